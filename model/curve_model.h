@@ -1,0 +1,63 @@
+// The periastron-shift curve of PSR B1913+16, in the chart picture's pixels.
+//
+// The orbital period shrinks by a fixed amount each orbit, so the shift per
+// orbit is dT_U = Pdot * T_U and after N orbits the periastron passage comes
+// early by 1/2 * dT_U * N^2. N grows linearly with time (N = K * t), so the
+// cumulative shift g(t) = (K t)^2 * (1/2 dT_U) is a parabola in time.
+//
+// The chart frame: t = 0 at column 111, 44/3 px per year to the right; zero
+// shift at row 24, 9 px per second of shift downwards (a larger shift, an
+// earlier passage, lies lower, as on the printed chart).
+#pragma once
+
+#include <vector>
+
+namespace model {
+
+// Slider range, in thousandths of 10^-12 s/s.
+inline constexpr int kMinPosition = 1003;
+inline constexpr int kMaxPosition = 4003;
+inline constexpr int kLiteraturePosition = 2423;
+
+// Samples t = 0.00, 0.01, ... 39.99 years: the accumulated t passes 40.0 by
+// rounding just where 40.00 would be, so there is no 4001st sample.
+inline constexpr int kSampleCount = 4000;
+
+struct Point {
+  int x = 0;
+  int y = 0;
+  friend bool operator==(const Point&, const Point&) = default;
+};
+
+// Where the pen stands before the first line: one pixel left of t = 0.
+inline constexpr Point kStartPoint{110, 24};
+
+// One emitted point of the chain and the sample index that reached it.
+struct CurvePoint {
+  int x = 0;
+  int y = 0;
+  int sample = 0;
+  Point point() const { return {x, y}; }
+};
+
+// How the arithmetic is carried: 80-bit extended between stored doubles, or
+// plain double throughout. Both give the same points for every slider
+// position; Extended is what the program uses.
+enum class Arithmetic { Extended, Plain };
+
+// Period derivative in s/s: (p / 1000) * 1e-12, with only the product
+// rounded to double.
+double Pdot(int p, Arithmetic arithmetic = Arithmetic::Extended);
+
+// Shift per orbit in seconds: T_U * Pdot.
+double dT_U(double pdot, Arithmetic arithmetic = Arithmetic::Extended);
+
+// The chain of distinct pixel points for slider position p, in order of
+// increasing t; a sample landing on the same pixel as the one before is
+// skipped. Points outside any drawing surface are kept: the drawing clips.
+// `out` is cleared first and its capacity reused, so a redraw allocates nothing.
+void CurvePoints(int p, std::vector<CurvePoint>& out,
+                 Arithmetic arithmetic = Arithmetic::Extended);
+std::vector<CurvePoint> CurvePoints(int p, Arithmetic arithmetic = Arithmetic::Extended);
+
+}  // namespace model
