@@ -1,0 +1,1 @@
+// PeriodScrollBar: implementation to come.
