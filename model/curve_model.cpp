@@ -25,7 +25,7 @@ constexpr int kOriginRow = 24;                   // zero shift
 // Nearest integer, ties to even (the default rounding mode), saturated so
 // that no input can make the conversion undefined.
 int RoundToPixel(long double v) {
-  const long double r = std::nearbyintl(v);
+  const long double r = std::rintl(v);
   if (!(r >= std::numeric_limits<int>::min())) return std::numeric_limits<int>::min();
   if (!(r <= std::numeric_limits<int>::max())) return std::numeric_limits<int>::max();
   return static_cast<int>(r);
