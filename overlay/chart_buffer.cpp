@@ -1,0 +1,94 @@
+#include "chart_buffer.h"
+
+#include "line_rule.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace overlay {
+namespace {
+
+constexpr QRgb kWhite = qRgb(255, 255, 255);
+
+// Copies `src` row by row into `dst` from (0, 0), clipped to both; both
+// 32 bits a pixel, `dst` RGB32. With `opaque` the alpha byte is set to 0xff.
+void CopyClipped(const QImage& src, QImage& dst, bool opaque) {
+  const int width = std::min(src.width(), dst.width());
+  const int height = std::min(src.height(), dst.height());
+  if (width <= 0 || height <= 0) return;
+  for (int y = 0; y < height; ++y) {
+    QRgb* to = reinterpret_cast<QRgb*>(dst.scanLine(y));
+    const QRgb* from = reinterpret_cast<const QRgb*>(src.constScanLine(y));
+    if (opaque)
+      std::transform(from, from + width, to, [](QRgb c) { return c | 0xff000000u; });
+    else
+      std::memcpy(to, from, static_cast<std::size_t>(width) * sizeof(QRgb));
+  }
+}
+
+}  // namespace
+
+ChartBuffer::ChartBuffer(QSize size)
+    : image_(size, QImage::Format_RGB32), clean_(size, QImage::Format_RGB32) {
+  image_.fill(kWhite);
+  clean_.fill(kWhite);
+}
+
+void ChartBuffer::CopyChart(const QImage& chart) {
+  if (image_.isNull()) return;
+  clean_.fill(kWhite);
+  if (!chart.isNull()) {
+    // Only the part that reaches into the buffer is converted.
+    const QImage part = chart.width() > clean_.width() || chart.height() > clean_.height()
+                            ? chart.copy(0, 0, std::min(chart.width(), clean_.width()),
+                                         std::min(chart.height(), clean_.height()))
+                            : chart;
+    if (part.format() == QImage::Format_RGB32)
+      CopyClipped(part, clean_, false);
+    else if (part.hasAlphaChannel())  // no blending: the colour channels as they are
+      CopyClipped(part.convertToFormat(QImage::Format_ARGB32), clean_, true);
+    else
+      CopyClipped(part.convertToFormat(QImage::Format_RGB32), clean_, false);
+  }
+  std::memcpy(image_.bits(), clean_.constBits(), static_cast<std::size_t>(image_.sizeInBytes()));
+  touched_.clear();
+  restoreAll_ = false;
+}
+
+void ChartBuffer::RestoreChart() {
+  if (image_.isNull()) return;
+  if (restoreAll_) {
+    std::memcpy(image_.bits(), clean_.constBits(), static_cast<std::size_t>(image_.sizeInBytes()));
+  } else {
+    QRgb* dst = reinterpret_cast<QRgb*>(image_.bits());
+    const QRgb* src = reinterpret_cast<const QRgb*>(clean_.constBits());
+    for (const qsizetype i : touched_) dst[i] = src[i];
+  }
+  touched_.clear();
+  restoreAll_ = false;
+}
+
+void ChartBuffer::LineTo(model::Point p) {
+  const model::Point from = current_;
+  current_ = p;
+  if (image_.isNull()) return;
+  QRgb* pixels = reinterpret_cast<QRgb*>(image_.bits());
+  const qsizetype stride = image_.bytesPerLine() / 4;
+  const QRgb pen = pen_;
+  if (restoreAll_) {
+    ForEachLinePixel(from, p, image_.width(), image_.height(),
+                     [&](int x, int y) { pixels[y * stride + x] = pen; });
+    return;
+  }
+  ForEachLinePixel(from, p, image_.width(), image_.height(), [&](int x, int y) {
+    const qsizetype i = y * stride + x;
+    pixels[i] = pen;
+    touched_.push_back(i);
+  });
+  if (static_cast<qsizetype>(touched_.size()) > image_.width() * qsizetype{image_.height()}) {
+    restoreAll_ = true;
+    touched_.clear();
+  }
+}
+
+}  // namespace overlay

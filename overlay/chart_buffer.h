@@ -1,0 +1,59 @@
+// The off-screen picture of the chart view: the chart with the curve over it,
+// composed here and handed to the paint box in one piece.
+#pragma once
+
+#include "curve_model.h"
+
+#include <QImage>
+#include <QRgb>
+#include <QSize>
+
+#include <vector>
+
+namespace overlay {
+
+inline constexpr int kBufferWidth = 685;  // the paint box's size
+inline constexpr int kBufferHeight = 608;
+
+// The curve's pen colour, pure blue.
+inline constexpr QRgb kCurveColor = qRgb(0, 0, 255);
+
+class ChartBuffer {
+ public:
+  // 32-bit RGB (QImage::Format_RGB32), all white.
+  explicit ChartBuffer(QSize size);
+
+  // Remembers `chart` as the clean picture and copies it in with its top-left
+  // corner at (0, 0): cut off where it is larger than the buffer, white where
+  // it is smaller. Colours are copied unchanged; any alpha is ignored.
+  void CopyChart(const QImage& chart);
+
+  // The composed picture.
+  const QImage& image() const { return image_; }
+  QSize size() const { return image_.size(); }
+
+  // Puts the clean chart back: every line drawn since the last copy or
+  // restore is gone. Only the pixels those lines set are rewritten, so the
+  // cost follows the curve's length rather than the buffer's area.
+  void RestoreChart();
+
+  // A solid 1-pixel pen in copy mode: each pixel it sets takes its colour.
+  void SetPenColor(QRgb color) { pen_ = color; }
+  void MoveTo(model::Point p) { current_ = p; }
+  // A line from the current point to `p` (see line_rule.h), clipped to the
+  // buffer; `p` becomes the current point.
+  void LineTo(model::Point p);
+  model::Point current() const { return current_; }
+
+ private:
+  QImage image_;
+  QImage clean_;  // the chart as copied in, white beyond it; same layout as image_
+  QRgb pen_ = qRgb(0, 0, 0);
+  model::Point current_;
+  // Pixel indices set since the last restore. Past one buffer's worth a
+  // whole copy is cheaper, and the list stops growing.
+  std::vector<qsizetype> touched_;
+  bool restoreAll_ = false;
+};
+
+}  // namespace overlay

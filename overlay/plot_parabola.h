@@ -1,0 +1,17 @@
+// The composition step of a redraw, without the window: the value text and
+// the buffer holding the clean chart with the curve of one slider position.
+#pragma once
+
+#include "chart_buffer.h"
+
+#include <QString>
+
+namespace overlay {
+
+// Restores the clean chart in `buffer` and draws over it, in kCurveColor,
+// the line chain from model::kStartPoint through every point of the curve
+// for `position`. Returns the value text,
+// model::ValueText(model::Pdot(position), separator).
+QString ComposeParabola(ChartBuffer& buffer, int position, const QString& separator);
+
+}  // namespace overlay
