@@ -5,12 +5,25 @@
 
 #include <QScrollBar>
 
+#include <memory>
+
+class QStyle;
+
 class PeriodScrollBar : public QScrollBar {
   Q_OBJECT
  public:
   explicit PeriodScrollBar(QWidget* parent = nullptr);
+  ~PeriodScrollBar() override;
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
   void wheelEvent(QWheelEvent* event) override;
+  // The style sees no page step, so the thumb keeps its classic default
+  // size instead of growing with the page step.
+  void initStyleOption(QStyleOptionSlider* option) const override;
+
+ private:
+  // Wraps the style in use at construction (the parent's or the
+  // application's); the widget uses it until it is destroyed.
+  std::unique_ptr<QStyle> classicStyle_;
 };
