@@ -1,0 +1,23 @@
+// The application object: the classic look for every window, and the place
+// where an error raised while an event is handled is caught and shown.
+#pragma once
+
+#include <QApplication>
+#include <QString>
+
+class Application : public QApplication {
+  Q_OBJECT
+ public:
+  Application(int& argc, char** argv);
+
+  // Dispatches like QApplication; an exception escaping the handler is shown
+  // in a message box and the event loop carries on.
+  bool notify(QObject* receiver, QEvent* event) override;
+
+  // The message box for an error that ended the handling of an event.
+  static void ShowError(const QString& message);
+};
+
+// The Windows look and the font substitution, for the whole application.
+// Call once a QApplication exists and before any window is built.
+void ApplyClassicLook();

@@ -1,0 +1,78 @@
+// The control kinds of the main window that Qt has no exact match for: a
+// picture shown at its own size, a paint box, a panel with the classic
+// one-pixel raised frame, and the flat value box.
+#pragma once
+
+#include <QFrame>
+#include <QImage>
+#include <QLineEdit>
+#include <QPointer>
+#include <QWidget>
+
+// Shows its picture pixel for pixel from the top-left corner, cut off at
+// the right and bottom edges; never scaled to fit.
+class PictureBox : public QWidget {
+  Q_OBJECT
+ public:
+  PictureBox(const QImage& picture, QWidget* parent);
+  const QImage& picture() const { return picture_; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  QImage picture_;
+};
+
+// A drawing surface over the chart. Until it is handed a picture it paints
+// nothing, so the chart beneath shows through; afterwards every repaint
+// shows that picture, so the curve survives uncovering and restoring.
+class PaintBox : public QWidget {
+  Q_OBJECT
+ public:
+  explicit PaintBox(QWidget* parent);
+  // `picture` must outlive the paint box; nullptr shows nothing again.
+  void SetPicture(const QImage* picture);
+  const QImage* shown_picture() const { return picture_; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  const QImage* picture_ = nullptr;
+};
+
+// Draws the classic one-pixel 3-D edge: `top_left` on the top row and left
+// column, `bottom_right` on the right column and bottom row, which also
+// take the top-right and bottom-left corners.
+void DrawEdge(QPainter& painter, const QRect& rect, const QColor& top_left,
+              const QColor& bottom_right);
+
+// A panel: filled with its colour, framed raised in the palette's light and
+// dark colours. It can also draw a sunken frame just outside one child.
+class RaisedPanel : public QFrame {
+  Q_OBJECT
+ public:
+  RaisedPanel(const QColor& colour, QWidget* parent);
+  void SetSunkenFrameAround(QWidget* child);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  QPointer<QWidget> sunken_around_;
+};
+
+// A single-line edit box without the 3-D edge: white, with a thin border
+// in the window-frame colour.
+class ValueEdit : public QLineEdit {
+  Q_OBJECT
+ public:
+  explicit ValueEdit(QWidget* parent);
+  // The border colour; the palette's shadow role stands for the system's
+  // window-frame colour.
+  QColor border_colour() const;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+};

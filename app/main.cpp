@@ -1,0 +1,30 @@
+// Program entry: check that a window can be shown, create Form1, show it
+// maximized and run the event loop until the window is closed.
+#include "application.h"
+#include "assets.h"
+#include "start_up.h"
+#include "unit1.h"
+
+int main(int argc, char* argv[]) {
+  if (const QString reason = MissingDisplayReason(); !reason.isEmpty()) {
+    PrintErrorLine(reason);
+    return 1;
+  }
+  assets::InitResources();
+
+  PlatformFailureGuard guard;
+  Application application(argc, argv);
+  guard.Release();
+
+  const QString missing = FirstMissingPicture(
+      {QString::fromLatin1(assets::kChartPicture), QString::fromLatin1(assets::kInfoPicture),
+       QString::fromLatin1(assets::kIcon)});
+  if (!missing.isEmpty()) {
+    PrintErrorLine(MissingPictureMessage(missing));
+    return 1;
+  }
+
+  TForm1 form;
+  form.showMaximized();
+  return application.exec();
+}

@@ -1,0 +1,99 @@
+#include "start_up.h"
+
+#include <QImage>
+#include <QtGlobal>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+namespace {
+
+struct HeldMessage {
+  QtMsgType type;
+  QString text;
+};
+
+QtMessageHandler previous_handler = nullptr;
+std::vector<HeldMessage>* held_messages = nullptr;
+
+void HoldingHandler(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+  if (type == QtFatalMsg) {
+    PrintErrorLine(PlatformFailureMessage());
+    // Exit here: returning would let Qt abort and leave a core dump.
+    std::_Exit(1);
+  }
+  if (held_messages != nullptr) {
+    held_messages->push_back({type, text});
+    return;
+  }
+  if (previous_handler != nullptr) previous_handler(type, context, text);
+}
+
+}  // namespace
+
+QString MissingDisplayReason() {
+#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN) && !defined(Q_OS_ANDROID)
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
+      qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
+    return QStringLiteral(
+        "Fehler: Kein Bildschirm gefunden (DISPLAY ist nicht gesetzt) – das Programm braucht "
+        "eine grafische Sitzung.");
+  }
+#endif
+  return {};
+}
+
+PlatformFailureGuard::PlatformFailureGuard() {
+  held_messages = new std::vector<HeldMessage>;
+  previous_handler = qInstallMessageHandler(HoldingHandler);
+}
+
+PlatformFailureGuard::~PlatformFailureGuard() { Release(); }
+
+void PlatformFailureGuard::Release() {
+  if (!active_) return;
+  active_ = false;
+  qInstallMessageHandler(previous_handler);
+  std::vector<HeldMessage>* held = held_messages;
+  held_messages = nullptr;
+  for (const HeldMessage& message : *held) {
+    const QMessageLogContext context;
+    qt_message_output(message.type, context, message.text);
+  }
+  delete held;
+}
+
+QString PlatformFailureMessage() {
+  const QString display = qEnvironmentVariable("DISPLAY");
+  const QString platform = qEnvironmentVariable("QT_QPA_PLATFORM");
+  QString where;
+  if (!platform.isEmpty())
+    where = QStringLiteral(" (Plattform „%1“)").arg(platform);
+  else if (!display.isEmpty())
+    where = QStringLiteral(" (DISPLAY=%1)").arg(display);
+  return QStringLiteral(
+             "Fehler: Keine Verbindung zum Bildschirm möglich%1 – das Programm braucht eine "
+             "funktionierende grafische Sitzung.")
+      .arg(where);
+}
+
+QString FirstMissingPicture(const QStringList& pictures) {
+  for (const QString& path : pictures) {
+    if (QImage(path).isNull()) return path;
+  }
+  return {};
+}
+
+QString MissingPictureMessage(const QString& path) {
+  return QStringLiteral(
+             "Fehler: Das eingebaute Bild „%1“ fehlt oder ist beschädigt – das Programm kann "
+             "nicht starten.")
+      .arg(path);
+}
+
+void PrintErrorLine(const QString& line) {
+  const QByteArray bytes = line.toLocal8Bit();
+  std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stderr);
+  std::fputc('\n', stderr);
+  std::fflush(stderr);
+}
