@@ -3,6 +3,7 @@
 #include "line_rule.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 namespace overlay {
@@ -68,26 +69,60 @@ void ChartBuffer::RestoreChart() {
   restoreAll_ = false;
 }
 
-void ChartBuffer::LineTo(model::Point p) {
-  const model::Point from = current_;
-  current_ = p;
-  if (image_.isNull()) return;
-  QRgb* pixels = reinterpret_cast<QRgb*>(image_.bits());
-  const qsizetype stride = image_.bytesPerLine() / 4;
+inline void ChartBuffer::Stroke(const Canvas& canvas, model::Point from, model::Point to) {
+  const std::int64_t dx = std::int64_t{to.x} - from.x;
+  const std::int64_t dy = std::int64_t{to.y} - from.y;
+  // A step to a neighbouring pixel, the usual case along a curve, sets just
+  // its start pixel.
+  if (dx >= -1 && dx <= 1 && dy >= -1 && dy <= 1) {
+    if ((dx | dy) == 0 || from.x < 0 || from.y < 0 || from.x >= canvas.width ||
+        from.y >= canvas.height)
+      return;
+    const qsizetype i = from.y * canvas.stride + from.x;
+    canvas.pixels[i] = pen_;
+    if (!restoreAll_) touched_.push_back(i);
+    return;
+  }
+  QRgb* const pixels = canvas.pixels;
+  const qsizetype stride = canvas.stride;
   const QRgb pen = pen_;
   if (restoreAll_) {
-    ForEachLinePixel(from, p, image_.width(), image_.height(),
+    ForEachLinePixel(from, to, canvas.width, canvas.height,
                      [&](int x, int y) { pixels[y * stride + x] = pen; });
     return;
   }
-  ForEachLinePixel(from, p, image_.width(), image_.height(), [&](int x, int y) {
+  ForEachLinePixel(from, to, canvas.width, canvas.height, [&](int x, int y) {
     const qsizetype i = y * stride + x;
     pixels[i] = pen;
     touched_.push_back(i);
   });
-  if (static_cast<qsizetype>(touched_.size()) > image_.width() * qsizetype{image_.height()}) {
+  if (static_cast<qsizetype>(touched_.size()) > canvas.width * qsizetype{canvas.height}) {
     restoreAll_ = true;
     touched_.clear();
+  }
+}
+
+ChartBuffer::Canvas ChartBuffer::Open() {
+  return {reinterpret_cast<QRgb*>(image_.bits()), image_.bytesPerLine() / 4, image_.width(),
+          image_.height()};
+}
+
+void ChartBuffer::LineTo(model::Point p) {
+  const model::Point from = current_;
+  current_ = p;
+  if (image_.isNull()) return;
+  Stroke(Open(), from, p);
+}
+
+void ChartBuffer::DrawChain(model::Point start, const std::vector<model::CurvePoint>& chain) {
+  current_ = chain.empty() ? start : chain.back().point();
+  if (image_.isNull()) return;
+  const Canvas canvas = Open();
+  model::Point from = start;
+  for (const model::CurvePoint& c : chain) {
+    const model::Point to = c.point();
+    Stroke(canvas, from, to);
+    from = to;
   }
 }
 

@@ -45,7 +45,22 @@ class ChartBuffer {
   void LineTo(model::Point p);
   model::Point current() const { return current_; }
 
+  // MoveTo(start), then LineTo every point of `chain` in order; the same
+  // pixels, drawn in one pass.
+  void DrawChain(model::Point start, const std::vector<model::CurvePoint>& chain);
+
  private:
+  // The pixels to write, fetched once per drawing call.
+  struct Canvas {
+    QRgb* pixels;
+    qsizetype stride;  // in pixels
+    int width;
+    int height;
+  };
+  Canvas Open();
+  // Sets the line's pixels in the pen's colour and notes them for the restore.
+  void Stroke(const Canvas& canvas, model::Point from, model::Point to);
+
   QImage image_;
   QImage clean_;  // the chart as copied in, white beyond it; same layout as image_
   QRgb pen_ = qRgb(0, 0, 0);

@@ -71,8 +71,11 @@ LineRun ClipLine(model::Point from, model::Point to, int width, int height) {
     if (lo > hi) return run;
   }
 
+  // From the first step (always so for a line wholly inside) the offset is
+  // 0 and the error c, with no wide division.
   const Wide num = Wide{2} * lo * a + c;
-  const std::int64_t offset = static_cast<std::int64_t>(num / period);
+  const std::int64_t offset = lo == 0 ? 0 : static_cast<std::int64_t>(num / period);
+  const std::int64_t error = lo == 0 ? c : static_cast<std::int64_t>(num % period);
   const std::int64_t major = major0 + majorSign * static_cast<std::int64_t>(lo);
   const std::int64_t minor = minor0 + minorSign * offset;
 
@@ -83,7 +86,7 @@ LineRun ClipLine(model::Point from, model::Point to, int width, int height) {
   run.majorY = xMajor ? 0 : majorSign;
   run.minorX = xMajor ? 0 : minorSign;
   run.minorY = xMajor ? minorSign : 0;
-  run.error = static_cast<std::int64_t>(num % period);
+  run.error = error;
   run.errorStep = 2 * a;
   run.period = period;
   return run;

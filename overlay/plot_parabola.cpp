@@ -12,12 +12,15 @@ QString ComposeParabola(ChartBuffer& buffer, int position, const QString& separa
 
   // Kept between redraws so that dragging the slider allocates nothing.
   static thread_local std::vector<model::CurvePoint> points;
-  model::CurvePoints(position, points);
+  // Plain double gives the very points of the extended arithmetic at every
+  // slider position (the model's tests walk all of them), and it is the
+  // cheaper walk: the x87 path costs up to three times as much on a busy
+  // machine, more than the whole rest of a redraw.
+  model::CurvePoints(position, points, model::Arithmetic::Plain);
 
   buffer.RestoreChart();
   buffer.SetPenColor(kCurveColor);
-  buffer.MoveTo(model::kStartPoint);
-  for (const model::CurvePoint& p : points) buffer.LineTo(p.point());
+  buffer.DrawChain(model::kStartPoint, points);
   return text;
 }
 
