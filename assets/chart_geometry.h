@@ -74,7 +74,7 @@ constexpr double ShiftTickRow(int k) {
 }
 
 // Shift labels 0, -5, ... -65: the last digit ends at column 70; 15-row digits
-// centred on the tick row; the minus sign a dash at mid-height.
+// centred on the tick's (rounded) row; the minus sign a dash at mid-height.
 inline constexpr int kShiftLabelRight = 70;
 inline constexpr double kDigitHeight = 15;
 inline constexpr double kMinusLength = 11.5;
@@ -98,7 +98,7 @@ inline constexpr Box kZeroAnnotation{334, 38, 618, 56};
 inline constexpr Segment kZeroLeader{328, 44, 307, 28};
 inline constexpr Box kPredictionAnnotation{144, 289, 454, 307};
 inline constexpr Segment kPredictionLeader{465, 293, 488, 281};
-inline constexpr double kLeaderWidth = 1.0;
+inline constexpr double kLeaderWidth = 1.1;
 
 // The printed prediction curve: the overlay's parabola at 2.423E-12 s/s,
 // row 24 + a * (x - 111)^2, plus a small smooth offset (printed minus

@@ -144,7 +144,9 @@ void DrawLabels(QPainter& p) {
                                  g::kYearLabelTop - 0.5 - digits.top));
   }
   for (int seconds = 0; seconds <= g::kShiftAxisSeconds; seconds += 5) {
-    const double row = g::ShiftTickRow(seconds);
+    // Centred on the tick's whole row, so the digits stay crisp where the
+    // tick itself falls between rows.
+    const double row = std::round(g::ShiftTickRow(seconds));
     QPainterPath label = TextPath(Face{}, digits.size, QString::number(seconds));
     const QRectF box = label.boundingRect();
     label.translate(g::kShiftLabelRight + 0.5 - box.right(),

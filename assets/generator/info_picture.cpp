@@ -332,18 +332,24 @@ double LineDescent(const Line& line) {
   return line.display ? std::max(L::kDescender, line.clusters[0][0].ink.boundingRect().bottom()) : d;
 }
 
+// Sets a line so that its ink, not its pen advance, meets the column's
+// edges: a letter's side bearing would otherwise leave the margin ragged.
 void SetLine(QPainterPath& page, const Line& line, double left, double right, double baseline) {
   const double width = right - left;
   double used = 0;
   for (const auto& c : line.clusters) used += Width(c);
+  const auto inkOf = [](const Placed& p) { return p.ink.isEmpty() ? QRectF(0, 0, p.width, 0) : p.ink.boundingRect(); };
+  const Placed& first = line.clusters.front().front();
+  const Placed& last = line.clusters.back().back();
+  const double leftBearing = inkOf(first).left();
+  const double rightBearing = last.width - inkOf(last).right();
   const int gaps = int(line.clusters.size()) - 1;
-  const double natural = Advance(kBody, L::kBodySize, QStringLiteral(" "));
-  double space = natural;
-  double x = left;
+  double space = Advance(kBody, L::kBodySize, QStringLiteral(" "));
+  double x = left - leftBearing;
   if (line.display) {
-    x = left + (width - used) / 2;
+    x = left + (width - (used - leftBearing - rightBearing)) / 2 - leftBearing;
   } else if (line.justify && gaps > 0) {
-    space = (width - used) / gaps;
+    space = (width + leftBearing + rightBearing - used) / gaps;
   }
   for (const auto& c : line.clusters) {
     for (const auto& p : c) {
