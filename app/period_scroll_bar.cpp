@@ -2,9 +2,13 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QPainter>
 #include <QProxyStyle>
 #include <QStyleOptionSlider>
 #include <QWheelEvent>
+
+#include <algorithm>
+#include <cstdlib>
 
 namespace {
 
@@ -32,6 +36,19 @@ class ClassicScrollBarStyle : public QProxyStyle {
     return QProxyStyle::pixelMetric(metric, option, widget);
   }
 
+  // The style squeezes the arrow of a bar this thin into a rect four rows
+  // high, which leaves a blunt stub; the classic glyph is a solid triangle
+  // twice as high as it is wide.
+  void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+    if ((element == PE_IndicatorArrowLeft || element == PE_IndicatorArrowRight) &&
+        qobject_cast<const PeriodScrollBar*>(widget)) {
+      DrawArrow(element == PE_IndicatorArrowLeft, *option, painter);
+      return;
+    }
+    QProxyStyle::drawPrimitive(element, option, painter, widget);
+  }
+
   int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                 QStyleHintReturn* returnData) const override {
     switch (hint) {
@@ -40,6 +57,35 @@ class ClassicScrollBarStyle : public QProxyStyle {
         return 0;
       default:
         return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+  }
+
+ private:
+  void DrawArrow(bool left, const QStyleOption& option, QPainter* painter) const {
+    const QRect& r = option.rect;
+    // Half the height of the triangle; its width is reach + 1 columns.
+    const int reach = std::max(1, (std::min(r.width(), r.height()) + 2) / 3);
+    // The two arrows mirror each other across the bar.
+    const int spare = r.width() - (reach + 1);
+    int apexX = left ? r.left() + spare / 2 : r.left() + (spare - spare / 2) + reach;
+    int centreY = r.top() + (r.height() - 1) / 2;
+    if (option.state & State_Sunken) {
+      apexX += pixelMetric(PM_ButtonShiftHorizontal, &option, nullptr);
+      centreY += pixelMetric(PM_ButtonShiftVertical, &option, nullptr);
+    }
+    const auto triangle = [&](int dx, int dy, const QColor& colour) {
+      for (int row = -reach; row <= reach; ++row) {
+        const int length = reach + 1 - std::abs(row);
+        const int x = left ? apexX + std::abs(row) : apexX - std::abs(row) - length + 1;
+        painter->fillRect(x + dx, centreY + row + dy, length, 1, colour);
+      }
+    };
+    if (option.state & State_Enabled) {
+      triangle(0, 0, option.palette.color(QPalette::ButtonText));
+    } else {
+      // Etched, as disabled classic glyphs are.
+      triangle(1, 1, option.palette.color(QPalette::Light));
+      triangle(0, 0, option.palette.color(QPalette::Mid));
     }
   }
 };

@@ -1,0 +1,355 @@
+// What a student does with the window: leave and re-open the information
+// page, move the slider by keys, arrows, track and thumb, type into the value
+// box, walk the tab order, and change the regional settings.
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QStyle>
+#include <QStyleOptionSlider>
+#include <QTest>
+#include <QTimer>
+#include <QWheelEvent>
+#include <set>
+
+#include "controls.h"
+#include "curve_model.h"
+#include "period_scroll_bar.h"
+#include "value_text.h"
+#include "window_fixture.h"
+
+namespace {
+
+QString ValueTextOf(int position, const char* separator = ",") {
+  return QString::fromStdString(model::ValueText(model::Pdot(position), separator));
+}
+
+class ActionsTest : public WindowTest {
+ protected:
+  // The window on screen with the information page left.
+  void OpenChartView() {
+    Build();
+    ShowNormal(QSize(1100, 760));
+    QTest::mouseClick(form_->Button4, Qt::LeftButton);
+    Settle();
+    ASSERT_FALSE(form_->Panel2->isVisible());
+  }
+  // Puts the slider at `position` and the keyboard focus on it.
+  void SliderAt(int position) {
+    form_->ScrollBar1->setValue(position);
+    form_->ScrollBar1->setFocus();
+    Settle();
+    ASSERT_EQ(form_->ScrollBar1->value(), position);
+  }
+  QWidget* Focus() const { return QApplication::focusWidget(); }
+  // The chart on screen and the value box both show `position`.
+  void ExpectShows(int position) {
+    EXPECT_EQ(form_->Edit1->text(), ValueTextOf(position));
+    EXPECT_TRUE(ShownChart() == ExpectedChart(position)) << "chart of " << position;
+  }
+};
+
+TEST_F(ActionsTest, LeavingThePageFirstDraws1003WithTheLocalesSeparator) {
+  Build();
+  ShowNormal(QSize(1100, 760));
+  EXPECT_EQ(Focus(), form_->Button2) << "first tab stop, under the page";
+  EXPECT_EQ(form_->redraw_count(), 0);
+  EXPECT_TRUE(form_->Edit1->text().isEmpty());
+  QTest::mouseClick(form_->Button4, Qt::LeftButton);
+  EXPECT_EQ(form_->redraw_count(), 1);
+  EXPECT_FALSE(form_->Panel2->isVisible());
+  EXPECT_EQ(form_->Edit1->text(), QStringLiteral("1,003E-12"));
+  EXPECT_TRUE(ShownChart() == ExpectedChart(1003));
+  EXPECT_EQ(Focus(), form_.get()) << "the window itself holds the focus";
+  // Repaints by the window system do not lose the curve.
+  form_->PaintBox1->repaint();
+  form_->update();
+  Settle();
+  EXPECT_TRUE(ShownChart() == ExpectedChart(1003));
+  EXPECT_EQ(form_->redraw_count(), 1);
+}
+
+TEST_F(ActionsTest, ToThePageAndBackRedrawsTheSamePosition) {
+  OpenChartView();
+  SliderAt(1500);
+  const int before = form_->redraw_count();
+  QTest::mouseClick(form_->Button2, Qt::LeftButton);
+  EXPECT_TRUE(form_->Panel2->isVisible());
+  EXPECT_EQ(form_->redraw_count(), before) << "showing the page draws nothing";
+  EXPECT_EQ(form_->ScrollBar1->value(), 1500);
+  EXPECT_EQ(Focus(), form_->Button2);
+  QTest::mouseClick(form_->Button4, Qt::LeftButton);
+  EXPECT_EQ(form_->redraw_count(), before + 1);
+  EXPECT_EQ(form_->ScrollBar1->value(), 1500);
+  ExpectShows(1500);
+}
+
+TEST_F(ActionsTest, EndClosesTheWindowAndEndsTheEventLoop) {
+  Build();
+  ShowNormal(QSize(1100, 760));
+  QTimer::singleShot(0, form_->Button3, [this] {
+    QTest::mouseClick(form_->Button3, Qt::LeftButton);
+  });
+  // Should the loop not end, this ends it with another code.
+  QTimer guard;
+  guard.setSingleShot(true);
+  QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(7); });
+  guard.start(5000);
+  EXPECT_EQ(QApplication::exec(), 0);
+  EXPECT_FALSE(form_->isVisible());
+}
+
+// One key on the focused slider.
+struct KeyCase {
+  const char* name;
+  int start;
+  Qt::Key key;
+  int end;
+};
+
+class SliderKeyTest : public ActionsTest, public ::testing::WithParamInterface<KeyCase> {};
+
+TEST_P(SliderKeyTest, MovesClampsAndRedrawsOncePerRealChange) {
+  const KeyCase& c = GetParam();
+  OpenChartView();
+  SliderAt(c.start);
+  const int before = form_->redraw_count();
+  QTest::keyClick(form_->ScrollBar1, c.key);
+  Settle();
+  EXPECT_EQ(form_->ScrollBar1->value(), c.end);
+  EXPECT_EQ(form_->redraw_count() - before, c.end == c.start ? 0 : 1);
+  ExpectShows(c.end);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, SliderKeyTest,
+    ::testing::Values(
+        KeyCase{"LeftMiddle", 2000, Qt::Key_Left, 1999},
+        KeyCase{"UpMiddle", 2000, Qt::Key_Up, 1999},
+        KeyCase{"RightMiddle", 2000, Qt::Key_Right, 2001},
+        KeyCase{"DownMiddle", 2000, Qt::Key_Down, 2001},
+        KeyCase{"PageUpMiddle", 2000, Qt::Key_PageUp, 1990},
+        KeyCase{"PageDownMiddle", 2000, Qt::Key_PageDown, 2010},
+        KeyCase{"HomeMiddle", 2000, Qt::Key_Home, 1003},
+        KeyCase{"EndMiddle", 2000, Qt::Key_End, 4003},
+        KeyCase{"LeftAtMinimum", 1003, Qt::Key_Left, 1003},
+        KeyCase{"UpAtMinimum", 1003, Qt::Key_Up, 1003},
+        KeyCase{"RightAtMinimum", 1003, Qt::Key_Right, 1004},
+        KeyCase{"DownAtMinimum", 1003, Qt::Key_Down, 1004},
+        KeyCase{"PageUpAtMinimum", 1003, Qt::Key_PageUp, 1003},
+        KeyCase{"PageDownAtMinimum", 1003, Qt::Key_PageDown, 1013},
+        KeyCase{"HomeAtMinimum", 1003, Qt::Key_Home, 1003},
+        KeyCase{"EndAtMinimum", 1003, Qt::Key_End, 4003},
+        KeyCase{"LeftAtMaximum", 4003, Qt::Key_Left, 4002},
+        KeyCase{"UpAtMaximum", 4003, Qt::Key_Up, 4002},
+        KeyCase{"RightAtMaximum", 4003, Qt::Key_Right, 4003},
+        KeyCase{"DownAtMaximum", 4003, Qt::Key_Down, 4003},
+        KeyCase{"PageUpAtMaximum", 4003, Qt::Key_PageUp, 3993},
+        KeyCase{"PageDownAtMaximum", 4003, Qt::Key_PageDown, 4003},
+        KeyCase{"HomeAtMaximum", 4003, Qt::Key_Home, 1003},
+        KeyCase{"EndAtMaximum", 4003, Qt::Key_End, 4003},
+        KeyCase{"PageUpNearMinimum", 1005, Qt::Key_PageUp, 1003},
+        KeyCase{"PageDownNearMaximum", 3999, Qt::Key_PageDown, 4003}),
+    [](const ::testing::TestParamInfo<KeyCase>& info) { return info.param.name; });
+
+// Where on the slider a mouse click lands.
+QRect SliderPart(PeriodScrollBar* bar, QStyle::SubControl part) {
+  QStyleOptionSlider option;
+  option.initFrom(bar);
+  option.orientation = bar->orientation();
+  option.minimum = bar->minimum();
+  option.maximum = bar->maximum();
+  option.sliderPosition = bar->sliderPosition();
+  option.sliderValue = bar->value();
+  option.singleStep = bar->singleStep();
+  option.pageStep = 0;
+  option.upsideDown = false;
+  return bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, part, bar);
+}
+
+struct ClickCase {
+  const char* name;
+  QStyle::SubControl part;
+  int start;
+  int end;
+};
+
+class SliderClickTest : public ActionsTest, public ::testing::WithParamInterface<ClickCase> {};
+
+TEST_P(SliderClickTest, ArrowsStepTrackPages) {
+  const ClickCase& c = GetParam();
+  OpenChartView();
+  SliderAt(c.start);
+  const int before = form_->redraw_count();
+  const QRect part = SliderPart(form_->ScrollBar1, c.part);
+  ASSERT_FALSE(part.isEmpty());
+  QTest::mouseClick(form_->ScrollBar1, Qt::LeftButton, Qt::NoModifier, part.center());
+  Settle();
+  EXPECT_EQ(form_->ScrollBar1->value(), c.end);
+  EXPECT_EQ(form_->redraw_count() - before, c.end == c.start ? 0 : 1);
+  ExpectShows(c.end);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Mouse, SliderClickTest,
+    ::testing::Values(ClickCase{"LeftArrow", QStyle::SC_ScrollBarSubLine, 2000, 1999},
+                      ClickCase{"RightArrow", QStyle::SC_ScrollBarAddLine, 2000, 2001},
+                      ClickCase{"TrackLeft", QStyle::SC_ScrollBarSubPage, 2000, 1990},
+                      ClickCase{"TrackRight", QStyle::SC_ScrollBarAddPage, 2000, 2010},
+                      ClickCase{"LeftArrowAtMinimum", QStyle::SC_ScrollBarSubLine, 1003, 1003},
+                      ClickCase{"RightArrowAtMaximum", QStyle::SC_ScrollBarAddLine, 4003, 4003}),
+    [](const ::testing::TestParamInfo<ClickCase>& info) { return info.param.name; });
+
+void SendMouse(QWidget* target, QEvent::Type type, QPoint at, Qt::MouseButtons buttons) {
+  QMouseEvent event(type, QPointF(at), QPointF(target->mapToGlobal(at)), Qt::LeftButton, buttons,
+                    Qt::NoModifier);
+  QApplication::sendEvent(target, &event);
+}
+
+TEST_F(ActionsTest, DraggingTheThumbEndToEndRedrawsOncePerDistinctPosition) {
+  OpenChartView();
+  PeriodScrollBar* bar = form_->ScrollBar1;
+  const QRect thumb = SliderPart(bar, QStyle::SC_ScrollBarSlider);
+  const int before = form_->redraw_count();
+  std::vector<int> drawn;
+  QObject::connect(bar, &QScrollBar::valueChanged, [&](int) { drawn.push_back(bar->value()); });
+  const QPoint grip = thumb.center();
+  SendMouse(bar, QEvent::MouseButtonPress, grip, Qt::LeftButton);
+  for (int x = grip.x(); x <= bar->width() + 20; ++x) {
+    SendMouse(bar, QEvent::MouseMove, QPoint(x, grip.y()), Qt::LeftButton);
+    // The curve follows the thumb while it moves.
+    EXPECT_EQ(form_->Edit1->text(), ValueTextOf(bar->value()));
+  }
+  const int redraws_dragging = form_->redraw_count() - before;
+  SendMouse(bar, QEvent::MouseButtonRelease, QPoint(bar->width() + 20, grip.y()), Qt::NoButton);
+  Settle();
+  EXPECT_EQ(bar->value(), 4003);
+  EXPECT_EQ(form_->redraw_count() - before, redraws_dragging) << "release redraws nothing";
+  EXPECT_EQ(redraws_dragging, static_cast<int>(drawn.size()));
+  const std::set<int> distinct(drawn.begin(), drawn.end());
+  EXPECT_EQ(distinct.size(), drawn.size()) << "no position drawn twice in a row";
+  EXPECT_GT(drawn.size(), 100u) << "the curve follows the thumb, not just its ends";
+  EXPECT_TRUE(std::is_sorted(drawn.begin(), drawn.end()));
+  ExpectShows(4003);
+}
+
+TEST_F(ActionsTest, WheelMovesNeitherSliderNorWindow) {
+  Build();
+  ShowNormal(QSize(640, 480));  // with scroll bars
+  QTest::mouseClick(form_->Button4, Qt::LeftButton);
+  SliderAt(2000);
+  const int before = form_->redraw_count();
+  PeriodScrollBar* bar = form_->ScrollBar1;
+  for (const QPoint delta : {QPoint(0, -120), QPoint(0, 120), QPoint(120, 0)}) {
+    QWheelEvent wheel(QPointF(bar->rect().center()), QPointF(bar->mapToGlobal(bar->rect().center())),
+                      QPoint(), delta, Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(bar, &wheel);
+  }
+  Settle();
+  EXPECT_EQ(bar->value(), 2000);
+  EXPECT_EQ(form_->redraw_count(), before);
+  EXPECT_EQ(form_->verticalScrollBar()->value(), 0);
+  EXPECT_EQ(form_->horizontalScrollBar()->value(), 0);
+}
+
+TEST_F(ActionsTest, TypingIntoTheValueBoxIsReplacedAtTheNextRedraw) {
+  OpenChartView();
+  const int before = form_->redraw_count();
+  QTest::mouseClick(form_->Edit1, Qt::LeftButton);
+  QTest::keyClick(form_->Edit1, Qt::Key_End);
+  QTest::keyClicks(form_->Edit1, QStringLiteral("abc"));
+  EXPECT_EQ(form_->Edit1->text(), QStringLiteral("1,003E-12abc")) << "the box takes typing";
+  EXPECT_EQ(form_->redraw_count(), before) << "and nothing reads it";
+  QTest::keyClick(form_->ScrollBar1, Qt::Key_Right);
+  EXPECT_EQ(form_->Edit1->text(), QStringLiteral("1,004E-12"));
+}
+
+TEST_F(ActionsTest, AnUnchangedTextIsLeftAlone) {
+  OpenChartView();
+  // A caret the user placed survives a redraw that shows the same text.
+  form_->Edit1->setCursorPosition(3);
+  QTest::mouseClick(form_->Button2, Qt::LeftButton);
+  QTest::mouseClick(form_->Button4, Qt::LeftButton);
+  EXPECT_EQ(form_->redraw_count(), 2);
+  EXPECT_EQ(form_->Edit1->cursorPosition(), 3);
+}
+
+std::vector<QWidget*> TabWalk(QWidget* window, int steps, bool backwards) {
+  std::vector<QWidget*> visited;
+  for (int i = 0; i < steps; ++i) {
+    QWidget* from = QApplication::focusWidget() ? QApplication::focusWidget() : window;
+    QTest::keyClick(from, backwards ? Qt::Key_Backtab : Qt::Key_Tab,
+                    backwards ? Qt::ShiftModifier : Qt::NoModifier);
+    visited.push_back(QApplication::focusWidget());
+  }
+  return visited;
+}
+
+TEST_F(ActionsTest, TabOrderWithThePageShown) {
+  Build();
+  ShowNormal(QSize(1100, 760));
+  ASSERT_EQ(Focus(), form_->Button2);
+  const std::vector<QWidget*> forward = TabWalk(form_.get(), 5, false);
+  const std::vector<QWidget*> expected = {form_->Button3, form_->ScrollBar1, form_->Edit1,
+                                          form_->Button4, form_->Button2};
+  EXPECT_EQ(forward, expected);
+  const std::vector<QWidget*> backward = TabWalk(form_.get(), 5, true);
+  const std::vector<QWidget*> expected_back = {form_->Button4, form_->Edit1, form_->ScrollBar1,
+                                               form_->Button3, form_->Button2};
+  EXPECT_EQ(backward, expected_back);
+}
+
+TEST_F(ActionsTest, TabOrderInTheChartViewSkipsTheHiddenPageButton) {
+  OpenChartView();
+  ASSERT_EQ(Focus(), form_.get());
+  const std::vector<QWidget*> forward = TabWalk(form_.get(), 5, false);
+  const std::vector<QWidget*> expected = {form_->Button2, form_->Button3, form_->ScrollBar1,
+                                          form_->Edit1, form_->Button2};
+  EXPECT_EQ(forward, expected);
+}
+
+TEST_F(ActionsTest, ShiftTabAfterLeavingThePageFocusesTheValueBox) {
+  OpenChartView();
+  ASSERT_EQ(Focus(), form_.get());
+  const std::vector<QWidget*> backward = TabWalk(form_.get(), 4, true);
+  const std::vector<QWidget*> expected = {form_->Edit1, form_->ScrollBar1, form_->Button3,
+                                          form_->Button2};
+  EXPECT_EQ(backward, expected);
+}
+
+TEST_F(ActionsTest, SliderMovedBehindThePageRedrawsThere) {
+  Build();
+  ShowNormal(QSize(1100, 760));
+  TabWalk(form_.get(), 2, false);
+  ASSERT_EQ(Focus(), form_->ScrollBar1) << "covered controls stay reachable";
+  QTest::keyClick(form_->ScrollBar1, Qt::Key_Right);
+  EXPECT_EQ(form_->redraw_count(), 1);
+  EXPECT_EQ(form_->Edit1->text(), QStringLiteral("1,004E-12"));
+  // The page still covers the chart.
+  const QImage shot = form_->viewport()->grab().toImage();
+  EXPECT_EQ(Pixel(shot, 8 + 300, 8 + 15), 0x414141u);
+  QTest::mouseClick(form_->Button4, Qt::LeftButton);
+  EXPECT_EQ(form_->redraw_count(), 2) << "leaving the page redraws in any case";
+  ExpectShows(1004);
+}
+
+TEST_F(ActionsTest, LocaleChangeBetweenTwoRedrawsChangesTheSeparator) {
+  OpenChartView();
+  EXPECT_EQ(form_->Edit1->text(), QStringLiteral("1,003E-12"));
+  // The setting alone changes nothing until the system announces it.
+  separator_ = QStringLiteral(".");
+  QTest::keyClick(form_->ScrollBar1, Qt::Key_Right);
+  EXPECT_EQ(form_->Edit1->text(), QStringLiteral("1,004E-12"));
+  QEvent announcement(QEvent::LocaleChange);
+  QApplication::sendEvent(qApp, &announcement);
+  EXPECT_EQ(form_->separator(), QStringLiteral("."));
+  QTest::keyClick(form_->ScrollBar1, Qt::Key_Right);
+  EXPECT_EQ(form_->Edit1->text(), QStringLiteral("1.005E-12"));
+  separator_ = QStringLiteral(",");
+  QApplication::sendEvent(qApp, &announcement);
+  QTest::keyClick(form_->ScrollBar1, Qt::Key_Left);
+  EXPECT_EQ(form_->Edit1->text(), QStringLiteral("1,004E-12"));
+}
+
+}  // namespace

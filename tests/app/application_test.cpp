@@ -1,0 +1,81 @@
+// An error raised while an event is handled is shown in a message box, and
+// the program carries on with the next event.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFontInfo>
+#include <QMessageBox>
+#include <QStyle>
+#include <QTimer>
+#include <stdexcept>
+
+#include "application.h"
+#include "assets.h"
+#include "start_up.h"
+
+namespace {
+
+const QEvent::Type kFailing = static_cast<QEvent::Type>(QEvent::User + 17);
+const QEvent::Type kHarmless = static_cast<QEvent::Type>(QEvent::User + 18);
+
+class Receiver : public QObject {
+ public:
+  int harmless = 0;
+  bool event(QEvent* e) override {
+    if (e->type() == kFailing) throw std::runtime_error("Division durch null im Handler");
+    if (e->type() == kHarmless) {
+      ++harmless;
+      return true;
+    }
+    return QObject::event(e);
+  }
+};
+
+TEST(ApplicationTest, ErrorInHandlerIsShownAndTheLoopCarriesOn) {
+  Receiver receiver;
+  QString shown_text;
+  QMessageBox::Icon shown_icon = QMessageBox::NoIcon;
+  // Closes the message box once it is up, remembering what it said.
+  QTimer closer;
+  closer.setInterval(10);
+  QObject::connect(&closer, &QTimer::timeout, [&] {
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      shown_text = box->text();
+      shown_icon = box->icon();
+      box->accept();
+    }
+  });
+  closer.start();
+  QCoreApplication::postEvent(&receiver, new QEvent(kFailing));
+  QCoreApplication::postEvent(&receiver, new QEvent(kHarmless));
+  QCoreApplication::sendPostedEvents(&receiver);
+  closer.stop();
+  EXPECT_EQ(shown_text, QStringLiteral("Division durch null im Handler"));
+  EXPECT_EQ(shown_icon, QMessageBox::Critical);
+  EXPECT_EQ(receiver.harmless, 1) << "the event after the failing one is handled";
+}
+
+TEST(ApplicationTest, ClassicLook) {
+  EXPECT_EQ(QApplication::style()->name().toLower(), QStringLiteral("windows"));
+  // Any widget asking for the classic face gets it, or the metric twin.
+  QFont classic(QStringLiteral("MS Sans Serif"));
+  classic.setPixelSize(13);
+  const QString family = QFontInfo(classic).family();
+  EXPECT_TRUE(family == QStringLiteral("MS Sans Serif") || family == QStringLiteral("Liberation Sans"))
+      << family.toStdString();
+}
+
+TEST(StartUpTest, FirstMissingPictureNamesTheMissingOne) {
+  const QString chart = QString::fromLatin1(assets::kChartPicture);
+  const QString info = QString::fromLatin1(assets::kInfoPicture);
+  const QString icon = QString::fromLatin1(assets::kIcon);
+  EXPECT_EQ(FirstMissingPicture({chart, info, icon}), QString());
+  EXPECT_EQ(FirstMissingPicture({chart, QStringLiteral(":/assets/fehlt.bmp"), info}),
+            QStringLiteral(":/assets/fehlt.bmp"));
+  const QString message = MissingPictureMessage(QStringLiteral(":/assets/fehlt.bmp"));
+  EXPECT_TRUE(message.startsWith(QStringLiteral("Fehler: ")));
+  EXPECT_TRUE(message.contains(QStringLiteral(":/assets/fehlt.bmp")));
+  EXPECT_FALSE(message.contains(QLatin1Char('\n')));
+}
+
+}  // namespace

@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# `cmake --install` puts the program, its desktop entry and its icon where
+# Linux desktops look for them.
+# Usage: install_test.sh <build directory>
+set -eu
+build=$1
+prefix=$(mktemp -d)
+trap 'rm -rf "$prefix"' EXIT
+cmake --install "$build" --prefix "$prefix" >/dev/null
+
+fail() { echo "FAIL: $*"; exit 1; }
+program="$prefix/bin/gravitationswellen"
+desktop="$prefix/share/applications/gravitationswellen.desktop"
+icon="$prefix/share/icons/hicolor/32x32/apps/gravitationswellen.png"
+[ -x "$program" ] || fail "no program at $program"
+[ -f "$desktop" ] || fail "no desktop entry at $desktop"
+[ -f "$icon" ] || fail "no icon at $icon"
+
+grep -qx '\[Desktop Entry\]' "$desktop" || fail "desktop entry has no [Desktop Entry] group"
+grep -qx 'Type=Application' "$desktop" || fail "desktop entry is no application"
+grep -qx 'Exec=gravitationswellen' "$desktop" || fail "desktop entry starts something else"
+grep -qx 'Icon=gravitationswellen' "$desktop" || fail "desktop entry names another icon"
+grep -q '^Name=Gravitationswellen$' "$desktop" || fail "German name missing"
+grep -q '^Comment=.*Nachweis von Gravitationswellen' "$desktop" || fail "German comment missing"
+
+# A PNG of 32 x 32: signature, then the IHDR width and height.
+header=$(od -An -tx1 -N24 "$icon" | tr -d ' \n')
+[ "${header:0:16}" = "89504e470d0a1a0a" ] || fail "icon is no PNG"
+[ "${header:32:16}" = "0000002000000020" ] || fail "icon is not 32 x 32"
+# The very icon the window shows.
+cmp -s "$icon" "$build/app/gravitationswellen.png" || fail "installed icon differs from the built one"
+echo "ok: program, desktop entry and 32x32 icon installed"

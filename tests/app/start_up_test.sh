@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# Without a usable display the program prints one German line on standard
+# error and ends with exit code 1: no crash, no core dump, no Qt chatter.
+# Usage: start_up_test.sh <program>
+set -u
+program=$1
+failures=0
+
+# A display number nobody serves.
+free_display() {
+  local n
+  for n in $(seq 90 250); do
+    [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] || { echo ":$n"; return; }
+  done
+  echo ":251"
+}
+
+# expect_failure NAME PATTERN ENV...: runs the program under `env -i ENV...`.
+expect_failure() {
+  local name=$1 pattern=$2; shift 2
+  local err rc lines
+  err=$(mktemp)
+  env -i HOME="${HOME:-/tmp}" PATH="$PATH" "$@" "$program" 2>"$err" >/dev/null </dev/null
+  rc=$?
+  lines=$(wc -l <"$err")
+  if [ "$rc" -ne 1 ]; then
+    echo "FAIL $name: exit code $rc, expected 1"; failures=$((failures + 1))
+  elif [ "$lines" -ne 1 ]; then
+    echo "FAIL $name: $lines lines on stderr, expected one:"; cat "$err"; failures=$((failures + 1))
+  elif ! grep -q '^Fehler: ' "$err" || ! grep -q -- "$pattern" "$err"; then
+    echo "FAIL $name: unexpected message:"; cat "$err"; failures=$((failures + 1))
+  else
+    echo "ok   $name: $(cat "$err")"
+  fi
+  rm -f "$err"
+}
+
+expect_failure no-display "DISPLAY ist nicht gesetzt"
+expect_failure broken-display "DISPLAY=$(free_display)" DISPLAY="$(free_display)"
+expect_failure unknown-platform "Plattform „keine“" QT_QPA_PLATFORM=keine
+# A display named but not reachable, while a platform is forced.
+expect_failure forced-xcb "Plattform „xcb“" QT_QPA_PLATFORM=xcb DISPLAY="$(free_display)"
+
+exit $((failures > 0))
