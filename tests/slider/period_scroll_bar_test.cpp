@@ -1,6 +1,7 @@
 #include "period_scroll_bar.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QScrollArea>
@@ -17,6 +18,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -58,6 +60,8 @@ class Panel : public QWidget {
 class SliderTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    // The slider takes the application's style when it is made.
+    QApplication::setStyle(StyleName());
     panel_.resize(313, 201);
     bar_ = new InspectableBar(&panel_);
     bar_->setGeometry(24, 148, 201, 12);
@@ -68,6 +72,11 @@ class SliderTest : public ::testing::Test {
     panel_.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel_));
   }
+
+  void TearDown() override { QApplication::setStyle(QStringLiteral("Windows")); }
+
+  // The program draws in "Windows"; the behaviour must not hang on it.
+  virtual QString StyleName() const { return QStringLiteral("Windows"); }
 
   // Moves the slider to `position` and starts recording its signals.
   void StartAt(int position) {
@@ -229,10 +238,14 @@ struct ClickCase {
   int expected;
 };
 
-class SliderClicks : public SliderTest, public ::testing::WithParamInterface<ClickCase> {};
+class SliderClicks : public SliderTest,
+                     public ::testing::WithParamInterface<std::tuple<ClickCase, const char*>> {
+ protected:
+  QString StyleName() const override { return QString::fromLatin1(std::get<1>(GetParam())); }
+};
 
 TEST_P(SliderClicks, StepTheSliderLikeTheMatchingKey) {
-  const ClickCase& c = GetParam();
+  const ClickCase& c = std::get<0>(GetParam());
   StartAt(c.start);
   QTest::mouseClick(bar_, c.button, c.modifiers, Centre(c.control));
   EXPECT_EQ(bar_->value(), c.expected);
@@ -243,7 +256,7 @@ TEST_P(SliderClicks, StepTheSliderLikeTheMatchingKey) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, SliderClicks,
-    ::testing::Values(
+    ::testing::Combine(::testing::Values(
         ClickCase{"LeftArrow", QStyle::SC_ScrollBarSubLine, Qt::LeftButton, {}, 2000, 1999},
         ClickCase{"RightArrow", QStyle::SC_ScrollBarAddLine, Qt::LeftButton, {}, 2000, 2001},
         ClickCase{"LeftArrowAtMinimum", QStyle::SC_ScrollBarSubLine, Qt::LeftButton, {}, 1003,
@@ -269,7 +282,11 @@ INSTANTIATE_TEST_SUITE_P(
                   2000},
         ClickCase{"RightClickInTrack", QStyle::SC_ScrollBarAddPage, Qt::RightButton, {}, 2000,
                   2000}),
-    [](const auto& info) { return std::string(info.param.name); });
+    // Fusion, unlike Windows, would jump to a middle click.
+    ::testing::Values("Windows", "Fusion")),
+    [](const auto& info) {
+      return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param);
+    });
 
 // Drags the thumb in one-pixel steps to `to` (slider coordinates), keeping
 // the pointer on the slider's middle row.
@@ -334,10 +351,14 @@ TEST_F(SliderTest, ReleasingTheThumbWhereItWasDraggedSignalsNothing) {
 
 // The default thumb of a bar without a page is as long as an arrow button,
 // whatever the page step says.
-class SliderThumb : public SliderTest, public ::testing::WithParamInterface<int> {};
+class SliderThumb : public SliderTest,
+                    public ::testing::WithParamInterface<std::tuple<int, const char*>> {
+ protected:
+  QString StyleName() const override { return QString::fromLatin1(std::get<1>(GetParam())); }
+};
 
 TEST_P(SliderThumb, HasTheClassicDefaultSize) {
-  bar_->setPageStep(GetParam());
+  bar_->setPageStep(std::get<0>(GetParam()));
   const QRect arrow = bar_->SubControl(QStyle::SC_ScrollBarSubLine);
   const QRect thumb = bar_->SubControl(QStyle::SC_ScrollBarSlider);
   EXPECT_EQ(thumb.width(), arrow.width());
@@ -346,7 +367,62 @@ TEST_P(SliderThumb, HasTheClassicDefaultSize) {
   EXPECT_LE(thumb.width(), bar_->width() / 8);
 }
 
-INSTANTIATE_TEST_SUITE_P(PageSteps, SliderThumb, ::testing::Values(1, 10, 500, 3000));
+INSTANTIATE_TEST_SUITE_P(PageSteps, SliderThumb,
+                         ::testing::Combine(::testing::Values(1, 10, 500, 3000),
+                                            ::testing::Values("Windows", "Fusion")),
+                         [](const auto& info) {
+                           return std::get<1>(info.param) +
+                                  ("_page" + std::to_string(std::get<0>(info.param)));
+                         });
+
+// Where the arrow glyph of a button is: for each row of the button that
+// holds glyph pixels, the first column and the number of them.
+struct GlyphRow {
+  int row;
+  int first;
+  int length;
+  bool operator==(const GlyphRow&) const = default;
+};
+
+std::vector<GlyphRow> Glyph(const QImage& image, const QRect& button, QColor ink) {
+  std::vector<GlyphRow> rows;
+  for (int y = button.top(); y <= button.bottom(); ++y) {
+    int first = -1, length = 0;
+    for (int x = button.left(); x <= button.right(); ++x) {
+      if (image.pixelColor(x, y) != ink) continue;
+      if (first < 0) first = x - button.left();
+      ++length;
+    }
+    if (length > 0) rows.push_back({y - button.top(), first, length});
+  }
+  return rows;
+}
+
+TEST_F(SliderTest, ArrowsAreSolidTrianglesCentredInTheirButtons) {
+  StartAt(kMiddle);
+  const QImage image = bar_->grab().toImage();
+  const QColor ink = bar_->palette().color(QPalette::ButtonText);
+  const QRect left = bar_->SubControl(QStyle::SC_ScrollBarSubLine);
+  const QRect right = bar_->SubControl(QStyle::SC_ScrollBarAddLine);
+  ASSERT_EQ(left.size(), QSize(16, 12));
+  // Five rows high and three columns wide, pointing outwards, and each the
+  // mirror image of the other.
+  EXPECT_EQ(Glyph(image, left, ink),
+            (std::vector<GlyphRow>{{3, 8, 1}, {4, 7, 2}, {5, 6, 3}, {6, 7, 2}, {7, 8, 1}}));
+  EXPECT_EQ(Glyph(image, right, ink),
+            (std::vector<GlyphRow>{{3, 7, 1}, {4, 7, 2}, {5, 7, 3}, {6, 7, 2}, {7, 7, 1}}));
+}
+
+TEST_F(SliderTest, PressedArrowSinksByOnePixel) {
+  StartAt(kMiddle);
+  const QRect left = bar_->SubControl(QStyle::SC_ScrollBarSubLine);
+  const QColor ink = bar_->palette().color(QPalette::ButtonText);
+  QTest::mousePress(bar_, Qt::LeftButton, Qt::NoModifier, left.center());
+  const QImage pressed = bar_->grab().toImage();
+  QTest::mouseRelease(bar_, Qt::LeftButton, Qt::NoModifier, left.center());
+  EXPECT_EQ(Glyph(pressed, left, ink),
+            (std::vector<GlyphRow>{{4, 9, 1}, {5, 8, 2}, {6, 7, 3}, {7, 8, 2}, {8, 9, 1}}));
+}
 
 // --- Wheel -------------------------------------------------------------------
 

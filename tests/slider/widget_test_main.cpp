@@ -7,7 +7,9 @@
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   ::testing::InitGoogleTest(&argc, argv);
-  QApplication::setStyle(QStringLiteral("Windows"));
   QApplication app(argc, argv);
+  // Set after the application exists: a style set before it is never
+  // released once the tests switch styles.
+  QApplication::setStyle(QStringLiteral("Windows"));
   return RUN_ALL_TESTS();
 }
