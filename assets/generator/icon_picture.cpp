@@ -64,16 +64,16 @@ QImage DrawIcon() {
     }
     // The pair: a bright pulsar and its fainter companion, with a glow.
     const auto star = [&p](QPointF at, double radius, QRgb core, QRgb rim) {
-      QRadialGradient glow(at, radius * 1.9);
+      QRadialGradient glow(at, radius * 1.7);
       glow.setColorAt(0, QColor::fromRgb(core));
       glow.setColorAt(0.45, QColor::fromRgb(rim));
       glow.setColorAt(1, QColor(0, 0, 0, 0));
       p.setPen(Qt::NoPen);
       p.setBrush(glow);
-      p.drawEllipse(at, radius * 1.9, radius * 1.9);
+      p.drawEllipse(at, radius * 1.7, radius * 1.7);
     };
-    star(QPointF(12.2, 17.6), 3.0, kPalette[8], kPalette[10]);
-    star(QPointF(20.2, 14.2), 2.3, kPalette[9], kPalette[11]);
+    star(QPointF(11.0, 18.4), 2.3, kPalette[8], kPalette[10]);
+    star(QPointF(21.0, 13.6), 1.8, kPalette[9], kPalette[11]);
   }
   const QImage small = big.scaled(kIconSize, kIconSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
                            .convertToFormat(QImage::Format_RGB32);
