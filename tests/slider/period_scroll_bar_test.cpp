@@ -29,7 +29,7 @@ constexpr int kMiddle = 2000;
 
 // Gives the tests the style option the slider itself paints and hit-tests
 // with.
-class InspectableBar : public PeriodScrollBar {
+class ProbedBar : public PeriodScrollBar {
  public:
   using PeriodScrollBar::PeriodScrollBar;
   QRect SubControl(QStyle::SubControl control) const {
@@ -63,7 +63,7 @@ class SliderTest : public ::testing::Test {
     // The slider takes the application's style when it is made.
     QApplication::setStyle(StyleName());
     panel_.resize(313, 201);
-    bar_ = new InspectableBar(&panel_);
+    bar_ = new ProbedBar(&panel_);
     bar_->setGeometry(24, 148, 201, 12);
     bar_->setRange(kMinimum, kMaximum);
     bar_->setValue(kMinimum);
@@ -98,7 +98,7 @@ class SliderTest : public ::testing::Test {
   }
 
   Panel panel_;
-  InspectableBar* bar_ = nullptr;
+  ProbedBar* bar_ = nullptr;
   std::unique_ptr<QSignalSpy> changes_;
 };
 
