@@ -419,6 +419,11 @@ QImage DrawInfo() {
     } else {
       SetLine(page, line, L::kRightColumnLeft, L::kRightColumnRight + 1, baseline);
     }
+    if (baseline + descent > (left ? L::kLeftColumnTop + L::kLinePitch * L::kLeftLines : L::kTextBottom + 1)) {
+      std::fprintf(stderr, "asset_generator: the information text runs past the %s column's end\n",
+                   left ? "left" : "right");
+      return QImage();
+    }
     if (debug) {
       std::fprintf(stderr, "line %2zu %s top %.0f height %.1f%s%s%s\n", i, left ? "L" : "R", top,
                    height, line.paragraphStart ? " [paragraph]" : "",

@@ -6,7 +6,8 @@
 
 namespace generator {
 
-// The finished page: 1000 x 625, black on white, every pixel grey.
+// The finished page: 1000 x 625, black on white, every pixel grey; a null
+// image (with a message) when the text does not fit its columns.
 QImage DrawInfo();
 
 }  // namespace generator

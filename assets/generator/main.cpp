@@ -82,8 +82,10 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "asset_generator: the icon could not be encoded as PNG\n");
     return 1;
   }
+  const QImage info = generator::DrawInfo();
+  if (info.isNull()) return 1;
   const bool ok = Write(out, "chart.bmp", generator::EncodeBmp24(generator::DrawChart())) &&
-                  Write(out, "info.bmp", generator::EncodeBmp24(generator::DrawInfo())) &&
+                  Write(out, "info.bmp", generator::EncodeBmp24(info)) &&
                   Write(out, "icon.png", iconPng) &&
                   Write(out, "icon.ico", generator::EncodeIco(icon));
   return ok ? 0 : 1;
