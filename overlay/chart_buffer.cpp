@@ -11,20 +11,13 @@ namespace {
 
 constexpr QRgb kWhite = qRgb(255, 255, 255);
 
-// Copies `src` row by row into `dst` from (0, 0), clipped to both; both
-// 32 bits a pixel, `dst` RGB32. With `opaque` the alpha byte is set to 0xff.
-void CopyClipped(const QImage& src, QImage& dst, bool opaque) {
+// Copies `src` row by row into `dst` from (0, 0), clipped to both; both RGB32.
+void CopyClipped(const QImage& src, QImage& dst) {
   const int width = std::min(src.width(), dst.width());
   const int height = std::min(src.height(), dst.height());
   if (width <= 0 || height <= 0) return;
-  for (int y = 0; y < height; ++y) {
-    QRgb* to = reinterpret_cast<QRgb*>(dst.scanLine(y));
-    const QRgb* from = reinterpret_cast<const QRgb*>(src.constScanLine(y));
-    if (opaque)
-      std::transform(from, from + width, to, [](QRgb c) { return c | 0xff000000u; });
-    else
-      std::memcpy(to, from, static_cast<std::size_t>(width) * sizeof(QRgb));
-  }
+  for (int y = 0; y < height; ++y)
+    std::memcpy(dst.scanLine(y), src.constScanLine(y), static_cast<std::size_t>(width) * sizeof(QRgb));
 }
 
 }  // namespace
@@ -38,18 +31,14 @@ ChartBuffer::ChartBuffer(QSize size)
 void ChartBuffer::CopyChart(const QImage& chart) {
   if (image_.isNull()) return;
   clean_.fill(kWhite);
-  if (!chart.isNull()) {
-    // Only the part that reaches into the buffer is converted.
-    const QImage part = chart.width() > clean_.width() || chart.height() > clean_.height()
-                            ? chart.copy(0, 0, std::min(chart.width(), clean_.width()),
-                                         std::min(chart.height(), clean_.height()))
-                            : chart;
-    if (part.format() == QImage::Format_RGB32)
-      CopyClipped(part, clean_, false);
-    else if (part.hasAlphaChannel())  // no blending: the colour channels as they are
-      CopyClipped(part.convertToFormat(QImage::Format_ARGB32), clean_, true);
-    else
-      CopyClipped(part.convertToFormat(QImage::Format_RGB32), clean_, false);
+  if (chart.format() == QImage::Format_RGB32) {
+    CopyClipped(chart, clean_);
+  } else if (!chart.isNull()) {
+    // Only the part that reaches into the buffer is converted. The conversion
+    // keeps the colour channels and drops alpha, with no blending.
+    const QImage part = chart.copy(0, 0, std::min(chart.width(), clean_.width()),
+                                   std::min(chart.height(), clean_.height()));
+    CopyClipped(part.convertToFormat(QImage::Format_RGB32), clean_);
   }
   std::memcpy(image_.bits(), clean_.constBits(), static_cast<std::size_t>(image_.sizeInBytes()));
   touched_.clear();
