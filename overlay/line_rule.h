@@ -35,12 +35,41 @@ struct LineRun {
 // Any int coordinates are accepted; count is 0 when nothing is visible.
 LineRun ClipLine(model::Point from, model::Point to, int width, int height);
 
+// The same for a line whose ends both lie inside the clip (so nothing is cut
+// off and int arithmetic cannot overflow): the common case, kept inline.
+inline LineRun InsideLine(model::Point from, model::Point to) {
+  const int dx = to.x - from.x;
+  const int dy = to.y - from.y;
+  const int adx = dx < 0 ? -dx : dx;
+  const int ady = dy < 0 ? -dy : dy;
+  const bool xMajor = adx >= ady;
+  const int n = xMajor ? adx : ady;
+  const int minorDelta = xMajor ? dy : dx;
+  LineRun run;
+  run.count = n;
+  run.x = from.x;
+  run.y = from.y;
+  const int majorSign = (xMajor ? dx : dy) > 0 ? 1 : -1;
+  const int minorSign = minorDelta >= 0 ? 1 : -1;
+  run.majorX = xMajor ? majorSign : 0;
+  run.majorY = xMajor ? 0 : majorSign;
+  run.minorX = xMajor ? 0 : minorSign;
+  run.minorY = xMajor ? minorSign : 0;
+  run.error = minorDelta >= 0 ? n - 1 : n;  // ties to the smaller coordinate
+  run.errorStep = 2 * (xMajor ? ady : adx);
+  run.period = 2 * std::int64_t{n};
+  return run;
+}
+
 // Calls set(x, y) for every pixel the line sets inside the clip, in drawing
 // order.
 template <typename SetPixel>
 inline void ForEachLinePixel(model::Point from, model::Point to, int width, int height,
                              SetPixel&& set) {
-  LineRun run = ClipLine(from, to, width, height);
+  const auto inside = [&](model::Point p) {
+    return p.x >= 0 && p.y >= 0 && p.x < width && p.y < height;
+  };
+  LineRun run = inside(from) && inside(to) ? InsideLine(from, to) : ClipLine(from, to, width, height);
   for (int k = 0; k < run.count; ++k) {
     set(run.x, run.y);
     run.x += run.majorX;
