@@ -17,7 +17,8 @@ void CopyClipped(const QImage& src, QImage& dst) {
   const int height = std::min(src.height(), dst.height());
   if (width <= 0 || height <= 0) return;
   for (int y = 0; y < height; ++y)
-    std::memcpy(dst.scanLine(y), src.constScanLine(y), static_cast<std::size_t>(width) * sizeof(QRgb));
+    std::memcpy(dst.scanLine(y), src.constScanLine(y),
+                static_cast<std::size_t>(width) * sizeof(QRgb));
 }
 
 }  // namespace

@@ -58,7 +58,8 @@ void BM_BufferCopy(benchmark::State& state) {
     benchmark::DoNotOptimize(to);
     benchmark::ClobberMemory();
   }
-  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(bytes));
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
+                          static_cast<std::int64_t>(bytes));
 }
 BENCHMARK(BM_BufferCopy);
 

@@ -49,7 +49,8 @@ std::set<std::pair<int, int>> RuleSetInClip(Point from, Point to, int width, int
 // What the drawing must look like beyond being the right set: no pixel
 // twice, and each next one a single step along the major axis.
 void ExpectOrderedRun(Point from, Point to, const std::vector<Point>& pixels) {
-  const bool xMajor = std::abs(std::int64_t{to.x} - from.x) >= std::abs(std::int64_t{to.y} - from.y);
+  const bool xMajor =
+      std::abs(std::int64_t{to.x} - from.x) >= std::abs(std::int64_t{to.y} - from.y);
   for (std::size_t i = 1; i < pixels.size(); ++i) {
     const int stepX = pixels[i].x - pixels[i - 1].x;
     const int stepY = pixels[i].y - pixels[i - 1].y;

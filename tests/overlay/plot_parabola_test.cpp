@@ -118,7 +118,8 @@ TEST_F(Composition, TheCurveIsOneGaplessEightConnectedChain) {
     const QImage& image = buffer_.image();
     std::vector<bool> seen(static_cast<std::size_t>(kBufferWidth) * kBufferHeight, false);
     auto blue = [&](int x, int y) {
-      return x >= 0 && y >= 0 && x < kBufferWidth && y < kBufferHeight && image.pixel(x, y) == kBlue;
+      return x >= 0 && y >= 0 && x < kBufferWidth && y < kBufferHeight &&
+             image.pixel(x, y) == kBlue;
     };
     ASSERT_TRUE(blue(model::kStartPoint.x, model::kStartPoint.y));
     std::deque<Point> open{model::kStartPoint};

@@ -23,7 +23,8 @@ TEST(RealChart, IsCopiedInUnchangedAndCarriesOnlyTheBlueCurve) {
   ASSERT_EQ(chart.size(), QSize(691, 678));
   overlay::ChartBuffer buffer(QSize(kBufferWidth, kBufferHeight));
   buffer.CopyChart(chart);
-  const QImage clean = chart.copy(0, 0, kBufferWidth, kBufferHeight).convertToFormat(QImage::Format_RGB32);
+  const QImage clean =
+      chart.copy(0, 0, kBufferWidth, kBufferHeight).convertToFormat(QImage::Format_RGB32);
   ASSERT_TRUE(overlay_test::Differences(buffer.image(), clean).empty());
 
   for (int position : {model::kMinPosition, model::kLiteraturePosition, model::kMaxPosition}) {
