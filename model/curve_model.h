@@ -41,8 +41,9 @@ struct CurvePoint {
 };
 
 // How the arithmetic is carried: 80-bit extended between stored doubles, or
-// plain double throughout. Both give the same points for every slider
-// position; Extended is what the program uses.
+// plain double throughout. Extended is the reference the curve was first
+// computed in; both give the same points and the same value text at every
+// slider position, so a redraw may take the cheaper Plain walk.
 enum class Arithmetic { Extended, Plain };
 
 // Period derivative in s/s: (p / 1000) * 1e-12, with only the product

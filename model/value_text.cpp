@@ -7,31 +7,40 @@
 namespace model {
 namespace {
 
-// Digits printed to decide the 15-digit rounding exactly: a double's full
-// decimal expansion never has more than 767 significant digits.
+// Digits printed first: correctly rounded by glibc, they decide the
+// 15-digit rounding unless the ten digits after the 15th read exactly
+// 5000000000, when the value may sit on a true half.
+constexpr int kQuickDigits = 25;
+// Digits that settle every case: a double's full decimal expansion never
+// has more than 767 significant digits.
 constexpr int kExactDigits = 770;
 
 // Exponent range kept in fixed notation.
 constexpr int kLowestFixedExponent = -4;
 
-// The decimal digits of |value| rounded half-up to `digits` significant
-// digits, and the exponent of the first one.
-void RoundedDigits(double value, int digits, std::string& mantissa, int& exponent) {
+// |value| printed with `precision` digits after the first; the digits go
+// to `digits`, the exponent of the first one is returned.
+int PrintDigits(double value, int precision, std::string& digits) {
   char buffer[kExactDigits + 32];
-  // glibc prints the exact binary value, so every digit here is true.
-  std::snprintf(buffer, sizeof buffer, "%.*e", kExactDigits, std::fabs(value));
+  std::snprintf(buffer, sizeof buffer, "%.*e", precision, std::fabs(value));
   const std::string_view text(buffer);
   const std::size_t e = text.find('e');
-  exponent = std::atoi(buffer + e + 1);
+  digits.assign(1, text[0]);
+  digits.append(text.substr(2, e - 2));
+  return std::atoi(buffer + e + 1);
+}
 
-  mantissa.clear();
-  mantissa.push_back(text[0]);
-  for (std::size_t i = 2; i < e && static_cast<int>(mantissa.size()) < digits + 1; ++i)
-    mantissa.push_back(text[i]);
-  const bool roundUp = mantissa.size() > static_cast<std::size_t>(digits) && mantissa.back() >= '5';
-  mantissa.resize(digits);
+// The decimal digits of |value| rounded half-up to `count` significant
+// digits, trailing zeros dropped, and the exponent of the first one.
+void RoundedDigits(double value, int count, std::string& mantissa, int& exponent) {
+  exponent = PrintDigits(value, kQuickDigits - 1, mantissa);
+  if (mantissa.compare(count, std::string::npos, "5000000000", 0, kQuickDigits - count) == 0)
+    exponent = PrintDigits(value, kExactDigits, mantissa);
+
+  const bool roundUp = mantissa[count] >= '5';
+  mantissa.resize(count);
   if (roundUp) {
-    int i = digits - 1;
+    int i = count - 1;
     while (i >= 0 && mantissa[i] == '9') mantissa[i--] = '0';
     if (i >= 0) {
       ++mantissa[i];
