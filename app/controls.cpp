@@ -14,7 +14,12 @@ void PictureBox::paintEvent(QPaintEvent* event) {
 
 PaintBox::PaintBox(QWidget* parent) : QWidget(parent) {}
 
-void PaintBox::SetPicture(const QImage* picture) { picture_ = picture; }
+void PaintBox::SetPicture(const QImage* picture) {
+  picture_ = picture;
+  // A picture covers the whole box (it is the box's size), so what lies
+  // beneath need not be painted first.
+  setAttribute(Qt::WA_OpaquePaintEvent, picture_ != nullptr && picture_->size() == size());
+}
 
 void PaintBox::paintEvent(QPaintEvent* event) {
   if (picture_ == nullptr) return;

@@ -17,6 +17,7 @@
 
 #include "assets.h"
 #include "controls.h"
+#include "curve_region.h"
 #include "curve_model.h"
 #include "decimal_separator.h"
 #include "period_scroll_bar.h"
@@ -238,10 +239,18 @@ void TForm1::FormCreate() {
 void TForm1::PlotParabola() {
   const QString text = overlay::ComposeParabola(*ChartBuffer, ScrollBar1->value(), separator_);
   if (Edit1->text() != text) Edit1->setText(text);
-  UpdateSliderDescription();
+  UpdateSliderDescription(text);
+  // Only the strips around the old and the new curve differ from what the
+  // paint box shows; the first redraw replaces the bare chart everywhere.
+  std::vector<QRect> bands = CurveBands(ScrollBar1->value(), PaintBox1->size(), curve_scratch_);
+  const bool first = PaintBox1->shown_picture() == nullptr;
   PaintBox1->SetPicture(&ChartBuffer->image());
   // Synchronous, so the new curve is on the screen when the handler returns.
-  PaintBox1->repaint();
+  if (first)
+    PaintBox1->repaint();
+  else
+    PaintBox1->repaint(ChangedRegion(shown_bands_, bands));
+  shown_bands_ = std::move(bands);
   ++redraw_count_;
 }
 
@@ -261,9 +270,12 @@ void TForm1::Button3Click() { close(); }
 void TForm1::ScrollBar1Change() { PlotParabola(); }
 
 void TForm1::UpdateSliderDescription() {
-  const std::string text =
-      model::ValueText(model::Pdot(ScrollBar1->value()), separator_.toStdString());
-  ScrollBar1->setAccessibleDescription(QStringLiteral("dP/dt = %1 s/s").arg(QString::fromStdString(text)));
+  UpdateSliderDescription(QString::fromStdString(
+      model::ValueText(model::Pdot(ScrollBar1->value()), separator_.toStdString())));
+}
+
+void TForm1::UpdateSliderDescription(const QString& value_text) {
+  ScrollBar1->setAccessibleDescription(QStringLiteral("dP/dt = %1 s/s").arg(value_text));
 }
 
 QSize TForm1::ControlExtent() const {

@@ -4,9 +4,13 @@
 
 #include <QAbstractScrollArea>
 #include <QImage>
+#include <QRect>
 #include <QString>
 #include <functional>
 #include <memory>
+#include <vector>
+
+#include "curve_model.h"
 
 class QLabel;
 class QPushButton;
@@ -81,12 +85,18 @@ class TForm1 : public QAbstractScrollArea {
   void ConnectEvents();
   void FormCreate();
   void UpdateScrolling();
+  // The slider's accessible description: the value text of its position.
   void UpdateSliderDescription();
+  void UpdateSliderDescription(const QString& value_text);
 
   SeparatorSource separator_source_;
   QString separator_;
   QWidget* client_ = nullptr;
   int redraw_count_ = 0;
+  // Where the curve on the paint box lies, strip by strip, and room for the
+  // curve points of the next redraw.
+  std::vector<QRect> shown_bands_;
+  std::vector<model::CurvePoint> curve_scratch_;
   bool updating_scrolling_ = false;
   QSize restored_outer_size_;
   bool restored_once_ = false;

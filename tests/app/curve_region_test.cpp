@@ -1,0 +1,95 @@
+// The region a redraw puts on the screen holds every pixel in which the new
+// composition differs from the old one, and little more.
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+#include "assets.h"
+#include "chart_buffer.h"
+#include "curve_region.h"
+#include "plot_parabola.h"
+
+namespace {
+
+const QSize kBox(685, 608);
+
+QImage Chart() {
+  static const QImage chart = [] {
+    assets::InitResources();
+    return QImage(QString::fromLatin1(assets::kChartPicture));
+  }();
+  return chart;
+}
+
+QImage Composed(int position) {
+  overlay::ChartBuffer buffer(kBox);
+  buffer.CopyChart(Chart());
+  overlay::ComposeParabola(buffer, position, QStringLiteral(","));
+  return buffer.image();
+}
+
+QImage Clean() {
+  overlay::ChartBuffer buffer(kBox);
+  buffer.CopyChart(Chart());
+  return buffer.image();
+}
+
+// Pixels that differ between a and b but lie outside `region`, and how many differ.
+std::pair<int, int> Uncovered(const QImage& a, const QImage& b, const QRegion& region) {
+  int outside = 0, differing = 0;
+  for (int y = 0; y < a.height(); ++y)
+    for (int x = 0; x < a.width(); ++x)
+      if (a.pixel(x, y) != b.pixel(x, y)) {
+        ++differing;
+        if (!region.contains(QPoint(x, y))) ++outside;
+      }
+  return {outside, differing};
+}
+
+long Area(const QRegion& region) {
+  long area = 0;
+  for (const QRect& r : region) area += long(r.width()) * r.height();
+  return area;
+}
+
+struct Pair {
+  int before;
+  int after;
+};
+
+class ChangedRegionTest : public ::testing::TestWithParam<Pair> {};
+
+TEST_P(ChangedRegionTest, HoldsEveryChangedPixel) {
+  const Pair p = GetParam();
+  std::vector<model::CurvePoint> scratch;
+  const auto before = CurveBands(p.before, kBox, scratch);
+  const auto after = CurveBands(p.after, kBox, scratch);
+  const QRegion region = ChangedRegion(before, after);
+  EXPECT_TRUE(QRect(QPoint(0, 0), kBox).contains(region.boundingRect()));
+  const auto [outside, differing] = Uncovered(Composed(p.before), Composed(p.after), region);
+  EXPECT_GT(differing, 0);
+  EXPECT_EQ(outside, 0);
+  // From the bare chart to a curve: the curve alone is inside.
+  const QRegion first = ChangedRegion({}, after);
+  EXPECT_EQ(Uncovered(Clean(), Composed(p.after), first).first, 0);
+  if (std::abs(p.after - p.before) == 1) {
+    // A step of the slider puts only a small part of the chart on screen.
+    EXPECT_LT(Area(region), long(kBox.width()) * kBox.height() / 5);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Positions, ChangedRegionTest,
+                         ::testing::Values(Pair{1003, 1004}, Pair{2423, 2422}, Pair{4002, 4003},
+                                           Pair{3000, 3010}, Pair{1003, 4003}, Pair{4003, 1003},
+                                           Pair{1500, 2700}));
+
+TEST(CurveBandsTest, StripsWithoutCurveAreEmpty) {
+  std::vector<model::CurvePoint> scratch;
+  const auto bands = CurveBands(2423, kBox, scratch);
+  ASSERT_EQ(bands.size(), static_cast<size_t>((685 + kCurveBandWidth - 1) / kCurveBandWidth));
+  // The chain starts at column 110: the strips left of it stay empty.
+  for (int b = 0; b < 110 / kCurveBandWidth; ++b) EXPECT_TRUE(bands[b].isNull()) << b;
+  EXPECT_TRUE(bands[110 / kCurveBandWidth].contains(QPoint(110, 24)));
+}
+
+}  // namespace

@@ -1,0 +1,133 @@
+#!/usr/bin/env bash
+# The real program in a real X server with a window manager: it opens
+# maximized on the information page, leaves it for the chart view, keeps the
+# curve through covering and minimizing, follows the keyboard on the slider,
+# shows the value, goes to the page and back, and ends with "Ende".
+# Usage: e2e_window.sh <program> <compose_dump>
+set -u
+program=$1
+compose=$2
+here=$(cd "$(dirname "$0")" && pwd)
+. "$here/x_session.sh"
+
+app_pid=""
+cleanup() {
+  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null
+  xs_stop
+}
+trap cleanup EXIT
+
+xs_start 1280 1024
+refs="$XS_DIR/refs"
+mkdir -p "$refs"
+for what in info 1003 2423 4003; do
+  "$compose" "$what" "$refs/$what.png" || xs_fail "cannot compose $what"
+done
+# The visible part of the information picture.
+convert "$refs/info.png" -crop 1000x570+0+0 +repage "$refs/info-shown.png"
+
+step() { echo "--- $*"; }
+
+# With GW_SCREENSHOTS set, the screenshots are kept there for a look.
+keep_shot() { [ -n "${GW_SCREENSHOTS:-}" ] && mkdir -p "$GW_SCREENSHOTS" && cp "$1" "$GW_SCREENSHOTS/$2"; return 0; }
+
+# The chart area shows the curve of POSITION (what the program composes).
+expect_curve() {
+  xs_wait_region $((XS_X + 8)) $((XS_Y + 8)) "$refs/$1.png" 5 ||
+    xs_fail "$2: the chart does not show the curve of position $1 ($XS_LAST_DIFF pixels differ)"
+}
+
+# The value box shows TEXT, read back by OCR where tesseract is installed.
+expect_value() {
+  command -v tesseract >/dev/null 2>&1 || return 0
+  xs_shot "$XS_DIR/value.png"
+  convert "$XS_DIR/value.png[71x20+$((XS_X + 704 + 233))+$((XS_Y + 8 + 141))]" \
+    -scale 400% -colorspace Gray "$XS_DIR/value-big.png"
+  local read
+  read=$(tesseract "$XS_DIR/value-big.png" - --psm 7 2>/dev/null | tr -d ' \n' | tr '.' ',')
+  [ "$read" = "$1" ] || xs_fail "value box reads '$read', expected '$1'"
+  echo "value box: $read"
+}
+
+step "start"
+LC_ALL=de_DE.UTF-8 LANG= LC_NUMERIC= "$program" >"$XS_DIR/app.log" 2>&1 &
+app_pid=$!
+win=$(xs_wait_window "Indirekter Nachweis von Gravitationswellen") || xs_fail "no window appeared"
+sleep 0.5
+xs_origin "$win"
+echo "window $win at $XS_X,$XS_Y size ${XS_W}x$XS_H"
+
+step "maximized"
+state=$(xprop -id "$win" _NET_WM_STATE)
+grep -q _NET_WM_STATE_MAXIMIZED_VERT <<<"$state" && grep -q _NET_WM_STATE_MAXIMIZED_HORZ <<<"$state" ||
+  xs_fail "window not maximized: $state"
+[ "$XS_W" -eq 1280 ] || xs_fail "maximized window is $XS_W px wide, not the screen's 1280"
+
+step "information page first"
+xs_wait_region $((XS_X + 16)) $((XS_Y + 40)) "$refs/info-shown.png" 5 ||
+  xs_fail "the information picture is not shown at (16, 40) ($XS_LAST_DIFF pixels differ)"
+xs_shot "$XS_DIR/info.png"
+keep_shot "$XS_DIR/info.png" information-page.png
+[ "$(xs_pixel "$XS_DIR/info.png" $((XS_X + 712 + 150)) $((XS_Y + 8 + 15)))" = "65,65,65" ] ||
+  xs_fail "the page does not cover the control panel"
+[ "$(xs_pixel "$XS_DIR/info.png" $((XS_X + 1100)) $((XS_Y + 300)))" = "85,85,85" ] ||
+  xs_fail "no grey window margin beside the page"
+
+step "zum Programm"
+xdotool mousemove $((XS_X + 8 + 432 + 76)) $((XS_Y + 8 + 632 + 12)) click 1
+expect_curve 1003 "after leaving the page"
+expect_value "1,003E-12"
+
+step "cover and uncover"
+xmessage -geometry 500x400+$((XS_X + 100))+$((XS_Y + 100)) "Deckel" &
+cover=$!
+sleep 0.7
+xs_shot "$XS_DIR/covered.png"
+[ "$(xs_diff "$XS_DIR/covered.png" $((XS_X + 8)) $((XS_Y + 8)) "$refs/1003.png")" -gt 1000 ] ||
+  xs_fail "the covering window did not cover the chart"
+kill "$cover"; wait "$cover" 2>/dev/null
+expect_curve 1003 "after uncovering"
+
+step "minimize and restore"
+xdotool windowminimize --sync "$win"
+sleep 0.3
+xwininfo -id "$win" | grep -q IsUnMapped || xs_fail "the window did not minimize"
+xdotool windowactivate --sync "$win" 2>/dev/null || xdotool windowmap "$win"
+sleep 0.3
+xwininfo -id "$win" | grep -q IsViewable || xs_fail "the window did not come back"
+xs_origin "$win"
+expect_curve 1003 "after restoring"
+
+step "keyboard to the slider"
+xdotool windowactivate --sync "$win" 2>/dev/null
+xdotool key Tab Tab Tab
+xdotool key End
+expect_curve 4003 "after End"
+expect_value "4,003E-12"
+xdotool key Home
+expect_curve 1003 "after Home"
+xdotool key --delay 20 --repeat 142 Next
+expect_curve 2423 "after 142 times Page Down"
+expect_value "2,423E-12"
+xs_shot "$XS_DIR/chart.png"
+keep_shot "$XS_DIR/chart.png" chart-view-2423.png
+
+step "Info and back"
+xdotool mousemove $((XS_X + 704 + 30 + 37)) $((XS_Y + 8 + 24 + 12)) click 1
+xs_wait_region $((XS_X + 16)) $((XS_Y + 40)) "$refs/info-shown.png" 5 ||
+  xs_fail "Info does not bring the page back"
+xdotool mousemove $((XS_X + 8 + 432 + 76)) $((XS_Y + 8 + 632 + 12)) click 1
+expect_curve 2423 "back from the page"
+
+step "Ende"
+xdotool mousemove $((XS_X + 704 + 118 + 37)) $((XS_Y + 8 + 24 + 12)) click 1
+for _ in $(seq 100); do
+  kill -0 "$app_pid" 2>/dev/null || break
+  sleep 0.05
+done
+kill -0 "$app_pid" 2>/dev/null && xs_fail "the program still runs after Ende"
+wait "$app_pid"
+rc=$?
+app_pid=""
+[ "$rc" -eq 0 ] || { cat "$XS_DIR/app.log"; xs_fail "exit code $rc after Ende"; }
+echo "ok: end-to-end"

@@ -1,0 +1,99 @@
+# A private X session for tests and benchmarks of the real program: Xvfb on
+# a display number of its own, openbox as window manager, and helpers to
+# find the window, take screenshots and compare regions. Sourced, not run.
+
+XS_PIDS=()
+XS_DIR=""
+
+xs_fail() { echo "FAIL: $*" >&2; exit 1; }
+
+# xs_start WIDTH HEIGHT: starts the server and the window manager; exports DISPLAY.
+xs_start() {
+  local width=$1 height=$2 fdfile n
+  for tool in Xvfb openbox xdotool xwininfo xprop import compare convert; do
+    command -v "$tool" >/dev/null 2>&1 || xs_fail "$tool is missing (see TEST_PACKAGES)"
+  done
+  XS_DIR=$(mktemp -d)
+  fdfile="$XS_DIR/display"
+  # Xvfb picks a free display number itself and writes it once it listens.
+  Xvfb -displayfd 3 -screen 0 "${width}x${height}x24" -nolisten tcp -noreset \
+    3>"$fdfile" >"$XS_DIR/xvfb.log" 2>&1 &
+  XS_PIDS+=($!)
+  for _ in $(seq 100); do
+    [ -s "$fdfile" ] && break
+    sleep 0.05
+  done
+  n=$(tr -dc '0-9' <"$fdfile")
+  [ -n "$n" ] || { cat "$XS_DIR/xvfb.log" >&2; xs_fail "Xvfb did not start"; }
+  export DISPLAY=":$n"
+  unset WAYLAND_DISPLAY QT_QPA_PLATFORM QT_SCALE_FACTOR
+  openbox --sm-disable >"$XS_DIR/openbox.log" 2>&1 &
+  XS_PIDS+=($!)
+  for _ in $(seq 100); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+    sleep 0.05
+  done
+  xs_fail "openbox did not come up"
+}
+
+xs_stop() {
+  local i
+  for ((i = ${#XS_PIDS[@]} - 1; i >= 0; i--)); do
+    kill "${XS_PIDS[$i]}" 2>/dev/null
+    wait "${XS_PIDS[$i]}" 2>/dev/null
+  done
+  XS_PIDS=()
+  [ -n "$XS_DIR" ] && rm -rf "$XS_DIR"
+}
+
+# xs_wait_window TITLE: prints the id of the visible window with that title.
+xs_wait_window() {
+  local id
+  for _ in $(seq 200); do
+    id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1)
+    [ -n "$id" ] && { echo "$id"; return 0; }
+    sleep 0.05
+  done
+  return 1
+}
+
+# xs_origin WINDOW: sets XS_X, XS_Y (screen position of the client area),
+# XS_W and XS_H (its size).
+xs_origin() {
+  local info
+  info=$(xwininfo -id "$1")
+  XS_X=$(awk '/Absolute upper-left X/ {print $4}' <<<"$info")
+  XS_Y=$(awk '/Absolute upper-left Y/ {print $4}' <<<"$info")
+  XS_W=$(awk '/^ *Width:/ {print $2}' <<<"$info")
+  XS_H=$(awk '/^ *Height:/ {print $2}' <<<"$info")
+}
+
+# xs_shot FILE: the whole screen.
+xs_shot() { import -silent -window root "$1"; }
+
+# xs_diff SHOT X Y REFERENCE: how many pixels of the region of SHOT at
+# (X, Y), as large as REFERENCE, differ from REFERENCE.
+xs_diff() {
+  local size
+  size=$(identify -format '%wx%h' "$4")
+  compare -metric AE "$1[${size}+$2+$3]" "$4" null: 2>&1 | awk '{printf "%d\n", $1}'
+}
+
+# xs_wait_region X Y REFERENCE [SECONDS]: waits until the screen shows
+# REFERENCE at (X, Y); fails with the last difference count otherwise.
+xs_wait_region() {
+  local x=$1 y=$2 ref=$3 seconds=${4:-5} diff deadline
+  deadline=$((SECONDS + seconds))
+  while :; do
+    xs_shot "$XS_DIR/wait.png"
+    diff=$(xs_diff "$XS_DIR/wait.png" "$x" "$y" "$ref")
+    [ "$diff" = 0 ] && return 0
+    [ $SECONDS -ge $deadline ] && { XS_LAST_DIFF=$diff; return 1; }
+    sleep 0.1
+  done
+}
+
+# xs_pixel SHOT X Y: the pixel as "r,g,b".
+xs_pixel() {
+  convert "$1[1x1+$2+$3]" -format '%[fx:int(255*r)],%[fx:int(255*g)],%[fx:int(255*b)]' info:
+}
