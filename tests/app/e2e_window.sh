@@ -20,7 +20,7 @@ trap cleanup EXIT
 xs_start 1280 1024
 refs="$XS_DIR/refs"
 mkdir -p "$refs"
-for what in info 1003 2423 4003; do
+for what in info 1003 2423 2430 4003; do
   "$compose" "$what" "$refs/$what.png" || xs_fail "cannot compose $what"
 done
 # The visible part of the information picture.
@@ -111,6 +111,11 @@ expect_curve 2423 "after 142 times Page Down"
 expect_value "2,423E-12"
 xs_shot "$XS_DIR/chart.png"
 keep_shot "$XS_DIR/chart.png" chart-view-2423.png
+# Single steps redraw only strips of the chart; on screen they must add up.
+xdotool key --delay 30 --repeat 7 Right
+expect_curve 2430 "after 7 times Right"
+xdotool key --delay 30 --repeat 7 Left
+expect_curve 2423 "after 7 times Left"
 
 step "Info and back"
 xdotool mousemove $((XS_X + 704 + 30 + 37)) $((XS_Y + 8 + 24 + 12)) click 1

@@ -19,7 +19,8 @@ TEST_F(ScalingTest, CurveStaysOnTheChartPicture) {
   Build();
   ShowNormal(QSize(1100, 760));
   QTest::mouseClick(form_->Button4, Qt::LeftButton);
-  form_->ScrollBar1->setValue(2423);
+  form_->ScrollBar1->setValue(2380);
+  for (int p = 2381; p <= 2423; ++p) form_->ScrollBar1->setValue(p);
   Settle();
   const QPixmap grabbed = form_->viewport()->grab();
   ASSERT_DOUBLE_EQ(grabbed.devicePixelRatio(), scale);

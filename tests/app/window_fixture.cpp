@@ -1,6 +1,7 @@
 #include "window_fixture.h"
 
 #include <QCoreApplication>
+#include <QScreen>
 #include <QTest>
 
 #include "assets.h"
@@ -54,8 +55,15 @@ QImage WindowTest::ExpectedChart(int position) {
 }
 
 QImage WindowTest::ShownChart() const {
-  return form_->PaintBox1->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  // What the screen holds, not a fresh rendering of the widget: partial
+  // updates must add up to the whole picture.
+  const QPoint at = form_->PaintBox1->mapTo(form_.get(), QPoint(0, 0));
+  const QPixmap shot = form_->screen()->grabWindow(form_->winId(), at.x(), at.y(),
+                                                   form_->PaintBox1->width(),
+                                                   form_->PaintBox1->height());
+  return shot.toImage().convertToFormat(QImage::Format_RGB32);
 }
+
 
 QWidget* WindowTest::Control(const char* name) const {
   auto* widget = form_->findChild<QWidget*>(QString::fromLatin1(name));

@@ -26,7 +26,7 @@ class WindowTest : public ::testing::Test {
   // The picture a redraw for `position` must put on the paint box, composed
   // on a buffer of its own.
   static QImage ExpectedChart(int position);
-  // What the paint box shows right now.
+  // What the screen shows at the paint box right now.
   QImage ShownChart() const;
 
   // Finds a control by its name; fails the test when it is missing.
