@@ -94,8 +94,6 @@ QPushButton* MakeButton(QWidget* parent, const char* name, int left, int top, in
   return button;
 }
 
-QImage LoadPicture(const QString& path) { return QImage(path); }
-
 }  // namespace
 
 TForm1::TForm1(SeparatorSource separator_source, QWidget* parent)
@@ -144,7 +142,7 @@ TForm1::~TForm1() {
 }
 
 void TForm1::CreateControls() {
-  Image1 = new PictureBox(LoadPicture(QString::fromLatin1(assets::kChartPicture)), client_);
+  Image1 = new PictureBox(QImage(QString::fromLatin1(assets::kChartPicture)), client_);
   Image1->setObjectName(QStringLiteral("Image1"));
   Image1->setGeometry(8, 8, 691, 678);
 
@@ -186,7 +184,7 @@ void TForm1::CreateControls() {
   Panel2->setObjectName(QStringLiteral("Panel2"));
   Panel2->setGeometry(8, 8, 1017, 697);
 
-  Image2 = new PictureBox(LoadPicture(QString::fromLatin1(assets::kInfoPicture)), Panel2);
+  Image2 = new PictureBox(QImage(QString::fromLatin1(assets::kInfoPicture)), Panel2);
   Image2->setObjectName(QStringLiteral("Image2"));
   Image2->setGeometry(8, 32, 1000, 570);
 
@@ -232,7 +230,9 @@ void TForm1::FormCreate() {
   // Qt composes every widget of the window in its backing store and puts it
   // on the screen in one step; make sure nothing paints on screen directly.
   setAttribute(Qt::WA_PaintOnScreen, false);
-  ChartBuffer = std::make_unique<overlay::ChartBuffer>(PaintBox1->size());
+  // Created once and kept to the end of the process, so a paint box never
+  // refers to a picture that is gone.
+  if (!ChartBuffer) ChartBuffer = std::make_unique<overlay::ChartBuffer>(PaintBox1->size());
   ChartBuffer->CopyChart(Image1->picture());
 }
 
