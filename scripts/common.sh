@@ -36,10 +36,11 @@ ensure_packages() {
 # configure_and_build DIR [cmake options...]: out-of-tree, incremental, quiet when up to date.
 configure_and_build() {
   local dir=$1; shift
+  mkdir -p "$dir"
   if [ ! -f "$dir/CMakeCache.txt" ]; then
-    cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >"$dir.configure.log" 2>&1 \
-      || { cat "$dir.configure.log" >&2; die "Configuring $dir failed (log above)."; }
+    cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >"$dir/configure.log" 2>&1 \
+      || { cat "$dir/configure.log" >&2; rm -f "$dir/CMakeCache.txt"; die "Configuring $dir failed (log above)."; }
   fi
-  cmake --build "$dir" --parallel "$(nproc)" -- --no-print-directory -s >"$dir.build.log" 2>&1 \
-    || { cat "$dir.build.log" >&2; die "Building $dir failed (log above)."; }
+  cmake --build "$dir" --parallel "$(nproc)" -- --no-print-directory -s >"$dir/build.log" 2>&1 \
+    || { cat "$dir/build.log" >&2; die "Building $dir failed (log above)."; }
 }

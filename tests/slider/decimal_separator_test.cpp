@@ -55,6 +55,7 @@ INSTANTIATE_TEST_SUITE_P(
                       // A character outside the basic plane stays whole.
                       SettingCase{u"\U0001D7D8,", u"\U0001D7D8"},
                       // A lone high surrogate is not a pair.
-                      SettingCase{u"\xD835,", u"\xD835"}));
+                      SettingCase{u"\xD835,", u"\xD835"}),
+    [](const auto& info) { return "setting" + std::to_string(info.index); });
 
 }  // namespace
