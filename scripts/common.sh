@@ -4,7 +4,7 @@
 # Debian packages the program needs to build and start.
 RUN_PACKAGES=(cmake g++ make qt6-base-dev fonts-liberation)
 # Extra packages the tests and benchmarks need.
-TEST_PACKAGES=(libgtest-dev libbenchmark-dev xvfb xauth xdotool openbox x11-utils imagemagick)
+TEST_PACKAGES=(libgtest-dev libbenchmark-dev xvfb xauth xdotool openbox x11-utils imagemagick tesseract-ocr)
 
 die() { printf '%s\n' "$*" >&2; exit 1; }
 
