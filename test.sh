@@ -7,10 +7,10 @@ cd "$(dirname "$0")"
 ensure_packages "${RUN_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
 
 status=0
-configure_and_build build
+configure_and_build build all
 ctest --test-dir build --output-on-failure -j "$(nproc)" || status=1
 
-configure_and_build build-asan -DGW_SANITIZE=ON
+configure_and_build build-asan all -DGW_SANITIZE=ON
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
   LSAN_OPTIONS=suppressions="$PWD/tests/lsan.supp" \
   ctest --test-dir build-asan --output-on-failure -j "$(nproc)" || status=1

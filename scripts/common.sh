@@ -33,14 +33,15 @@ ensure_packages() {
     || die "apt-get install failed for: ${missing[*]}."
 }
 
-# configure_and_build DIR [cmake options...]: out-of-tree, incremental, quiet when up to date.
+# configure_and_build DIR TARGET [cmake options...]: out-of-tree, incremental,
+# quiet when up to date.
 configure_and_build() {
-  local dir=$1; shift
+  local dir=$1 target=$2; shift 2
   mkdir -p "$dir"
   if [ ! -f "$dir/CMakeCache.txt" ]; then
     cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >"$dir/configure.log" 2>&1 \
       || { cat "$dir/configure.log" >&2; rm -f "$dir/CMakeCache.txt"; die "Configuring $dir failed (log above)."; }
   fi
-  cmake --build "$dir" --parallel "$(nproc)" -- --no-print-directory -s >"$dir/build.log" 2>&1 \
+  cmake --build "$dir" --target "$target" --parallel "$(nproc)" -- --no-print-directory -s >"$dir/build.log" 2>&1 \
     || { cat "$dir/build.log" >&2; die "Building $dir failed (log above)."; }
 }
