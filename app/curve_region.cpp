@@ -2,14 +2,12 @@
 
 #include <algorithm>
 
-std::vector<QRect> CurveBands(int position, QSize size, std::vector<model::CurvePoint>& scratch) {
+std::vector<QRect> CurveBands(const std::vector<model::CurvePoint>& chain, QSize size) {
   const int count = (size.width() + kCurveBandWidth - 1) / kCurveBandWidth;
   std::vector<QRect> bands(static_cast<std::size_t>(std::max(count, 0)));
   const QRect surface(QPoint(0, 0), size);
-  // Plain double gives the same points as the extended walk, for less.
-  model::CurvePoints(position, scratch, model::Arithmetic::Plain);
   model::Point from = model::kStartPoint;
-  for (const model::CurvePoint& c : scratch) {
+  for (const model::CurvePoint& c : chain) {
     // A line sets only pixels within the box of its two ends.
     const QRect box = QRect(QPoint(std::min(from.x, c.x), std::min(from.y, c.y)),
                             QPoint(std::max(from.x, c.x), std::max(from.y, c.y)))

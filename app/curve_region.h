@@ -14,10 +14,9 @@
 inline constexpr int kCurveBandWidth = 8;
 
 // For each strip of kCurveBandWidth columns of a surface of `size`, the
-// rectangle holding every pixel the line chain of slider position
-// `position` sets there (a null rectangle where it sets none). `scratch`
-// is reused for the curve points.
-std::vector<QRect> CurveBands(int position, QSize size, std::vector<model::CurvePoint>& scratch);
+// rectangle holding every pixel that the line chain from model::kStartPoint
+// through `chain` sets there (a null rectangle where it sets none).
+std::vector<QRect> CurveBands(const std::vector<model::CurvePoint>& chain, QSize size);
 
 // The region covering the curve of `before` and of `after`: strip by strip,
 // the smallest rectangle holding both.

@@ -93,10 +93,10 @@ class TForm1 : public QAbstractScrollArea {
   QString separator_;
   QWidget* client_ = nullptr;
   int redraw_count_ = 0;
-  // Where the curve on the paint box lies, strip by strip, and room for the
-  // curve points of the next redraw.
+  // Where the curve on the paint box lies, strip by strip, and the points of
+  // the last composed curve (kept so a redraw allocates nothing).
   std::vector<QRect> shown_bands_;
-  std::vector<model::CurvePoint> curve_scratch_;
+  std::vector<model::CurvePoint> curve_;
   bool updating_scrolling_ = false;
   QSize restored_outer_size_;
   bool restored_once_ = false;

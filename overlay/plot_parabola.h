@@ -6,12 +6,17 @@
 
 #include <QString>
 
+#include <vector>
+
 namespace overlay {
 
 // Restores the clean chart in `buffer` and draws over it, in kCurveColor,
 // the line chain from model::kStartPoint through every point of the curve
 // for `position`. Returns the value text,
-// model::ValueText(model::Pdot(position), separator).
-QString ComposeParabola(ChartBuffer& buffer, int position, const QString& separator);
+// model::ValueText(model::Pdot(position), separator). With `chain`, the
+// curve's points are left there (its capacity reused) for a caller that needs
+// to know where the curve runs.
+QString ComposeParabola(ChartBuffer& buffer, int position, const QString& separator,
+                        std::vector<model::CurvePoint>* chain = nullptr);
 
 }  // namespace overlay

@@ -61,9 +61,8 @@ class ChangedRegionTest : public ::testing::TestWithParam<Pair> {};
 
 TEST_P(ChangedRegionTest, HoldsEveryChangedPixel) {
   const Pair p = GetParam();
-  std::vector<model::CurvePoint> scratch;
-  const auto before = CurveBands(p.before, kBox, scratch);
-  const auto after = CurveBands(p.after, kBox, scratch);
+  const auto before = CurveBands(model::CurvePoints(p.before), kBox);
+  const auto after = CurveBands(model::CurvePoints(p.after), kBox);
   const QRegion region = ChangedRegion(before, after);
   EXPECT_TRUE(QRect(QPoint(0, 0), kBox).contains(region.boundingRect()));
   const auto [outside, differing] = Uncovered(Composed(p.before), Composed(p.after), region);
@@ -84,8 +83,7 @@ INSTANTIATE_TEST_SUITE_P(Positions, ChangedRegionTest,
                                            Pair{1500, 2700}));
 
 TEST(CurveBandsTest, StripsWithoutCurveAreEmpty) {
-  std::vector<model::CurvePoint> scratch;
-  const auto bands = CurveBands(2423, kBox, scratch);
+  const auto bands = CurveBands(model::CurvePoints(2423), kBox);
   ASSERT_EQ(bands.size(), static_cast<size_t>((685 + kCurveBandWidth - 1) / kCurveBandWidth));
   // The chain starts at column 110: the strips left of it stay empty.
   for (int b = 0; b < 110 / kCurveBandWidth; ++b) EXPECT_TRUE(bands[b].isNull()) << b;
