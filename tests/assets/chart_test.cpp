@@ -170,20 +170,9 @@ TEST(ChartAxes, ZeroLineRunsAcrossTheInsideOnRow24) {
 }
 
 // Bounding box of the ink (level < 200) in an area.
-struct Bounds {
-  int left = 10000, top = 10000, right = -1, bottom = -1;
-};
+using pictures::Bounds;
 Bounds InkBounds(int x0, int y0, int x1, int y1, int threshold = 200) {
-  Bounds b;
-  for (int y = y0; y <= y1; ++y)
-    for (int x = x0; x <= x1; ++x)
-      if (Level(C(), x, y) < threshold) {
-        b.left = std::min(b.left, x);
-        b.right = std::max(b.right, x);
-        b.top = std::min(b.top, y);
-        b.bottom = std::max(b.bottom, y);
-      }
-  return b;
+  return pictures::InkBounds(C(), x0, y0, x1, y1, threshold);
 }
 
 TEST(ChartLabels, YearLabelsCentredUnderTheirTicks) {

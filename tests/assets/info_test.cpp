@@ -25,20 +25,9 @@ constexpr Block kSubtitle{"subtitle", 430, 63, 570, 77};
 constexpr Block kLeft{"left column", 10, 98, 475, 528};
 constexpr Block kRight{"right column", 525, 99, 989, 536};
 
-struct Bounds {
-  int left = 100000, top = 100000, right = -1, bottom = -1;
-};
+using pictures::Bounds;
 Bounds InkBounds(const Block& area, int threshold = kInk) {
-  Bounds b;
-  for (int y = area.top; y <= area.bottom; ++y)
-    for (int x = area.left; x <= area.right; ++x)
-      if (Level(I(), x, y) < threshold) {
-        b.left = std::min(b.left, x);
-        b.right = std::max(b.right, x);
-        b.top = std::min(b.top, y);
-        b.bottom = std::max(b.bottom, y);
-      }
-  return b;
+  return pictures::InkBounds(I(), area.left, area.top, area.right, area.bottom, threshold);
 }
 
 TEST(InfoPage, InkOnlyInsideTheBlocks) {
