@@ -11,23 +11,15 @@ compose=$2
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/../../tests/app/x_session.sh"
 
-app_pid=""
-cleanup() {
-  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null
-  xs_stop
-}
-trap cleanup EXIT
+trap xs_stop EXIT
 
 presses=3000
 xs_start 1280 1024
 "$compose" 4003 "$XS_DIR/4003.png" || xs_fail "cannot compose 4003"
 "$compose" 1003 "$XS_DIR/1003.png" || xs_fail "cannot compose 1003"
 
-"$program" >"$XS_DIR/app.log" 2>&1 &
-app_pid=$!
-win=$(xs_wait_window "Indirekter Nachweis von Gravitationswellen") || xs_fail "no window appeared"
-sleep 0.5
-xs_origin "$win"
+xs_launch "$program"
+app_pid=$XS_APP_PID
 xdotool mousemove $((XS_X + 8 + 432 + 76)) $((XS_Y + 8 + 632 + 12)) click 1
 xs_wait_region $((XS_X + 8)) $((XS_Y + 8)) "$XS_DIR/1003.png" 5 || xs_fail "chart view did not open"
 xdotool mousemove 1270 1010   # the pointer off the slider

@@ -10,12 +10,7 @@ compose=$2
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/x_session.sh"
 
-app_pid=""
-cleanup() {
-  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null
-  xs_stop
-}
-trap cleanup EXIT
+trap xs_stop EXIT
 
 xs_start 1280 1024
 refs="$XS_DIR/refs"
@@ -50,11 +45,8 @@ expect_value() {
 }
 
 step "start"
-LC_ALL=de_DE.UTF-8 LANG= LC_NUMERIC= "$program" >"$XS_DIR/app.log" 2>&1 &
-app_pid=$!
-win=$(xs_wait_window "Indirekter Nachweis von Gravitationswellen") || xs_fail "no window appeared"
-sleep 0.5
-xs_origin "$win"
+xs_launch LC_ALL=de_DE.UTF-8 LANG= LC_NUMERIC= "$program"
+win=$XS_WIN
 echo "window $win at $XS_X,$XS_Y size ${XS_W}x$XS_H"
 
 step "maximized"
@@ -126,13 +118,7 @@ expect_curve 2423 "back from the page"
 
 step "Ende"
 xdotool mousemove $((XS_X + 704 + 118 + 37)) $((XS_Y + 8 + 24 + 12)) click 1
-for _ in $(seq 100); do
-  kill -0 "$app_pid" 2>/dev/null || break
-  sleep 0.05
-done
-kill -0 "$app_pid" 2>/dev/null && xs_fail "the program still runs after Ende"
-wait "$app_pid"
-rc=$?
-app_pid=""
+xs_wait_exit
+rc=$XS_EXIT
 [ "$rc" -eq 0 ] || { cat "$XS_DIR/app.log"; xs_fail "exit code $rc after Ende"; }
 echo "ok: end-to-end"

@@ -4,6 +4,7 @@
 
 XS_PIDS=()
 XS_DIR=""
+XS_APP_PID=""
 
 xs_fail() { echo "FAIL: $*" >&2; exit 1; }
 
@@ -38,6 +39,8 @@ xs_start() {
 
 xs_stop() {
   local i
+  [ -n "$XS_APP_PID" ] && kill "$XS_APP_PID" 2>/dev/null
+  XS_APP_PID=""
   for ((i = ${#XS_PIDS[@]} - 1; i >= 0; i--)); do
     kill "${XS_PIDS[$i]}" 2>/dev/null
     wait "${XS_PIDS[$i]}" 2>/dev/null
@@ -55,6 +58,30 @@ xs_wait_window() {
     sleep 0.05
   done
   return 1
+}
+
+# xs_launch [NAME=VALUE ...] PROGRAM: starts the program in the session (its
+# output in $XS_DIR/app.log), waits for its window and sets XS_APP_PID,
+# XS_WIN and the client geometry of xs_origin. xs_stop ends the program.
+xs_launch() {
+  env "$@" >"$XS_DIR/app.log" 2>&1 &
+  XS_APP_PID=$!
+  XS_WIN=$(xs_wait_window "Indirekter Nachweis von Gravitationswellen") || xs_fail "no window appeared"
+  sleep 0.5
+  xs_origin "$XS_WIN"
+}
+
+# xs_wait_exit: waits up to 5 s for the launched program to end; sets
+# XS_EXIT to its exit code, or fails when it still runs.
+xs_wait_exit() {
+  for _ in $(seq 100); do
+    kill -0 "$XS_APP_PID" 2>/dev/null || break
+    sleep 0.05
+  done
+  kill -0 "$XS_APP_PID" 2>/dev/null && xs_fail "the program still runs"
+  wait "$XS_APP_PID"
+  XS_EXIT=$?
+  XS_APP_PID=""
 }
 
 # xs_origin WINDOW: sets XS_X, XS_Y (screen position of the client area),

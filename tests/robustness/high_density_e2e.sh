@@ -10,12 +10,7 @@ here=$(cd "$(dirname "$0")/../app" && pwd)
 . "$here/x_session.sh"
 
 scale=2
-app_pid=""
-cleanup() {
-  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null
-  xs_stop
-}
-trap cleanup EXIT
+trap xs_stop EXIT
 
 xs_start 2400 1700
 "$compose" 2423 "$XS_DIR/curve.png" || xs_fail "cannot compose 2423"
@@ -25,11 +20,7 @@ xs_start 2400 1700
 convert "$XS_DIR/curve.png" -sample $((scale * 100))% "$XS_DIR/curve-scaled.png"
 convert "$XS_DIR/chart.png" -crop 685x608+0+0 +repage -sample $((scale * 100))% "$XS_DIR/chart-scaled.png"
 
-QT_SCALE_FACTOR=$scale LC_ALL=de_DE.UTF-8 LANG= LC_NUMERIC= "$program" >"$XS_DIR/app.log" 2>&1 &
-app_pid=$!
-win=$(xs_wait_window "Indirekter Nachweis von Gravitationswellen") || xs_fail "no window appeared"
-sleep 0.5
-xs_origin "$win"
+xs_launch QT_SCALE_FACTOR=$scale LC_ALL=de_DE.UTF-8 LANG= LC_NUMERIC= "$program"
 
 # "zum Programm", then the keyboard to the slider: Home, and 142 pages to 2423.
 xdotool mousemove $((XS_X + scale * (8 + 432 + 76))) $((XS_Y + scale * (8 + 632 + 12))) click 1

@@ -12,23 +12,14 @@ here=$(cd "$(dirname "$0")/../app" && pwd)
 . "$here/x_session.sh"
 
 bar=16   # the classic scroll bar's thickness
-app_pid=""
-cleanup() {
-  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null
-  xs_stop
-}
-trap cleanup EXIT
+trap xs_stop EXIT
 
 xs_start 800 600
 "$compose" info "$XS_DIR/info.png" || xs_fail "cannot write the information picture"
 "$compose" 1003 "$XS_DIR/curve.png" || xs_fail "cannot compose 1003"
 
-LC_ALL=de_DE.UTF-8 LANG= LC_NUMERIC= "$program" >"$XS_DIR/app.log" 2>&1 &
-app_pid=$!
-win=$(xs_wait_window "Indirekter Nachweis von Gravitationswellen") || xs_fail "no window appeared"
-sleep 0.5
-xs_origin "$win"
-xprop -id "$win" _NET_WM_STATE | grep -q _NET_WM_STATE_MAXIMIZED_VERT || xs_fail "not maximized"
+xs_launch LC_ALL=de_DE.UTF-8 LANG= LC_NUMERIC= "$program"
+xprop -id "$XS_WIN" _NET_WM_STATE | grep -q _NET_WM_STATE_MAXIMIZED_VERT || xs_fail "not maximized"
 view_w=$((XS_W - bar))
 view_h=$((XS_H - bar))
 echo "client ${XS_W}x$XS_H, view ${view_w}x$view_h"
@@ -84,13 +75,6 @@ scroll_to_top
 oy=0
 expect_visible "$XS_DIR/curve.png" 8 8 "$ox" "$oy" "chart view at the top"
 xdotool mousemove $((XS_X + 859 - ox)) $((XS_Y + 44)) click 1
-for _ in $(seq 100); do
-  kill -0 "$app_pid" 2>/dev/null || break
-  sleep 0.05
-done
-kill -0 "$app_pid" 2>/dev/null && xs_fail "\"Ende\" did not end the program"
-wait "$app_pid"
-code=$?
-app_pid=""
-[ "$code" -eq 0 ] || xs_fail "the program ended with code $code"
+xs_wait_exit
+[ "$XS_EXIT" -eq 0 ] || xs_fail "the program ended with code $XS_EXIT after \"Ende\""
 echo "PASS: every control reachable on an 800 x 600 screen"
