@@ -1,17 +1,26 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test: once in build/, once
-# under the address and undefined-behaviour sanitizers in build-asan/.
+# under the address and undefined-behaviour sanitizers in build-asan/, then
+# the README's commands on a freshly made Debian root.
+#   ./test.sh --build-only   installs and builds build/ with its tests, runs nothing
 set -euo pipefail
 cd "$(dirname "$0")"
 . scripts/common.sh
 ensure_packages "${RUN_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
 
+configure_and_build build all -DBUILD_TESTING=ON
+[ "${1:-}" = --build-only ] && exit 0
+
 status=0
-configure_and_build build all
+stage "Running the tests in build"
 ctest --test-dir build --output-on-failure -j "$(nproc)" || status=1
 
-configure_and_build build-asan all -DGW_SANITIZE=ON
+configure_and_build build-asan all -DBUILD_TESTING=ON -DGW_SANITIZE=ON
+stage "Running the tests in build-asan"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
   LSAN_OPTIONS=suppressions="$PWD/tests/lsan.supp" \
   ctest --test-dir build-asan --output-on-failure -j "$(nproc)" || status=1
+
+stage "Trying the README's commands on a fresh Debian root"
+tests/fresh_root/fresh_root_test.sh bookworm build/tests/app/app_compose_dump || status=1
 exit $status

@@ -1,12 +1,28 @@
-# Shared set-up for run.sh and test.sh: install what is missing, then build.
+# Shared set-up for run.sh and test.sh: install what is missing, then build,
+# saying what is going on. Quiet when everything is already in place.
 # Sourced, not run.
 
 # Debian packages the program needs to build and start.
 RUN_PACKAGES=(cmake g++ make qt6-base-dev fonts-liberation)
 # Extra packages the tests and benchmarks need.
-TEST_PACKAGES=(libgtest-dev libbenchmark-dev xvfb xauth xdotool openbox x11-utils imagemagick tesseract-ocr)
+TEST_PACKAGES=(libgtest-dev libbenchmark-dev xvfb xauth xdotool openbox x11-utils imagemagick
+  tesseract-ocr debootstrap git)
 
-die() { printf '%s\n' "$*" >&2; exit 1; }
+# Where the scripts keep their logs (apt's before the first build folder exists).
+GW_LOG_DIR=${GW_LOG_DIR:-build}
+
+say() { printf '%s\n' "$*"; }
+stage() { printf '==> %s\n' "$*"; }
+die() { printf 'Error: %s\n' "$*" >&2; exit 1; }
+
+# show_log_excerpt LOG PATTERN: the lines of LOG that match PATTERN, with a
+# little context, or its tail when none match.
+show_log_excerpt() {
+  local log=$1 pattern=$2 excerpt
+  excerpt=$(grep -E -A3 -- "$pattern" "$log" 2>/dev/null | head -40)
+  [ -n "$excerpt" ] || excerpt=$(tail -25 "$log")
+  printf '%s\n' "----- $log" "$excerpt" "-----" >&2
+}
 
 missing_packages() {
   local p
@@ -15,33 +31,108 @@ missing_packages() {
   done
 }
 
+# Reads apt-get's output with APT::Status-Fd=1: status lines become one
+# progress line per tenth, everything else goes to the log.
+apt_progress() {
+  local log=$1 line kind pct step last_dl=-1 last_pm=-1
+  while IFS= read -r line; do
+    case $line in
+      dlstatus:* | pmstatus:*)
+        kind=${line%%:*}
+        pct=${line#*:*:}; pct=${pct%%:*}; pct=${pct%%.*}
+        [[ $pct =~ ^[0-9]+$ ]] || continue
+        step=$((pct / 10 * 10))
+        if [ "$kind" = dlstatus ] && [ "$step" -gt "$last_dl" ]; then
+          last_dl=$step; say "    downloading: $step%"
+        elif [ "$kind" = pmstatus ] && [ "$step" -gt "$last_pm" ]; then
+          last_pm=$step; say "    installing: $step%"
+        fi
+        ;;
+      "Need to get "*) say "    ${line%.}."; printf '%s\n' "$line" >>"$log" ;;
+      *) printf '%s\n' "$line" >>"$log" ;;
+    esac
+  done
+}
+
 # Installs the named Debian packages that are not installed yet; silent when all are.
 ensure_packages() {
-  command -v dpkg-query >/dev/null 2>&1 || die "dpkg-query fehlt: dieses Skript braucht Debian 12 (or install by hand: $*)."
+  command -v dpkg-query >/dev/null 2>&1 ||
+    die "dpkg-query is missing: these scripts need Debian 12 or 13 (or Ubuntu 22.04 or later); elsewhere install by hand: $*"
   local missing
   mapfile -t missing < <(missing_packages "$@")
   [ "${#missing[@]}" -eq 0 ] && return 0
   local sudo=()
   if [ "$(id -u)" -ne 0 ]; then
-    command -v sudo >/dev/null 2>&1 || die "Missing packages (${missing[*]}) and no sudo: run 'apt-get install ${missing[*]}' as root."
+    command -v sudo >/dev/null 2>&1 ||
+      die "Missing Debian packages and no sudo: ask an administrator to run 'apt-get install ${missing[*]}', then start this script again."
     sudo=(sudo)
   fi
-  echo "Installing: ${missing[*]}"
-  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -qq >/dev/null \
-    || die "apt-get update failed: check the package sources, then run 'apt-get install ${missing[*]}'."
-  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null \
-    || die "apt-get install failed for: ${missing[*]}."
+  mkdir -p "$GW_LOG_DIR"
+  local log="$GW_LOG_DIR/apt.log"
+  : >"$log"
+  stage "Installing ${#missing[@]} Debian packages: ${missing[*]}"
+  say "    updating the package lists"
+  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -q >>"$log" 2>&1 || {
+    show_log_excerpt "$log" '^(E|W|Err):'
+    die "apt-get update failed: check the network and the package sources in /etc/apt/, then start this script again."
+  }
+  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends \
+    -o APT::Status-Fd=1 "${missing[@]}" 2>&1 | apt_progress "$log"
+  [ "${PIPESTATUS[0]}" -eq 0 ] || {
+    show_log_excerpt "$log" '^(E|W|Err):'
+    die "apt-get install failed (log above): mend what it names, or run 'apt-get install ${missing[*]}' by hand, then start this script again."
+  }
+  say "    done"
 }
 
-# configure_and_build DIR TARGET [cmake options...]: out-of-tree, incremental,
-# quiet when up to date.
+# Does the cache in DIR already hold every -DNAME=VALUE of the arguments?
+cache_has_options() {
+  local cache=$1/CMakeCache.txt arg name value
+  [ -f "$cache" ] || return 1
+  shift
+  for arg in "$@"; do
+    [[ $arg == -D*=* ]] || continue
+    name=${arg#-D}; value=${name#*=}; name=${name%%=*}; name=${name%%:*}
+    grep -q -E "^$name(:[A-Z]+)?=$value\$" "$cache" || return 1
+  done
+}
+
+# Reads make's output: once real work shows up, says so and then prints a
+# line per tenth of the build; the rest goes to the log.
+build_progress() {
+  local log=$1 what=$2 line pct step last=-1 started=0
+  while IFS= read -r line; do
+    printf '%s\n' "$line" >>"$log"
+    [[ $line =~ ^\[\ *([0-9]+)%\]\ (.*)$ ]] || continue
+    pct=${BASH_REMATCH[1]}
+    case ${BASH_REMATCH[2]} in "Built target "* | "Automatic MOC"* | "Automatic RCC"*) continue ;; esac
+    if [ "$started" -eq 0 ]; then
+      started=1
+      stage "Building $what (the first build takes a few minutes)"
+    fi
+    step=$((pct / 10 * 10))
+    [ "$step" -gt "$last" ] && { last=$step; say "    $step%"; }
+  done
+}
+
+# configure_and_build DIR TARGET [cmake options...]: out-of-tree and
+# incremental; configures again only when an option asked for differs.
 configure_and_build() {
   local dir=$1 target=$2; shift 2
   mkdir -p "$dir"
-  if [ ! -f "$dir/CMakeCache.txt" ]; then
-    cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >"$dir/configure.log" 2>&1 \
-      || { cat "$dir/configure.log" >&2; rm -f "$dir/CMakeCache.txt"; die "Configuring $dir failed (log above)."; }
+  if ! cache_has_options "$dir" "$@"; then
+    stage "Configuring $dir"
+    cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >"$dir/configure.log" 2>&1 || {
+      show_log_excerpt "$dir/configure.log" 'CMake (Error|Warning)|Could NOT find'
+      rm -f "$dir/CMakeCache.txt"
+      die "Configuring $dir failed (full log: $dir/configure.log): install what the lines above name, then start this script again."
+    }
   fi
-  cmake --build "$dir" --target "$target" --parallel "$(nproc)" -- --no-print-directory -s >"$dir/build.log" 2>&1 \
-    || { cat "$dir/build.log" >&2; die "Building $dir failed (log above)."; }
+  : >"$dir/build.log"
+  cmake --build "$dir" --target "$target" --parallel "$(nproc)" -- --no-print-directory 2>&1 |
+    build_progress "$dir/build.log" "$target in $dir"
+  [ "${PIPESTATUS[0]}" -eq 0 ] || {
+    show_log_excerpt "$dir/build.log" ': (fatal )?error|undefined reference|Error [0-9]+|CMake Error'
+    die "Building $dir failed (full log: $dir/build.log): if the sources are unchanged, delete $dir and start this script again."
+  }
 }
