@@ -8,7 +8,8 @@
 #   dr_pristine SUITE        makes or reuses the pristine root of SUITE
 #   dr_enter SUITE           copies it to DR_ROOT and mounts into it
 #   dr_run LOG COMMAND...    runs COMMAND as root inside, output to LOG
-#   dr_cleanup               kills, unmounts and deletes DR_ROOT
+#   dr_cleanup               kills, unmounts and deletes DR_ROOT (call it
+#                            from the EXIT trap)
 
 DR_CACHE=${GW_ROOT_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/gravitationswellen/fresh-root}
 DR_ROOT=""
@@ -95,7 +96,6 @@ dr_enter() {
   local suite=$1
   dr_pristine "$suite"
   DR_ROOT=$(mktemp -d "$DR_CACHE/$suite/root.XXXXXX")
-  trap dr_cleanup EXIT
   cp -a "$DR_PRISTINE/." "$DR_ROOT/" || dr_fail "cannot copy the pristine root"
   rm -f "$DR_ROOT/.complete"
   cp /etc/resolv.conf "$DR_ROOT/etc/resolv.conf" 2>/dev/null || true

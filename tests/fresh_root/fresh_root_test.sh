@@ -46,16 +46,15 @@ step_failed() {
 }
 
 started=$SECONDS
+xs_start 1280 1024
+logs="$XS_DIR/logs"
+mkdir -p "$logs"
 dr_enter "$suite"
 echo "--- fresh $suite root in $DR_ROOT (made in $((SECONDS - started)) s)"
 
 # A clean clone, as a new user has it: the committed state, nothing built.
 clone=/root/gravitationswellen
 git clone --quiet --no-hardlinks "$repo" "$DR_ROOT$clone" || dr_fail "cannot clone $repo"
-
-xs_start 1280 1024
-logs="$XS_DIR/logs"
-mkdir -p "$logs"
 
 echo "--- ./run.sh on the fresh root"
 run_started=$SECONDS
