@@ -2,12 +2,18 @@
 // maximized and run the event loop until the window is closed.
 #include "application.h"
 #include "assets.h"
+#include "font_files.h"
 #include "start_up.h"
 #include "unit1.h"
 
 int main(int argc, char* argv[]) {
   if (const QString reason = MissingDisplayReason(); !reason.isEmpty()) {
     PrintErrorLine(reason);
+    return 1;
+  }
+  if (const QString font = FirstMissingFontFile(QString::fromLocal8Bit(assets::kFontDir));
+      !font.isEmpty()) {
+    PrintErrorLine(MissingFontMessage(font));
     return 1;
   }
   assets::InitResources();

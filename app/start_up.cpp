@@ -1,10 +1,13 @@
 #include "start_up.h"
 
+#include <QFileInfo>
 #include <QImage>
 #include <QtGlobal>
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
+
+#include "font_files.h"
 
 namespace {
 
@@ -89,6 +92,20 @@ QString MissingPictureMessage(const QString& path) {
              "Fehler: Das eingebaute Bild „%1“ fehlt oder ist beschädigt – das Programm kann "
              "nicht starten.")
       .arg(path);
+}
+
+QString FirstMissingFontFile(const QString& fontDir) {
+  for (const char* file : assets::kWindowFontFiles) {
+    const QString path = fontDir + QLatin1Char('/') + QLatin1String(file);
+    if (!QFileInfo(path).isFile()) return path;
+  }
+  return {};
+}
+
+QString MissingFontMessage(const QString& path) {
+  return QStringLiteral(
+             "Fehler: Die Schriftdatei „%1“ fehlt – bitte das Debian-Paket %2 installieren.")
+      .arg(path, QLatin1String(assets::kFontPackage));
 }
 
 void PrintErrorLine(const QString& line) {

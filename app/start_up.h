@@ -36,5 +36,12 @@ QString FirstMissingPicture(const QStringList& pictures);
 // The line printed for a missing built-in picture.
 QString MissingPictureMessage(const QString& path);
 
+// The first of the window's font files (assets::kWindowFontFiles) that is
+// missing from `fontDir`, as a full path, or an empty string when all are there.
+QString FirstMissingFontFile(const QString& fontDir);
+
+// The line printed for a missing font file: names the package to install.
+QString MissingFontMessage(const QString& path);
+
 // Writes `line` and a line break to standard error.
 void PrintErrorLine(const QString& line);

@@ -34,7 +34,7 @@ missing_packages() {
 # Reads apt-get's output with APT::Status-Fd=1: status lines become one
 # progress line per tenth, everything else goes to the log.
 apt_progress() {
-  local log=$1 line kind pct step last_dl=-1 last_pm=-1
+  local log=$1 line kind pct step last_dl=0 last_pm=0
   while IFS= read -r line; do
     case $line in
       dlstatus:* | pmstatus:*)
@@ -100,7 +100,7 @@ cache_has_options() {
 # Reads make's output: once real work shows up, says so and then prints a
 # line per tenth of the build; the rest goes to the log.
 build_progress() {
-  local log=$1 what=$2 line pct step last=-1 started=0
+  local log=$1 what=$2 line pct step last=0 started=0
   while IFS= read -r line; do
     printf '%s\n' "$line" >>"$log"
     [[ $line =~ ^\[\ *([0-9]+)%\]\ (.*)$ ]] || continue

@@ -1,21 +1,58 @@
 // Draws the chart picture, the information picture and the icon into the
 // folder named on the command line. Run at build time; the program carries
 // the results as resources.
+//   asset_generator [--font-dir DIR] OUTPUT_FOLDER
 #include <QBuffer>
 #include <QDir>
+#include <QFile>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QGuiApplication>
 #include <QSaveFile>
 #include <cstdio>
+#include <cstring>
 
 #include "bmp_writer.h"
+#include "font_files.h"
 #include "chart_picture.h"
 #include "icon_picture.h"
 #include "info_picture.h"
 #include "text_path.h"
 
 namespace {
+
+// A font configuration of the generator's own that knows no fonts at all:
+// the only faces are the files LoadFontFiles adds, so whatever else the
+// build machine has installed cannot change a pixel. Must be set before the
+// application object exists.
+bool UsePrivateFontConfig(const QDir& out) {
+  const QString dir = out.filePath(QStringLiteral("fontconfig"));
+  QFile conf(dir + QStringLiteral("/fonts.conf"));
+  if (!QDir().mkpath(dir) || !conf.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+    std::fprintf(stderr, "asset_generator: cannot write %s\n", qPrintable(conf.fileName()));
+    return false;
+  }
+  conf.write(QStringLiteral("<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"fonts.dtd\">\n"
+                            "<fontconfig><cachedir>%1/cache</cachedir></fontconfig>\n")
+                 .arg(dir)
+                 .toUtf8());
+  conf.close();
+  qputenv("FONTCONFIG_FILE", QFile::encodeName(conf.fileName()));
+  return true;
+}
+
+bool LoadFontFiles(const QString& fontDir) {
+  bool ok = true;
+  for (const char* file : assets::kPictureFontFiles) {
+    const QString path = fontDir + QLatin1Char('/') + QLatin1String(file);
+    if (QFontDatabase::addApplicationFont(path) < 0) {
+      std::fprintf(stderr, "asset_generator: font file %s not found. Install the Debian package %s.\n",
+                   qPrintable(path), assets::kFontPackage);
+      ok = false;
+    }
+  }
+  return ok;
+}
 
 // Without the right faces Qt would quietly substitute others and the labels
 // would miss their boxes, so a missing font stops the build instead.
@@ -32,9 +69,9 @@ bool FontsPresent() {
           info.bold() != bold || info.italic() != italic) {
         std::fprintf(stderr,
                      "asset_generator: font \"%s\"%s%s not found (got \"%s\"). Install the "
-                     "Debian package fonts-liberation.\n",
+                     "Debian package %s.\n",
                      qPrintable(family), bold ? " Bold" : "", italic ? " Italic" : "",
-                     qPrintable(info.family()));
+                     qPrintable(info.family()), assets::kFontPackage);
         ok = false;
       }
     }
@@ -63,18 +100,26 @@ QByteArray Png(const QImage& image) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QGuiApplication app(argc, argv);
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: asset_generator OUTPUT_FOLDER\n");
+  QString fontDir = QString::fromLocal8Bit(assets::kFontDir);
+  const char* outArg = nullptr;
+  if (argc == 4 && std::strcmp(argv[1], "--font-dir") == 0) {
+    fontDir = QString::fromLocal8Bit(argv[2]);
+    outArg = argv[3];
+  } else if (argc == 2) {
+    outArg = argv[1];
+  } else {
+    std::fprintf(stderr, "usage: asset_generator [--font-dir DIR] OUTPUT_FOLDER\n");
     return 2;
   }
-  if (!FontsPresent()) return 1;
-  const QDir out(QString::fromLocal8Bit(argv[1]));
+  const QDir out(QString::fromLocal8Bit(outArg));
   if (!out.exists() && !QDir().mkpath(out.path())) {
-    std::fprintf(stderr, "asset_generator: cannot create %s\n", argv[1]);
+    std::fprintf(stderr, "asset_generator: cannot create %s\n", outArg);
     return 1;
   }
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  if (!UsePrivateFontConfig(out)) return 1;
+  QGuiApplication app(argc, argv);
+  if (!LoadFontFiles(fontDir) || !FontsPresent()) return 1;
 
   const QImage icon = generator::DrawIcon();
   const QByteArray iconPng = Png(icon);

@@ -3,14 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFile>
 #include <QFontInfo>
 #include <QMessageBox>
 #include <QStyle>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <stdexcept>
 
 #include "application.h"
 #include "assets.h"
+#include "font_files.h"
 #include "start_up.h"
 
 namespace {
@@ -75,6 +78,24 @@ TEST(StartUpTest, FirstMissingPictureNamesTheMissingOne) {
   const QString message = MissingPictureMessage(QStringLiteral(":/assets/fehlt.bmp"));
   EXPECT_TRUE(message.startsWith(QStringLiteral("Fehler: ")));
   EXPECT_TRUE(message.contains(QStringLiteral(":/assets/fehlt.bmp")));
+  EXPECT_FALSE(message.contains(QLatin1Char('\n')));
+}
+
+TEST(StartUpTest, FirstMissingFontFileNamesTheFileAndThePackage) {
+  EXPECT_EQ(FirstMissingFontFile(QString::fromLocal8Bit(assets::kFontDir)), QString());
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString regular = dir.filePath(QStringLiteral("LiberationSans-Regular.ttf"));
+  EXPECT_EQ(FirstMissingFontFile(dir.path()), regular);
+  // With the first there, the next one is named.
+  QFile::copy(QString::fromLocal8Bit(assets::kFontDir) + QStringLiteral("/LiberationSans-Regular.ttf"),
+              regular);
+  EXPECT_EQ(FirstMissingFontFile(dir.path()), dir.filePath(QStringLiteral("LiberationSans-Bold.ttf")));
+
+  const QString message = MissingFontMessage(regular);
+  EXPECT_TRUE(message.startsWith(QStringLiteral("Fehler: ")));
+  EXPECT_TRUE(message.contains(regular));
+  EXPECT_TRUE(message.contains(QStringLiteral("fonts-liberation")));
   EXPECT_FALSE(message.contains(QLatin1Char('\n')));
 }
 

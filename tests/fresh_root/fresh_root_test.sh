@@ -90,8 +90,7 @@ if [ -n "${GW_SCREENSHOTS:-}" ]; then
 fi
 echo "ok: ./run.sh shows the information page"
 
-kill $(dr_processes) 2>/dev/null
-wait "$run_pid" 2>/dev/null
+{ kill $(dr_processes) && wait "$run_pid"; } 2>/dev/null
 
 [ "$window_only" = --window-only ] && { echo "ok: fresh $suite root, ./run.sh in $run_seconds s"; exit 0; }
 
