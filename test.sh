@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test: once in build/, once
 # under the address and undefined-behaviour sanitizers in build-asan/, then
-# the README's commands on a freshly made Debian root.
+# the README's commands and the Debian package on freshly made Debian roots.
 #   ./test.sh --build-only   installs and builds build/ with its tests, runs nothing
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -22,5 +22,9 @@ ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=halt_on_error=1:print
   ctest --test-dir build-asan --output-on-failure -j "$(nproc)" || status=1
 
 stage "Trying the README's commands on a fresh Debian root"
-tests/fresh_root/fresh_root_test.sh bookworm build/tests/app/app_compose_dump || status=1
+tests/fresh_root/fresh_root_test.sh bookworm || status=1
+
+configure_and_build build package -DBUILD_TESTING=ON
+stage "Installing, starting and removing the package on a fresh Debian root"
+tests/fresh_root/package_test.sh bookworm build/gravitationswellen_*_*.deb build/assets/info.bmp || status=1
 exit $status

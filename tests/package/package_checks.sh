@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# The Debian package as a distribution would check it: built with CPack, its
+# desktop entry and AppStream data valid, lintian without errors, and the
+# files a desktop needs at their places.
+# Usage: package_checks.sh <build directory>
+set -u
+build=$1
+fail() { echo "FAIL: $*"; exit 1; }
+for tool in lintian desktop-file-validate appstreamcli dpkg-deb; do
+  command -v "$tool" >/dev/null 2>&1 || fail "$tool is missing (Debian packages lintian, desktop-file-utils, appstream, dpkg)"
+done
+
+cmake --build "$build" --target package >"$build/package.log" 2>&1 || { tail -20 "$build/package.log"; fail "cpack failed"; }
+deb=$(ls "$build"/gravitationswellen_*_*.deb 2>/dev/null | head -1)
+[ -f "$deb" ] || fail "no gravitationswellen_<version>_<arch>.deb in $build"
+echo "package: $(basename "$deb")"
+
+unpacked=$(mktemp -d)
+trap 'rm -rf "$unpacked"' EXIT
+dpkg-deb -x "$deb" "$unpacked" || fail "cannot unpack $deb"
+for file in usr/bin/gravitationswellen usr/share/applications/gravitationswellen.desktop \
+  usr/share/icons/hicolor/32x32/apps/gravitationswellen.png usr/share/man/man1/gravitationswellen.1.gz \
+  usr/share/doc/gravitationswellen/copyright usr/share/doc/gravitationswellen/changelog.gz; do
+  [ -f "$unpacked/$file" ] || fail "the package lacks /$file"
+done
+metainfo=$(ls "$unpacked"/usr/share/metainfo/*.metainfo.xml 2>/dev/null | head -1)
+[ -f "$metainfo" ] || fail "the package has no AppStream metainfo"
+
+depends=$(dpkg-deb -f "$deb" Depends)
+echo "depends: $depends"
+for dep in fonts-liberation libqt6widgets6 libc6; do
+  grep -q "\b$dep\b" <<<"$depends" || fail "Depends lacks $dep"
+done
+
+desktop-file-validate "$unpacked/usr/share/applications/gravitationswellen.desktop" | grep -v ': hint: ' &&
+  fail "desktop-file-validate found problems"
+appstreamcli validate --no-net "$metainfo" || fail "appstreamcli rejects $(basename "$metainfo")"
+for field in '<name>Gravitationswellen</name>' '<category>Education</category>' '<category>Science</category>' \
+  '<content_rating type="oars-1.1"' '<metadata_license>' '<project_license>' \
+  '<launchable type="desktop-id">gravitationswellen.desktop</launchable>'; do
+  grep -qF "$field" "$metainfo" || fail "metainfo lacks $field"
+done
+
+# Errors fail; warnings are shown (none are expected).
+lintian "$deb" >"$build/lintian.log" 2>&1
+cat "$build/lintian.log"
+grep -q '^E: ' "$build/lintian.log" && fail "lintian reports errors"
+echo "ok: package built and checked"
