@@ -46,10 +46,10 @@ fr_expect_information_page "$picture" "$logs/app.log" "package-$suite.png"
 echo "ok: the installed program shows the information page"
 { kill $(dr_processes) && wait "$app_pid"; } 2>/dev/null
 
-echo "--- apt-get remove, then purge"
+echo "--- apt-get remove, then dpkg --purge"
 dr_run "$logs/remove.log" /bin/bash -c \
   "DEBIAN_FRONTEND=noninteractive apt-get remove -y -q gravitationswellen &&
-   DEBIAN_FRONTEND=noninteractive apt-get purge -y -q gravitationswellen" ||
+   dpkg --purge gravitationswellen" ||
   fr_step_failed "$logs/remove.log" "the package does not remove cleanly"
 dr_run "$logs/status.log" dpkg-query -W -f='${Status}' gravitationswellen
 grep -q 'installed' "$logs/status.log" && ! grep -q 'not-installed' "$logs/status.log" &&
