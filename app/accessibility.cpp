@@ -126,6 +126,10 @@ class PictureAccessible : public QAccessibleWidget {
 QAccessibleInterface* Factory(const QString& class_name, QObject* object) {
   if (class_name == QLatin1String("PictureBox")) {
     if (auto* picture = qobject_cast<PictureBox*>(object)) return new PictureAccessible(picture);
+  } else if (class_name == QLatin1String("RaisedPanel")) {
+    // A panel groups controls; without this it would pass for a window frame.
+    if (auto* panel = qobject_cast<QWidget*>(object))
+      return new QAccessibleWidget(panel, QAccessible::Pane);
   } else if (class_name == QLatin1String("PaintBox")) {
     if (auto* box = qobject_cast<QWidget*>(object))
       return new QAccessibleWidget(box, QAccessible::Graphic);

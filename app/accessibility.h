@@ -10,8 +10,8 @@
 #include "controls.h"
 #include "fit_deviation.h"
 
-// Lets pictures and the paint box appear to screen readers as graphics, and
-// a picture of text with its text. Call before any accessible interface of
+// Lets pictures and the paint box appear to screen readers as graphics, a
+// picture of text with its text, and panels as panels. Call before any accessible interface of
 // the window is asked for; later calls do nothing.
 void InstallAccessibility();
 

@@ -4,7 +4,8 @@
 # Debian packages the program needs to build and start.
 RUN_PACKAGES=(cmake g++ make qt6-base-dev fonts-liberation)
 # Extra packages the tests and benchmarks need.
-TEST_PACKAGES=(libgtest-dev libbenchmark-dev xvfb xauth xdotool openbox x11-utils imagemagick tesseract-ocr)
+TEST_PACKAGES=(libgtest-dev libbenchmark-dev xvfb xauth xdotool openbox x11-utils imagemagick tesseract-ocr
+  python3-pyatspi at-spi2-core dbus dbus-x11)
 
 die() { printf '%s\n' "$*" >&2; exit 1; }
 

@@ -28,6 +28,7 @@ TEST_F(AccessibilityTest, InformationPageTextBlockByBlock) {
   Build();
   ShowNormal(QSize(1100, 760));
   EXPECT_EQ(Of(form_->Panel2)->text(QAccessible::Name), QStringLiteral("Informationsseite"));
+  EXPECT_EQ(Of(form_->Panel2)->role(), QAccessible::Pane);
   QAccessibleInterface* page = Of(form_->Image2);
   ASSERT_NE(page, nullptr);
   EXPECT_EQ(page->role(), QAccessible::Graphic);
