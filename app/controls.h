@@ -7,21 +7,35 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QPointer>
+#include <QString>
 #include <QWidget>
+#include <utility>
+#include <vector>
+
+// A block of the text a picture shows, for screen readers.
+struct PictureText {
+  QString text;
+  bool heading = false;
+};
 
 // Shows its picture pixel for pixel from the top-left corner, cut off at
-// the right and bottom edges; never scaled to fit.
+// the right and bottom edges; never scaled to fit. A picture of text can
+// carry that text, block by block, for screen readers.
 class PictureBox : public QWidget {
   Q_OBJECT
  public:
   PictureBox(const QImage& picture, QWidget* parent);
   const QImage& picture() const { return picture_; }
+  // Set before the picture's accessible interface is first asked for.
+  void SetText(std::vector<PictureText> blocks) { text_ = std::move(blocks); }
+  const std::vector<PictureText>& text() const { return text_; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
 
  private:
   QImage picture_;
+  std::vector<PictureText> text_;
 };
 
 // A drawing surface over the chart. Until it is handed a picture it paints

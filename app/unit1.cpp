@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <string>
 
+#include "accessibility.h"
 #include "assets.h"
 #include "controls.h"
 #include "curve_region.h"
@@ -102,6 +103,8 @@ TForm1::TForm1(SeparatorSource separator_source, QWidget* parent)
                                          : SeparatorSource([] { return DecimalSeparator(); })) {
   Form1 = this;
   separator_ = separator_source_();
+  InstallAccessibility();
+  measured_points_ = ChartMeasuredPoints();
 
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(kCaption);
@@ -187,6 +190,7 @@ void TForm1::CreateControls() {
   Image2 = new PictureBox(QImage(QString::fromLatin1(assets::kInfoPicture)), Panel2);
   Image2->setObjectName(QStringLiteral("Image2"));
   Image2->setGeometry(8, 32, 1000, 570);
+  Image2->SetText(InfoPageText());
 
   Label4 = MakeLabel(Panel2, "Label4", 864, 672, 0, 16, QStringLiteral("Keltrovan, 2021"),
                      SansSerif(13, false), QColor());
@@ -205,6 +209,18 @@ void TForm1::CreateControls() {
   Button4->setAccessibleName(QStringLiteral("zum Programm"));
   Button4->setAccessibleDescription(
       QStringLiteral("Schließt die Informationsseite und zeigt das Diagramm"));
+  Panel2->setAccessibleName(QStringLiteral("Informationsseite"));
+  Panel2->setAccessibleDescription(
+      QStringLiteral("Erklärt die Physik und die Formeln, mit denen das Programm rechnet"));
+  Image2->setAccessibleName(QStringLiteral("Text der Informationsseite"));
+  Image2->setAccessibleDescription(
+      QStringLiteral("Überschrift und Absätze der Informationsseite, Formeln in Worten"));
+  Image1->setAccessibleName(QStringLiteral("Diagramm"));
+  Image1->setAccessibleDescription(ChartDescription());
+  PaintBox1->setAccessibleName(QStringLiteral("Blaue Kurve"));
+  PaintBox1->setAccessibleDescription(
+      QStringLiteral("Die Kurve über dem Diagramm für das eingestellte dP/dt; wie weit sie von "
+                     "den Messpunkten abweicht, sagt der Schieberegler"));
   ScrollBar1->setAccessibleName(QStringLiteral("Periastron Delay dP/dt"));
   Edit1->setAccessibleName(QStringLiteral("Wert von dP/dt"));
   Edit1->setAccessibleDescription(
@@ -276,7 +292,9 @@ void TForm1::UpdateSliderDescription() {
 }
 
 void TForm1::UpdateSliderDescription(const QString& value_text) {
-  ScrollBar1->setAccessibleDescription(QStringLiteral("dP/dt = %1 s/s").arg(value_text));
+  const model::FitDeviation fit = model::Deviation(ScrollBar1->value(), measured_points_);
+  ScrollBar1->setAccessibleDescription(
+      SliderDescription(value_text, fit, int(measured_points_.size()), separator_));
 }
 
 QSize TForm1::ControlExtent() const {

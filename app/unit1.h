@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "curve_model.h"
+#include "fit_deviation.h"
 
 class QLabel;
 class QPushButton;
@@ -85,7 +86,8 @@ class TForm1 : public QAbstractScrollArea {
   void ConnectEvents();
   void FormCreate();
   void UpdateScrolling();
-  // The slider's accessible description: the value text of its position.
+  // The slider's accessible description: the value text of its position and
+  // how far the curve lies from the measured points.
   void UpdateSliderDescription();
   void UpdateSliderDescription(const QString& value_text);
 
@@ -97,6 +99,8 @@ class TForm1 : public QAbstractScrollArea {
   // the last composed curve (kept so a redraw allocates nothing).
   std::vector<QRect> shown_bands_;
   std::vector<model::CurvePoint> curve_;
+  // The chart's measured points, which the slider's description compares with.
+  std::vector<model::MeasuredPoint> measured_points_;
   bool updating_scrolling_ = false;
   QSize restored_outer_size_;
   bool restored_once_ = false;

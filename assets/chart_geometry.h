@@ -67,6 +67,10 @@ inline constexpr int kLastShiftTick = 65;    // -65 s, on the bottom frame line
 inline constexpr double kLongShiftTickLength = 13;
 inline constexpr double kShortShiftTickLength = 7;
 
+// The shift axis's scale over its whole span, px per second: the scale the
+// measured points' shifts are read with.
+inline constexpr double kShiftAxisPitch = kShiftAxisSpan / kShiftAxisSeconds;
+
 // Row of the tick for k seconds below zero (k = -1 is +1 s).
 constexpr double ShiftTickRow(int k) {
   return k <= kShiftExactSeconds ? kZeroRow + kShiftPitchTop * k

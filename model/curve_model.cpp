@@ -70,6 +70,13 @@ double dT_U(double pdot, Arithmetic arithmetic) {
   return static_cast<double>(static_cast<long double>(T_U) * pdot);
 }
 
+double Shift(int p, double t) {
+  const double n = t * K;
+  return n * n * (double(kHalf) * dT_U(Pdot(p, Arithmetic::Plain), Arithmetic::Plain));
+}
+
+double FrameTime(double x) { return (x - kOriginColumn) / double(kPixelsPerYear); }
+
 void CurvePoints(int p, std::vector<CurvePoint>& out, Arithmetic arithmetic) {
   if (arithmetic == Arithmetic::Plain)
     Walk<double>(p, out, arithmetic);

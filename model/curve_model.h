@@ -53,6 +53,13 @@ double Pdot(int p, Arithmetic arithmetic = Arithmetic::Extended);
 // Shift per orbit in seconds: T_U * Pdot.
 double dT_U(double pdot, Arithmetic arithmetic = Arithmetic::Extended);
 
+// The curve's cumulative shift in seconds, t years after the frame's origin,
+// for slider position p: (K t)^2 * 1/2 dT_U, unrounded, in double.
+double Shift(int p, double t);
+
+// The time in years that chart column `x` stands for in the curve's frame.
+double FrameTime(double x);
+
 // The chain of distinct pixel points for slider position p, in order of
 // increasing t; a sample landing on the same pixel as the one before is
 // skipped. Points outside any drawing surface are kept: the drawing clips.

@@ -10,6 +10,7 @@
 
 #include "grey.h"
 #include "info_layout.h"
+#include "info_text.h"
 #include "math_box.h"
 #include "text_path.h"
 
@@ -87,112 +88,43 @@ class ParagraphBuilder {
   bool pendingSpace_ = true;
 };
 
-// --- The formulas -----------------------------------------------------------
-
-Box DeltaT(const QString& sub) {
-  return math::Sub(math::Row({math::Upright(QStringLiteral("Δ")), math::Italic(QStringLiteral("T"))}), sub);
-}
-Box TU() { return math::Sub(math::Italic(QStringLiteral("T")), QStringLiteral("U")); }
-Box Half() { return math::Frac(math::Upright(QStringLiteral("1")), math::Upright(QStringLiteral("2"))); }
-Box Dot() { return math::Op(QStringLiteral("·")); }
-Box Eq() { return math::Op(QStringLiteral("=")); }
-Box TDot() { return math::Dotted(QStringLiteral("T")); }
-
-// ΔT_kumuliert = ½ · ΔT_U · N²
-Box ShiftPerOrbits() {
-  return math::Row({DeltaT(QStringLiteral("kumuliert")), Eq(), Half(), Dot(), DeltaT(QStringLiteral("U")),
-                    Dot(), math::Sup(math::Italic(QStringLiteral("N")), QStringLiteral("2"))});
-}
-// ΔT_kumuliert = ½ · Ṫ/T_U · t²
-Box ShiftOverTime() {
-  return math::Row({DeltaT(QStringLiteral("kumuliert")), Eq(), Half(), Dot(), math::Frac(TDot(), TU()),
-                    Dot(), math::Sup(math::Italic(QStringLiteral("t")), QStringLiteral("2"))});
-}
-// ΔT_U = Ṫ · T_U
-Box ShiftPerOrbit() { return math::Row({DeltaT(QStringLiteral("U")), Eq(), TDot(), Dot(), TU()}); }
-// N = t / T_U
-Box Orbits() {
-  return math::Row({math::Italic(QStringLiteral("N")), Eq(), math::Frac(math::Italic(QStringLiteral("t")), TU())});
-}
-
 // --- The text ---------------------------------------------------------------
 
+Box Draw(const info_text::Math& m) {
+  using Kind = info_text::Math::Kind;
+  const QString symbol = QString::fromStdString(m.symbol);
+  switch (m.kind) {
+    case Kind::Upright: return math::Upright(symbol);
+    case Kind::Italic: return math::Italic(symbol);
+    case Kind::Dotted: return math::Dotted(symbol);
+    case Kind::Op: return math::Op(symbol);
+    case Kind::Row: {
+      std::vector<Box> parts;
+      for (const info_text::Math& part : m.parts) parts.push_back(Draw(part));
+      return math::Row(parts);
+    }
+    case Kind::Sub: return math::Sub(Draw(m.parts.at(0)), symbol);
+    case Kind::Sup: return math::Sup(Draw(m.parts.at(0)), symbol);
+    case Kind::Frac: return math::Frac(Draw(m.parts.at(0)), Draw(m.parts.at(1)));
+  }
+  return {};
+}
+
 std::vector<Paragraph> Text() {
-  std::vector<Paragraph> p;
-  p.push_back(ParagraphBuilder()
-                  .T(QStringLiteral(
-                      "Das Dop|pel|stern|sys|tem PSR\u00a01913+16 ist rund 21000 Licht|jah|re von der Er|de "
-                      "ent|fernt. Es be|steht aus zwei Neu|tro|nen|ster|nen, die ein|an|der auf stark "
-                      "el|lip|ti|schen Bah|nen um|krei|sen; ein Um|lauf dau|ert 7,752 Stun|den. Ei|ner der "
-                      "bei|den Ster|ne ist ein Pul|sar, des|sen Ra|dio|pul|se auf der Er|de emp|fan|gen "
-                      "wer|den (Puls|fre|quenz et|wa 17\u00a0Hz). Sein Be|glei|ter ist stumm."))
-                  .Done());
-  p.push_back(ParagraphBuilder()
-                  .T(QStringLiteral(
-                      "Auf ih|ren en|gen el|lip|ti|schen Bah|nen strah|len die bei|den Ster|ne "
-                      "Gra|vi|ta|ti|ons|wel|len ab. Da|durch nimmt die Ge|samt|ener|gie des Sys|tems "
-                      "ste|tig ab: Die Ster|ne rü|cken ein|an|der nä|her, und die Um|lauf|dau|er wird "
-                      "von Um|lauf zu Um|lauf kür|zer. Wie schnell sie ab|nimmt, lässt sich mit der "
-                      "All|ge|mei|nen Re|la|ti|vi|täts|theo|rie be|rech|nen und mit ge|nau|en "
-                      "Mes|sun|gen ver|glei|chen. Die Vor|her|sa|ge kommt oh|ne frei wähl|ba|re "
-                      "Grö|ße aus: Sol|che Mes|sun|gen sind da|her ei|ne idea|le Be|stä|ti|gung der "
-                      "All|ge|mei|nen Re|la|ti|vi|täts|theo|rie."))
-                  .Done());
-  p.push_back(ParagraphBuilder()
-                  .T(QStringLiteral(
-                      "Der Bahn|punkt, an dem der Pul|sar dem ge|mein|sa|men "
-                      "Schwer|punkt am nächs|ten kommt, heißt Peri|as|tron. Weil die Um|lauf|dau|er "
-                      "ab|nimmt, wird das Peri|as|tron bei je|dem Um|lauf et|was frü|her "
-                      "durch|lau|fen als bei gleich|blei|ben|der Um|lauf|dau|er."))
-                  .Done());
-  p.push_back(ParagraphBuilder()
-                  .T(QStringLiteral(
-                      "Die ku|mu|lier|ten (auf|sum|mier|ten) Zeit|ver|schie|bun|gen wur|den über "
-                      "Jahr|zehn|te ge|nau ge|mes|sen. Sie er|ge|ben ei|nen pa|ra|bel|för|mi|gen "
-                      "Gra|phen (sie|he Dia|gramm), der sich gut an|nä|hern lässt durch"))
-                  .D(ShiftPerOrbits())
-                  .T(QStringLiteral("Da|bei ist "))
-                  .M(DeltaT(QStringLiteral("U")))
-                  .T(QStringLiteral(
-                      " die Zeit|ver|schie|bung pro Um|lauf, um die sich die Um|lauf|dau|er ver|kürzt, "
-                      "und "))
-                  .M(math::Italic(QStringLiteral("N")))
-                  .T(QStringLiteral(" die An|zahl der Um|läu|fe."))
-                  .Done());
-  p.push_back(ParagraphBuilder()
-                  .T(QStringLiteral("Mit "))
-                  .M(ShiftPerOrbit())
-                  .T(QStringLiteral(" und "))
-                  .M(Orbits())
-                  .T(QStringLiteral(
-                      " wird dar|aus die ku|mu|lier|te Zeit|ver|schie|bung als Funk|ti|on der Zeit:"))
-                  .D(ShiftOverTime())
-                  .M(TDot())
-                  .T(QStringLiteral(
-                      " gibt an, um wie vie|le Se|kun|den sich die Um|lauf|dau|er in je|der Se|kun|de "
-                      "än|dert (Se|kun|den pro Se|kun|de). Die Um|lauf|dau|er "))
-                  .M(TU())
-                  .T(QStringLiteral(" zu ei|nem Be|zugs|zeit|punkt ist be|kannt: 7,752 Stun|den."))
-                  .Done());
-  p.push_back(ParagraphBuilder()
-                  .T(QStringLiteral("Das Pro|gramm stellt "))
-                  .M(ShiftOverTime())
-                  .T(QStringLiteral(" als Funk|ti|on von "))
-                  .M(math::Italic(QStringLiteral("t")))
-                  .T(QStringLiteral(" dar. Mit ei|nem Schie|be|reg|ler lässt sich der Pa|ra|me|ter "))
-                  .M(TDot())
-                  .T(QStringLiteral(
-                      " so lan|ge ver|än|dern, bis die ge|zeich|ne|te Pa|ra|bel ge|nau über den "
-                      "Mess|wer|ten liegt."))
-                  .Done());
-  p.push_back(ParagraphBuilder()
-                  .T(QStringLiteral(
-                      "Das Pro|gramm er|mög|licht so ei|ne an|schau|li|che Be|stim|mung der "
-                      "Peri|as|tron-Ver|zö|ge|rung (engl. pe|ri|as|tron de|lay) des Pul|sars aus den "
-                      "vor|ge|ge|be|nen Mess|wer|ten; das Er|geb|nis lässt sich mit dem Li|te|ra|tur|wert "
-                      "ver|glei|chen."))
-                  .Done(/*blankBefore=*/true));
-  return p;
+  using Kind = info_text::Piece::Kind;
+  std::vector<Paragraph> paragraphs;
+  for (const info_text::Paragraph& source : info_text::InfoPage().paragraphs) {
+    ParagraphBuilder builder;
+    for (const info_text::Piece& piece : source.pieces) {
+      switch (piece.kind) {
+        case Kind::Text: builder.T(QString::fromStdString(piece.text)); break;
+        case Kind::Inline: builder.M(Draw(piece.formula.drawn)); break;
+        case Kind::Display: builder.D(Draw(piece.formula.drawn)); break;
+      }
+    }
+    paragraphs.push_back(builder.Done(source.blankBefore));
+  }
+  return paragraphs;
 }
 
 // --- Line breaking ------------------------------------------------------------
@@ -362,15 +294,15 @@ void SetLine(QPainterPath& page, const Line& line, double left, double right, do
 
 QPainterPath Heading() {
   QPainterPath path = TextPath(Face{kSans, true, false}, L::kBodySize,
-                               QStringLiteral("Indirekter Nachweis von Gravitationswellen im "
-                                              "Binärsystem PSR\u00a01913+16"),
+                               QString::fromStdString(info_text::InfoPage().heading),
                                L::kHeadingSpacing);
   return FitToBox(path, QRectF(L::kHeading.left, L::kHeading.top, L::kHeading.right - L::kHeading.left + 1,
                                L::kHeading.bottom - L::kHeading.top + 1));
 }
 
 QPainterPath Subtitle() {
-  QPainterPath path = TextPath(Face{kSans, false, true}, L::kBodySize, QStringLiteral("(ein Lernprogramm)"));
+  QPainterPath path = TextPath(Face{kSans, false, true}, L::kBodySize,
+                               QString::fromStdString(info_text::InfoPage().subtitle));
   return FitToBox(path, QRectF(L::kSubtitle.left, L::kSubtitle.top, L::kSubtitle.right - L::kSubtitle.left + 1,
                                L::kSubtitle.bottom - L::kSubtitle.top + 1));
 }

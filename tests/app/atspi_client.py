@@ -1,0 +1,175 @@
+"""The AT-SPI client of atspi_test.sh: reads the running program as a screen
+reader does and drives the slider with real key presses (xdotool)."""
+import subprocess
+import sys
+import time
+
+import pyatspi
+from gi.repository import GLib
+
+PROGRAM = "gravitationswellen"
+
+
+def fail(message):
+    print("FAIL: " + message, file=sys.stderr)
+    sys.exit(1)
+
+
+def pump(seconds):
+    """Lets the client's main loop deliver what arrived, for `seconds`."""
+    context = GLib.MainContext.default()
+    deadline = time.monotonic() + seconds
+    while True:
+        while context.iteration(False):
+            pass
+        if time.monotonic() >= deadline:
+            return
+        time.sleep(0.02)
+
+
+def find_application():
+    desktop = pyatspi.Registry.getDesktop(0)
+    for _ in range(100):
+        for app in desktop:
+            if app is not None and app.name == PROGRAM:
+                return app
+        time.sleep(0.1)
+    fail("the program does not appear on the accessibility bus")
+
+
+def walk(node):
+    yield node
+    for child in node:
+        if child is not None:
+            yield from walk(child)
+
+
+def find(app, name, role=None):
+    for node in walk(app):
+        if node.name == name and (role is None or node.getRole() == role):
+            return node
+    fail("no accessible object named %r%s" % (name, "" if role is None else " of role " + str(role)))
+
+
+def text_of(node):
+    text = node.queryText()
+    return text.getText(0, text.characterCount)
+
+
+def fresh(node):
+    node.clearCache()
+    return node
+
+
+def wait_value(slider, value, seconds=5):
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        pump(0.1)
+        current = fresh(slider).queryValue().currentValue
+        if int(current) == value:
+            return
+    fail("the slider stands at %s, not %d" % (current, value))
+
+
+def key(*args):
+    subprocess.run(["xdotool", "key"] + list(args), check=True)
+
+
+app = find_application()
+
+print("--- names")
+for name, role in [("Info", pyatspi.ROLE_PUSH_BUTTON), ("Ende", pyatspi.ROLE_PUSH_BUTTON),
+                   ("zum Programm", pyatspi.ROLE_PUSH_BUTTON),
+                   ("Periastron Delay dP/dt", pyatspi.ROLE_SCROLL_BAR),
+                   ("Wert von dP/dt", pyatspi.ROLE_TEXT), ("Informationsseite", pyatspi.ROLE_PANEL),
+                   ("Diagramm", pyatspi.ROLE_IMAGE), ("Text der Informationsseite", pyatspi.ROLE_IMAGE)]:
+    node = find(app, name, role)
+    print("%-28s %s" % (name, node.getRoleName()))
+
+print("--- information page")
+page = find(app, "Text der Informationsseite")
+blocks = [child for child in page]
+# One excerpt per block, in reading order: heading, subtitle, paragraphs 1 to 7.
+excerpts = [
+    "Indirekter Nachweis von Gravitationswellen im Binärsystem PSR",
+    "(ein Lernprogramm)",
+    "Neutronensternen, die einander auf stark elliptischen Bahnen umkreisen; ein Umlauf dauert 7,752 Stunden",
+    "strahlen die beiden Sterne Gravitationswellen ab",
+    "heißt Periastron. Weil die Umlaufdauer abnimmt",
+    "lässt durch Delta T kumuliert gleich ein halb mal Delta T U mal N Quadrat. Dabei ist Delta T U",
+    "Mit Delta T U gleich T Punkt mal T U und N gleich t durch T U wird daraus",
+    "Mit einem Schieberegler lässt sich der Parameter T Punkt so lange verändern",
+    "Bestimmung der Periastron-Verzögerung (engl. periastron delay) des Pulsars",
+]
+if len(blocks) != len(excerpts):
+    fail("the page has %d text blocks, not %d" % (len(blocks), len(excerpts)))
+for i, (block, excerpt) in enumerate(zip(blocks, excerpts)):
+    expected_role = pyatspi.ROLE_HEADING if i == 0 else pyatspi.ROLE_PARAGRAPH
+    if block.getRole() != expected_role:
+        fail("block %d is a %s" % (i, block.getRoleName()))
+    text = text_of(block)
+    if excerpt not in text:
+        fail("block %d lacks %r: %r" % (i, excerpt, text))
+    if "|" in text:
+        fail("block %d shows a hyphenation mark: %r" % (i, text))
+    print("%-9s %3d characters: %s ..." % (block.getRoleName(), len(text), text[:60]))
+formula = "Delta T kumuliert gleich ein halb mal T Punkt durch T U mal t Quadrat"
+if sum(text_of(b).count(formula) for b in blocks) != 2:
+    fail("the formula over time is not spoken twice")
+
+print("--- chart")
+chart = find(app, "Diagramm")
+for part in ["Jahre von 1974 bis 2013", "Verschiebung in Sekunden", "29 Messpunkte von 1974 bis 2013",
+             "Vorhersage der Allgemeinen Relativitätstheorie", "blaue Kurve"]:
+    if part not in chart.description:
+        fail("the chart's description lacks %r: %r" % (part, chart.description))
+print(chart.description)
+
+print("--- slider by keys")
+events = []
+
+
+def on_event(event):
+    events.append((event.type, event.source.name if event.source else None))
+
+
+kinds = ["object:property-change:accessible-value", "object:value-changed",
+         "object:property-change:accessible-description"]
+pyatspi.Registry.registerEventListener(on_event, *kinds)
+pump(0.5)
+
+find(app, "zum Programm", pyatspi.ROLE_PUSH_BUTTON).queryAction().doAction(0)
+pump(0.5)
+slider = find(app, "Periastron Delay dP/dt", pyatspi.ROLE_SCROLL_BAR)
+tabs = 0
+while not fresh(slider).getState().contains(pyatspi.STATE_FOCUSED):
+    if tabs == 5:
+        fail("five Tabs do not reach the slider")
+    key("Tab")
+    tabs += 1
+    pump(0.3)
+print("slider focused after %d Tabs" % tabs)
+
+key("End")
+wait_value(slider, 4003)
+if "4,003E-12 s/s" not in fresh(slider).description:
+    fail("after End: %r" % slider.description)
+key("Home")
+wait_value(slider, 1003)
+subprocess.run(["xdotool", "key", "--delay", "20", "--repeat", "142", "Next"], check=True)
+wait_value(slider, 2423)
+description = fresh(slider).description
+print("value %d, description: %s" % (slider.queryValue().currentValue, description))
+for part in ["dP/dt = 2,423E-12 s/s.", "Abweichung der blauen Kurve von den 29 Messpunkten: 0,15 s",
+             "überwiegend über den Messpunkten"]:
+    if part not in description:
+        fail("the description at 2423 lacks %r" % part)
+pump(0.5)
+counts = {kind: sum(1 for t, source in events if t == kind and source == slider.name) for kind in kinds}
+for kind, count in counts.items():
+    print("%-48s %d" % (kind, count))
+if counts["object:property-change:accessible-value"] + counts["object:value-changed"] == 0:
+    fail("no value-change event arrived from the slider")
+if counts["object:property-change:accessible-description"] == 0:
+    fail("no description-change event arrived from the slider")
+print("ok: AT-SPI")
