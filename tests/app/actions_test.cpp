@@ -71,6 +71,23 @@ TEST_F(ActionsTest, LeavingThePageFirstDraws1003WithTheLocalesSeparator) {
   EXPECT_EQ(form_->redraw_count(), 1);
 }
 
+// Leaving the page, the uncovered chart reaches the screen first, and only
+// then does the redraw begin: when it sets the value text, the screen holds
+// the bare chart where the page was.
+TEST_F(ActionsTest, LeavingThePageShowsTheUncoveredChartBeforeTheRedraw) {
+  Build();
+  ShowNormal(QSize(1100, 760));
+  QImage shown_at_redraw;
+  const QMetaObject::Connection watch = QObject::connect(
+      form_->Edit1, &QLineEdit::textChanged, [&] { shown_at_redraw = ShownChart(); });
+  QTest::mouseClick(form_->Button4, Qt::LeftButton);
+  QObject::disconnect(watch);
+  ASSERT_FALSE(shown_at_redraw.isNull()) << "the redraw sets the value text";
+  EXPECT_TRUE(shown_at_redraw == ExpectedChart(0))
+      << "when the redraw began, the screen did not show the bare chart";
+  EXPECT_TRUE(ShownChart() == ExpectedChart(1003));
+}
+
 TEST_F(ActionsTest, ToThePageAndBackRedrawsTheSamePosition) {
   OpenChartView();
   SliderAt(1500);

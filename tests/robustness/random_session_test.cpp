@@ -221,7 +221,9 @@ TEST_F(RandomSession, ThousandsOfActionsKeepTheCurveAndTheValue) {
   RecordProperty("seed", std::to_string(seed));
   rng_.seed(seed);
 
-  Build();
+  // The locale's separator, one of those the value text must carry.
+  const QString separators[] = {QStringLiteral(","), QStringLiteral("."), QString(QChar(0x066b))};
+  Build(separators[seed % std::size(separators)]);
   ShowNormal(QSize(1100, 760));
   int redraws = form_->redraw_count();
   for (int step = 0; step < actions; ++step) {
