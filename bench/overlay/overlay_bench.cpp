@@ -1,6 +1,7 @@
 // The cost of one composition against the floor a naive redraw pays: one
 // plain copy of a buffer-sized 32-bit picture. The goal is a ratio of at most
-// 1 at every slider position; it is printed after the table.
+// 1 at every slider position; it is printed after the table. The usual
+// output flags hold (--benchmark_format, --benchmark_out).
 
 #include "plot_parabola.h"
 
@@ -11,9 +12,13 @@
 #include <cstdio>
 #include <cstring>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
+
+#include <unistd.h>
 
 namespace {
 
@@ -63,15 +68,52 @@ void BM_BufferCopy(benchmark::State& state) {
 }
 BENCHMARK(BM_BufferCopy);
 
-// Prints the table as usual and keeps each benchmark's CPU time per
-// iteration (steadier than wall time on a shared machine): the median when
-// there are repetitions, else the single run.
-class RatioReporter : public benchmark::ConsoleReporter {
+// Whether a run ended in an error or was skipped. Google Benchmark up to 1.7
+// marks such a run with `error_occurred`; later releases replaced it by
+// `skipped`.
+template <typename R>
+bool Failed(const R& run) {
+  if constexpr (requires { run.skipped; })
+    return static_cast<bool>(run.skipped);
+  else
+    return run.error_occurred;
+}
+
+// The reporter --benchmark_format asks for (console, json or csv; console
+// when none is given), read before Initialize takes the flag out of argv.
+std::unique_ptr<benchmark::BenchmarkReporter> ChosenReporter(int argc, char** argv) {
+  std::string format = "console";
+  const std::string flag = "--benchmark_format=";
+  for (int i = 1; i < argc; ++i)
+    if (std::strncmp(argv[i], flag.c_str(), flag.size()) == 0) format = argv[i] + flag.size();
+  if (format == "json") return std::make_unique<benchmark::JSONReporter>();
+  if (format == "csv") {
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
+    return std::make_unique<benchmark::CSVReporter>();
+#pragma GCC diagnostic pop
+  }
+  return std::make_unique<benchmark::ConsoleReporter>(
+      isatty(STDOUT_FILENO) ? benchmark::ConsoleReporter::OO_Color
+                            : benchmark::ConsoleReporter::OO_None);
+}
+
+// Hands everything on to the reporter the flags chose and keeps each
+// benchmark's CPU time per iteration (steadier than wall time on a shared
+// machine): the median when there are repetitions, else the single run.
+// A --benchmark_out file is written by the library's own file reporter.
+class RatioReporter : public benchmark::BenchmarkReporter {
  public:
+  explicit RatioReporter(std::unique_ptr<benchmark::BenchmarkReporter> shown)
+      : shown_(std::move(shown)) {}
+
+  bool ReportContext(const Context& context) override { return shown_->ReportContext(context); }
+  void Finalize() override { shown_->Finalize(); }
+
   void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
+    shown_->ReportRuns(runs);
     for (const Run& run : runs) {
-      if (run.error_occurred) continue;
+      if (Failed(run)) continue;
       const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
       const std::string name = run.run_name.str();
       if (!median && (run.run_type != Run::RT_Iteration || medians_.count(name))) continue;
@@ -84,6 +126,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
   const std::map<std::string, double>& nanoseconds() const { return nanoseconds_; }
 
  private:
+  std::unique_ptr<benchmark::BenchmarkReporter> shown_;
   std::map<std::string, double> nanoseconds_;
   std::set<std::string> medians_;
 };
@@ -91,23 +134,29 @@ class RatioReporter : public benchmark::ConsoleReporter {
 }  // namespace
 
 int main(int argc, char** argv) {
+  std::unique_ptr<benchmark::BenchmarkReporter> shown = ChosenReporter(argc, argv);
+  // The ratio goes below the table; with JSON or CSV on stdout it goes to
+  // stderr instead, so that stdout stays readable by a machine.
+  const bool console = dynamic_cast<benchmark::ConsoleReporter*>(shown.get()) != nullptr;
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  RatioReporter reporter;
+  RatioReporter reporter(std::move(shown));
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
 
   const auto& times = reporter.nanoseconds();
   const auto copy = times.find("BM_BufferCopy");
   if (copy == times.end() || copy->second <= 0) return 0;
-  std::printf("\ncomposition / one plain buffer copy (goal: <= 1):\n");
+  std::FILE* out = console ? stdout : stderr;
+  std::fprintf(out, "\ncomposition / one plain buffer copy (goal: <= 1):\n");
   bool met = true;
   for (const auto& [name, ns] : times) {
     if (name.rfind("BM_PlotParabola/", 0) != 0) continue;
     const double ratio = ns / copy->second;
     met = met && ratio <= 1.0;
-    std::printf("  %-22s %8.0f ns / %8.0f ns = %.3f\n", name.c_str(), ns, copy->second, ratio);
+    std::fprintf(out, "  %-22s %8.0f ns / %8.0f ns = %.3f\n", name.c_str(), ns, copy->second,
+                 ratio);
   }
-  std::printf("goal %s\n", met ? "met" : "NOT met");
+  std::fprintf(out, "goal %s\n", met ? "met" : "NOT met");
   return 0;
 }

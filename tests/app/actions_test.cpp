@@ -7,7 +7,6 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QStyle>
-#include <QStyleOptionSlider>
 #include <QTest>
 #include <QTimer>
 #include <QWheelEvent>
@@ -16,6 +15,8 @@
 #include "controls.h"
 #include "curve_model.h"
 #include "period_scroll_bar.h"
+#include "slider_geometry.h"
+#include "slider_keys.h"
 #include "value_text.h"
 #include "window_fixture.h"
 
@@ -70,6 +71,23 @@ TEST_F(ActionsTest, LeavingThePageFirstDraws1003WithTheLocalesSeparator) {
   EXPECT_EQ(form_->redraw_count(), 1);
 }
 
+// Leaving the page, the uncovered chart reaches the screen first, and only
+// then does the redraw begin: when it sets the value text, the screen holds
+// the bare chart where the page was.
+TEST_F(ActionsTest, LeavingThePageShowsTheUncoveredChartBeforeTheRedraw) {
+  Build();
+  ShowNormal(QSize(1100, 760));
+  QImage shown_at_redraw;
+  const QMetaObject::Connection watch = QObject::connect(
+      form_->Edit1, &QLineEdit::textChanged, [&] { shown_at_redraw = ShownChart(); });
+  QTest::mouseClick(form_->Button4, Qt::LeftButton);
+  QObject::disconnect(watch);
+  ASSERT_FALSE(shown_at_redraw.isNull()) << "the redraw sets the value text";
+  EXPECT_TRUE(shown_at_redraw == ExpectedChart(0))
+      << "when the redraw began, the screen did not show the bare chart";
+  EXPECT_TRUE(ShownChart() == ExpectedChart(1003));
+}
+
 TEST_F(ActionsTest, ToThePageAndBackRedrawsTheSamePosition) {
   OpenChartView();
   SliderAt(1500);
@@ -101,17 +119,10 @@ TEST_F(ActionsTest, EndClosesTheWindowAndEndsTheEventLoop) {
 }
 
 // One key on the focused slider.
-struct KeyCase {
-  const char* name;
-  int start;
-  Qt::Key key;
-  int end;
-};
-
-class SliderKeyTest : public ActionsTest, public ::testing::WithParamInterface<KeyCase> {};
+class SliderKeyTest : public ActionsTest, public ::testing::WithParamInterface<SliderKeyCase> {};
 
 TEST_P(SliderKeyTest, MovesClampsAndRedrawsOncePerRealChange) {
-  const KeyCase& c = GetParam();
+  const SliderKeyCase& c = GetParam();
   OpenChartView();
   SliderAt(c.start);
   const int before = form_->redraw_count();
@@ -122,50 +133,13 @@ TEST_P(SliderKeyTest, MovesClampsAndRedrawsOncePerRealChange) {
   ExpectShows(c.end);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Keys, SliderKeyTest,
-    ::testing::Values(
-        KeyCase{"LeftMiddle", 2000, Qt::Key_Left, 1999},
-        KeyCase{"UpMiddle", 2000, Qt::Key_Up, 1999},
-        KeyCase{"RightMiddle", 2000, Qt::Key_Right, 2001},
-        KeyCase{"DownMiddle", 2000, Qt::Key_Down, 2001},
-        KeyCase{"PageUpMiddle", 2000, Qt::Key_PageUp, 1990},
-        KeyCase{"PageDownMiddle", 2000, Qt::Key_PageDown, 2010},
-        KeyCase{"HomeMiddle", 2000, Qt::Key_Home, 1003},
-        KeyCase{"EndMiddle", 2000, Qt::Key_End, 4003},
-        KeyCase{"LeftAtMinimum", 1003, Qt::Key_Left, 1003},
-        KeyCase{"UpAtMinimum", 1003, Qt::Key_Up, 1003},
-        KeyCase{"RightAtMinimum", 1003, Qt::Key_Right, 1004},
-        KeyCase{"DownAtMinimum", 1003, Qt::Key_Down, 1004},
-        KeyCase{"PageUpAtMinimum", 1003, Qt::Key_PageUp, 1003},
-        KeyCase{"PageDownAtMinimum", 1003, Qt::Key_PageDown, 1013},
-        KeyCase{"HomeAtMinimum", 1003, Qt::Key_Home, 1003},
-        KeyCase{"EndAtMinimum", 1003, Qt::Key_End, 4003},
-        KeyCase{"LeftAtMaximum", 4003, Qt::Key_Left, 4002},
-        KeyCase{"UpAtMaximum", 4003, Qt::Key_Up, 4002},
-        KeyCase{"RightAtMaximum", 4003, Qt::Key_Right, 4003},
-        KeyCase{"DownAtMaximum", 4003, Qt::Key_Down, 4003},
-        KeyCase{"PageUpAtMaximum", 4003, Qt::Key_PageUp, 3993},
-        KeyCase{"PageDownAtMaximum", 4003, Qt::Key_PageDown, 4003},
-        KeyCase{"HomeAtMaximum", 4003, Qt::Key_Home, 1003},
-        KeyCase{"EndAtMaximum", 4003, Qt::Key_End, 4003},
-        KeyCase{"PageUpNearMinimum", 1005, Qt::Key_PageUp, 1003},
-        KeyCase{"PageDownNearMaximum", 3999, Qt::Key_PageDown, 4003}),
-    [](const ::testing::TestParamInfo<KeyCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Keys, SliderKeyTest, ::testing::ValuesIn(SliderKeyCases()),
+                         SliderKeyCaseName);
 
-// Where on the slider a mouse click lands.
+// Where on the slider a mouse click lands: as its style lays it out for the
+// slider's own state.
 QRect SliderPart(PeriodScrollBar* bar, QStyle::SubControl part) {
-  QStyleOptionSlider option;
-  option.initFrom(bar);
-  option.orientation = bar->orientation();
-  option.minimum = bar->minimum();
-  option.maximum = bar->maximum();
-  option.sliderPosition = bar->sliderPosition();
-  option.sliderValue = bar->value();
-  option.singleStep = bar->singleStep();
-  option.pageStep = 0;
-  option.upsideDown = false;
-  return bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, part, bar);
+  return SliderGeometry::Of(bar, part);
 }
 
 struct ClickCase {

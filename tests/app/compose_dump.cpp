@@ -8,8 +8,7 @@
 #include <cstdlib>
 
 #include "assets.h"
-#include "chart_buffer.h"
-#include "plot_parabola.h"
+#include "fixtures.h"
 
 int main(int argc, char* argv[]) {
   if (argc != 3) {
@@ -30,10 +29,8 @@ int main(int argc, char* argv[]) {
       std::fprintf(stderr, "not a position: %s\n", argv[1]);
       return 2;
     }
-    overlay::ChartBuffer buffer(QSize(685, 608));
-    buffer.CopyChart(QImage(QString::fromLatin1(assets::kChartPicture)));
-    overlay::ComposeParabola(buffer, position, QStringLiteral(","));
-    out = buffer.image();
+    out = overlay_test::FreshComposition(QImage(QString::fromLatin1(assets::kChartPicture)),
+                                         position);
   }
   if (out.isNull() || !out.convertToFormat(QImage::Format_RGB888).save(QString::fromLocal8Bit(argv[2]), "PNG")) {
     std::fprintf(stderr, "cannot write %s\n", argv[2]);

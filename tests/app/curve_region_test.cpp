@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <string>
 
 #include "assets.h"
-#include "chart_buffer.h"
 #include "curve_region.h"
-#include "plot_parabola.h"
+#include "fixtures.h"
 
 namespace {
 
@@ -21,18 +21,9 @@ QImage Chart() {
   return chart;
 }
 
-QImage Composed(int position) {
-  overlay::ChartBuffer buffer(kBox);
-  buffer.CopyChart(Chart());
-  overlay::ComposeParabola(buffer, position, QStringLiteral(","));
-  return buffer.image();
-}
+QImage Composed(int position) { return overlay_test::FreshComposition(Chart(), position); }
 
-QImage Clean() {
-  overlay::ChartBuffer buffer(kBox);
-  buffer.CopyChart(Chart());
-  return buffer.image();
-}
+QImage Clean() { return overlay_test::FreshComposition(Chart(), 0); }
 
 // Pixels that differ between a and b but lie outside `region`, and how many differ.
 std::pair<int, int> Uncovered(const QImage& a, const QImage& b, const QRegion& region) {
@@ -80,7 +71,11 @@ TEST_P(ChangedRegionTest, HoldsEveryChangedPixel) {
 INSTANTIATE_TEST_SUITE_P(Positions, ChangedRegionTest,
                          ::testing::Values(Pair{1003, 1004}, Pair{2423, 2422}, Pair{4002, 4003},
                                            Pair{3000, 3010}, Pair{1003, 4003}, Pair{4003, 1003},
-                                           Pair{1500, 2700}));
+                                           Pair{1500, 2700}),
+                         [](const ::testing::TestParamInfo<Pair>& info) {
+                           return "From" + std::to_string(info.param.before) + "To" +
+                                  std::to_string(info.param.after);
+                         });
 
 TEST(CurveBandsTest, StripsWithoutCurveAreEmpty) {
   const auto bands = CurveBands(model::CurvePoints(2423), kBox);

@@ -12,6 +12,10 @@ here=$(cd "$(dirname "$0")" && pwd)
 
 trap xs_stop EXIT
 
+# Beyond the session's tools: a window to cover the program with, and OCR
+# for the value box.
+xs_require xmessage tesseract
+
 xs_start 1280 1024
 refs="$XS_DIR/refs"
 mkdir -p "$refs"
@@ -32,14 +36,15 @@ expect_curve() {
     xs_fail "$2: the chart does not show the curve of position $1 ($XS_LAST_DIFF pixels differ)"
 }
 
-# The value box shows TEXT, read back by OCR where tesseract is installed.
+# The value box shows exactly TEXT, read back by OCR: only the characters a
+# value text can hold, both separators among them, so a wrong one shows.
 expect_value() {
-  command -v tesseract >/dev/null 2>&1 || return 0
   xs_shot "$XS_DIR/value.png"
   convert "$XS_DIR/value.png[71x20+$((XS_X + 704 + 233))+$((XS_Y + 8 + 141))]" \
     -scale 400% -colorspace Gray "$XS_DIR/value-big.png"
   local read
-  read=$(tesseract "$XS_DIR/value-big.png" - --psm 7 2>/dev/null | tr -d ' \n' | tr '.' ',')
+  read=$(tesseract "$XS_DIR/value-big.png" - --psm 7 -c tessedit_char_whitelist=0123456789,.E- \
+    2>/dev/null | tr -d ' \n')
   [ "$read" = "$1" ] || xs_fail "value box reads '$read', expected '$1'"
   echo "value box: $read"
 }
@@ -73,21 +78,22 @@ expect_value "1,003E-12"
 step "cover and uncover"
 xmessage -geometry 500x400+$((XS_X + 100))+$((XS_Y + 100)) "Deckel" &
 cover=$!
-sleep 0.7
-xs_shot "$XS_DIR/covered.png"
-[ "$(xs_diff "$XS_DIR/covered.png" $((XS_X + 8)) $((XS_Y + 8)) "$refs/1003.png")" -gt 1000 ] ||
-  xs_fail "the covering window did not cover the chart"
+covered=""
+for _ in $(seq 50); do
+  xs_shot "$XS_DIR/covered.png"
+  [ "$(xs_diff "$XS_DIR/covered.png" $((XS_X + 8)) $((XS_Y + 8)) "$refs/1003.png")" -gt 1000 ] &&
+    { covered=yes; break; }
+  sleep 0.1
+done
+[ -n "$covered" ] || xs_fail "the covering window did not cover the chart"
 kill "$cover"; wait "$cover" 2>/dev/null
 expect_curve 1003 "after uncovering"
 
 step "minimize and restore"
 xdotool windowminimize --sync "$win"
-sleep 0.3
-xwininfo -id "$win" | grep -q IsUnMapped || xs_fail "the window did not minimize"
+xs_wait_map_state "$win" IsUnMapped || xs_fail "the window did not minimize"
 xdotool windowactivate --sync "$win" 2>/dev/null || xdotool windowmap "$win"
-sleep 0.3
-xwininfo -id "$win" | grep -q IsViewable || xs_fail "the window did not come back"
-xs_origin "$win"
+xs_wait_settled "$win" || xs_fail "the window did not come back"
 expect_curve 1003 "after restoring"
 
 step "keyboard to the slider"

@@ -5,9 +5,8 @@
 #include <QTest>
 
 #include "assets.h"
-#include "chart_buffer.h"
 #include "controls.h"
-#include "plot_parabola.h"
+#include "fixtures.h"
 
 void Settle() {
   for (int i = 0; i < 3; ++i) {
@@ -48,20 +47,22 @@ void WindowTest::ShowMaximized() {
 }
 
 QImage WindowTest::ExpectedChart(int position) {
-  overlay::ChartBuffer buffer(QSize(685, 608));
-  buffer.CopyChart(QImage(QString::fromLatin1(assets::kChartPicture)));
-  overlay::ComposeParabola(buffer, position, QStringLiteral(","));
-  return buffer.image().convertToFormat(QImage::Format_RGB32);
+  return overlay_test::FreshComposition(QImage(QString::fromLatin1(assets::kChartPicture)),
+                                        position);
+}
+
+QImage WindowTest::Shown(const QRect& area) const {
+  // What the screen holds (on the offscreen platform: the window's backing
+  // store), not a fresh rendering of the widget: partial updates must add up
+  // to the whole picture.
+  const QPixmap shot =
+      form_->screen()->grabWindow(form_->winId(), area.x(), area.y(), area.width(), area.height());
+  return shot.toImage().convertToFormat(QImage::Format_RGB32);
 }
 
 QImage WindowTest::ShownChart() const {
-  // What the screen holds, not a fresh rendering of the widget: partial
-  // updates must add up to the whole picture.
   const QPoint at = form_->PaintBox1->mapTo(form_.get(), QPoint(0, 0));
-  const QPixmap shot = form_->screen()->grabWindow(form_->winId(), at.x(), at.y(),
-                                                   form_->PaintBox1->width(),
-                                                   form_->PaintBox1->height());
-  return shot.toImage().convertToFormat(QImage::Format_RGB32);
+  return Shown(QRect(at, form_->PaintBox1->size()));
 }
 
 

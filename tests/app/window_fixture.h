@@ -24,8 +24,10 @@ class WindowTest : public ::testing::Test {
   void ShowMaximized();
 
   // The picture a redraw for `position` must put on the paint box, composed
-  // on a buffer of its own.
+  // on a buffer of its own; 0 for the bare chart.
   static QImage ExpectedChart(int position);
+  // What the screen shows in `area` of the window (window coordinates).
+  QImage Shown(const QRect& area) const;
   // What the screen shows at the paint box right now.
   QImage ShownChart() const;
 

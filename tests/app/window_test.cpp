@@ -6,6 +6,7 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
@@ -96,6 +97,29 @@ bool HasColour(const QImage& image, QRgb colour) {
   return false;
 }
 
+// The last column of `image` holding a pixel other than `background`.
+int InkRight(const QImage& image, QRgb background) {
+  for (int x = image.width() - 1; x >= 0; --x)
+    for (int y = 0; y < image.height(); ++y)
+      if (Pixel(image, x, y) != background) return x;
+  return -1;
+}
+
+// `text` in `font`, white on black, drawn from the top-left corner of a
+// surface far wider than any label.
+QImage FreeText(const QFont& font, const QString& text) {
+  QImage image(2000, 40, QImage::Format_RGB32);
+  image.fill(Qt::black);
+  QPainter painter(&image);
+  painter.setFont(font);
+  painter.setPen(Qt::white);
+  painter.drawText(image.rect(), Qt::AlignLeft | Qt::AlignTop, text);
+  return image;
+}
+
+// How far a glyph's advance may reach beyond its ink.
+constexpr int kSideBearing = 2;
+
 class ControlTableTest : public WindowTest {};
 
 TEST_F(ControlTableTest, EveryControlAsDescribed) {
@@ -119,13 +143,18 @@ TEST_F(ControlTableTest, EveryControlAsDescribed) {
     EXPECT_EQ(g.topLeft(), row.geometry.topLeft());
     EXPECT_EQ(g.height(), row.geometry.height());
     if (qobject_cast<QLabel*>(widget) != nullptr) {
-      const QFontMetrics metrics(widget->font());
-      const int ink = metrics.horizontalAdvance(row.text.trimmed());
-      EXPECT_GE(g.width(), ink) << "label text clipped";
-      if (row.geometry.width() == 0) {
-        EXPECT_EQ(g.width(), metrics.horizontalAdvance(row.text));
+      // The label shows its whole text: its ink ends in the same column as
+      // the text's ink drawn without any bound. It keeps the described
+      // width where the text fits, and grows no further than the text's
+      // ink needs (plus the last glyph's side bearing) where it does not.
+      const int free_ink = InkRight(FreeText(widget->font(), row.text), 0x000000);
+      const int shown_ink = InkRight(Grab(widget), row.background);
+      EXPECT_EQ(shown_ink, free_ink) << "label text clipped";
+      if (row.geometry.width() > free_ink) {
+        EXPECT_EQ(g.width(), row.geometry.width());
       } else {
-        EXPECT_EQ(g.width(), std::max(row.geometry.width(), ink));
+        EXPECT_GT(g.width(), free_ink);
+        EXPECT_LE(g.width(), free_ink + 1 + kSideBearing);
       }
     } else {
       EXPECT_EQ(g.width(), row.geometry.width());

@@ -8,12 +8,34 @@ XS_APP_PID=""
 
 xs_fail() { echo "FAIL: $*" >&2; exit 1; }
 
+XS_HERE=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+
+# The Debian package that brings a tool the sessions use.
+xs_package_of() {
+  case $1 in
+    Xvfb) echo xvfb ;;
+    openbox) echo openbox ;;
+    xdotool) echo xdotool ;;
+    xwininfo | xprop | xmessage) echo x11-utils ;;
+    import | compare | convert | identify) echo imagemagick ;;
+    tesseract) echo tesseract-ocr ;;
+    *) echo "(unknown)" ;;
+  esac
+}
+
+# xs_require TOOL...: fails, naming its Debian package, when a tool is missing.
+xs_require() {
+  local tool
+  for tool in "$@"; do
+    command -v "$tool" >/dev/null 2>&1 ||
+      xs_fail "$tool is missing: install the Debian package $(xs_package_of "$tool") (./test.sh installs it)"
+  done
+}
+
 # xs_start WIDTH HEIGHT: starts the server and the window manager; exports DISPLAY.
 xs_start() {
   local width=$1 height=$2 fdfile n
-  for tool in Xvfb openbox xdotool xwininfo xprop import compare convert; do
-    command -v "$tool" >/dev/null 2>&1 || xs_fail "$tool is missing (see TEST_PACKAGES)"
-  done
+  xs_require Xvfb openbox xdotool xwininfo xprop import compare convert identify
   XS_DIR=$(mktemp -d)
   fdfile="$XS_DIR/display"
   # Xvfb picks a free display number itself and writes it once it listens.
@@ -28,7 +50,10 @@ xs_start() {
   [ -n "$n" ] || { cat "$XS_DIR/xvfb.log" >&2; xs_fail "Xvfb did not start"; }
   export DISPLAY=":$n"
   unset WAYLAND_DISPLAY QT_QPA_PLATFORM QT_SCALE_FACTOR
-  openbox --sm-disable >"$XS_DIR/openbox.log" 2>&1 &
+  # The session's own configuration; nothing from the user's ~/.config.
+  mkdir -p "$XS_DIR/config"
+  XDG_CONFIG_HOME="$XS_DIR/config" openbox --sm-disable --config-file "$XS_HERE/openbox_rc.xml" \
+    >"$XS_DIR/openbox.log" 2>&1 &
   XS_PIDS+=($!)
   for _ in $(seq 100); do
     xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
@@ -67,8 +92,34 @@ xs_launch() {
   env "$@" >"$XS_DIR/app.log" 2>&1 &
   XS_APP_PID=$!
   XS_WIN=$(xs_wait_window "Indirekter Nachweis von Gravitationswellen") || xs_fail "no window appeared"
-  sleep 0.5
-  xs_origin "$XS_WIN"
+  xs_wait_settled "$XS_WIN" || xs_fail "the window did not settle in place"
+}
+
+# xs_wait_settled WINDOW: waits up to 5 s until the window is viewable and
+# the window manager has stopped moving and sizing it (the same geometry in
+# two reads in a row); sets the client geometry of xs_origin.
+xs_wait_settled() {
+  local previous="" now
+  for _ in $(seq 50); do
+    if xwininfo -id "$1" 2>/dev/null | grep -q IsViewable; then
+      xs_origin "$1"
+      now="$XS_X $XS_Y $XS_W $XS_H"
+      [ "$now" = "$previous" ] && return 0
+      previous=$now
+    fi
+    sleep 0.1
+  done
+  return 1
+}
+
+# xs_wait_map_state WINDOW STATE: waits up to 5 s until xwininfo reports the
+# map state (IsViewable, IsUnMapped).
+xs_wait_map_state() {
+  for _ in $(seq 100); do
+    xwininfo -id "$1" 2>/dev/null | grep -q "Map State: $2" && return 0
+    sleep 0.05
+  done
+  return 1
 }
 
 # xs_wait_exit: waits up to 5 s for the launched program to end; sets

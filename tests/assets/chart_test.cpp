@@ -209,32 +209,24 @@ TEST(ChartLabels, ShiftLabelsEndAtColumn70CentredOnTheirTicks) {
 }
 
 TEST(ChartLabels, TitlesAndAnnotationsFillTheirBoxes) {
+  // Each text's ink, searched for in an area around it that holds no other
+  // ink, fills exactly its box.
   struct Box {
     const char* name;
-    int left, top, right, bottom;
-    int searchMargin;
+    int left, top, right, bottom;          // the box the ink fills
+    int search_x0, search_y0, search_x1, search_y1;
   } boxes[] = {
-      {"Year", 0, 644, 0, 657, 0},
-      {"shift title", 9, 95, 29, 520, 0},
-      {"zero annotation", 334, 38, 618, 56, 0},
-      {"prediction annotation", 144, 289, 454, 307, 0},
+      {"Year", 365, 644, 404, 657, 300, 640, 470, 662},  // centred under column 384.5
+      {"shift title", 9, 95, 29, 520, 0, 60, 32, 560},
+      {"zero annotation", 334, 38, 618, 56, 330, 34, 622, 60},
+      {"prediction annotation", 144, 289, 454, 307, 140, 285, 458, 311},
   };
   for (const Box& box : boxes) {
-    Bounds b;
-    if (std::string(box.name) == "Year") {
-      b = InkBounds(300, 640, 470, 662);
-      EXPECT_NEAR((b.left + b.right) / 2.0, 384, 1.0) << box.name;
-    } else if (std::string(box.name) == "shift title") {
-      b = InkBounds(0, 60, 32, 560);
-    } else {
-      b = InkBounds(box.left - 4, box.top - 4, box.right + 4, box.bottom + 4);
-    }
+    const Bounds b = InkBounds(box.search_x0, box.search_y0, box.search_x1, box.search_y1);
+    EXPECT_EQ(b.left, box.left) << box.name;
     EXPECT_EQ(b.top, box.top) << box.name;
+    EXPECT_EQ(b.right, box.right) << box.name;
     EXPECT_EQ(b.bottom, box.bottom) << box.name;
-    if (box.right > 0) {
-      EXPECT_EQ(b.left, box.left) << box.name;
-      EXPECT_EQ(b.right, box.right) << box.name;
-    }
   }
   // The shift title is turned to read upwards: the tall glyph tops face the
   // edge and the descender of "p" (periastron) the axis. Its ascenders reach

@@ -63,9 +63,11 @@ TEST(InfoPage, HeadingSubtitleAndColumnsFillTheirBlocks) {
   EXPECT_EQ(right.right, kRight.right);
   EXPECT_EQ(right.top, kRight.top);
   EXPECT_GT(right.bottom, 500) << "the right column is nearly full";
-  // Both centred on column 500.
-  EXPECT_EQ(kHeading.left + kHeading.right, 1001);
-  EXPECT_NEAR((InkBounds(kSubtitle).left + InkBounds(kSubtitle).right) / 2.0, 500, 0.5);
+  // Both centred on column 500, as found in the picture.
+  for (const Block& b : {kHeading, kSubtitle}) {
+    const Bounds ink = InkBounds(b);
+    EXPECT_NEAR((ink.left + ink.right) / 2.0, 500, 0.5) << b.name;
+  }
 }
 
 TEST(InfoPage, TextIsBlackInItsCores) {

@@ -10,12 +10,15 @@
 namespace {
 
 struct TextCase {
+  const char* name;
   double value;
   const char* comma;
   const char* point;
 };
 
 class ValueTextCases : public testing::TestWithParam<TextCase> {};
+
+std::string CaseName(const testing::TestParamInfo<TextCase>& info) { return info.param.name; }
 
 TEST_P(ValueTextCases, UnderCommaAndFullStop) {
   const TextCase& c = GetParam();
@@ -25,38 +28,43 @@ TEST_P(ValueTextCases, UnderCommaAndFullStop) {
 
 INSTANTIATE_TEST_SUITE_P(
     SliderPositions, ValueTextCases,
-    testing::Values(TextCase{model::Pdot(1003), "1,003E-12", "1.003E-12"},
-                    TextCase{model::Pdot(2000), "2E-12", "2E-12"},
-                    TextCase{model::Pdot(2420), "2,42E-12", "2.42E-12"},
-                    TextCase{model::Pdot(2423), "2,423E-12", "2.423E-12"},
-                    TextCase{model::Pdot(4003), "4,003E-12", "4.003E-12"},
-                    TextCase{model::Pdot(1010), "1,01E-12", "1.01E-12"},
-                    TextCase{model::Pdot(1100), "1,1E-12", "1.1E-12"},
-                    TextCase{model::Pdot(3000), "3E-12", "3E-12"}));
+    testing::Values(TextCase{"P1003", model::Pdot(1003), "1,003E-12", "1.003E-12"},
+                    TextCase{"P2000", model::Pdot(2000), "2E-12", "2E-12"},
+                    TextCase{"P2420", model::Pdot(2420), "2,42E-12", "2.42E-12"},
+                    TextCase{"P2423", model::Pdot(2423), "2,423E-12", "2.423E-12"},
+                    TextCase{"P4003", model::Pdot(4003), "4,003E-12", "4.003E-12"},
+                    TextCase{"P1010", model::Pdot(1010), "1,01E-12", "1.01E-12"},
+                    TextCase{"P1100", model::Pdot(1100), "1,1E-12", "1.1E-12"},
+                    TextCase{"P3000", model::Pdot(3000), "3E-12", "3E-12"}),
+    CaseName);
 
 // The other branches of the general format, for values the slider never gives.
 INSTANTIATE_TEST_SUITE_P(
     GeneralFormat, ValueTextCases,
-    testing::Values(TextCase{0.0, "0", "0"},
-                    TextCase{-0.0, "0", "0"},
-                    TextCase{1.0, "1", "1"},
-                    TextCase{-2.5, "-2,5", "-2.5"},
-                    TextCase{0.0001, "0,0001", "0.0001"},        // lowest fixed exponent
-                    TextCase{0.00001, "1E-5", "1E-5"},           // first scientific one below
-                    TextCase{123456789012345.0, "123456789012345", "123456789012345"},
-                    TextCase{1e15, "1E15", "1E15"},              // 16 integer digits
-                    TextCase{1.0 / 3.0, "0,333333333333333", "0.333333333333333"},
-                    TextCase{2.0 / 3.0, "0,666666666666667", "0.666666666666667"},
-                    TextCase{9.9999999999999995, "10", "10"},    // carry into a new digit
-                    TextCase{0.5, "0,5", "0.5"},
-                    TextCase{-1.5e-300, "-1,5E-300", "-1.5E-300"},
-                    TextCase{std::numeric_limits<double>::max(), "1,79769313486232E308",
-                             "1.79769313486232E308"},
-                    TextCase{std::numeric_limits<double>::denorm_min(), "4,94065645841247E-324",
-                             "4.94065645841247E-324"},
-                    TextCase{std::numeric_limits<double>::infinity(), "INF", "INF"},
-                    TextCase{-std::numeric_limits<double>::infinity(), "-INF", "-INF"},
-                    TextCase{std::numeric_limits<double>::quiet_NaN(), "NAN", "NAN"}));
+    testing::Values(TextCase{"Zero", 0.0, "0", "0"},
+                    TextCase{"NegativeZero", -0.0, "0", "0"},
+                    TextCase{"One", 1.0, "1", "1"},
+                    TextCase{"NegativeTwoAndAHalf", -2.5, "-2,5", "-2.5"},
+                    TextCase{"LowestFixedExponent", 0.0001, "0,0001", "0.0001"},
+                    TextCase{"FirstScientificBelow", 0.00001, "1E-5", "1E-5"},
+                    TextCase{"FifteenIntegerDigits", 123456789012345.0, "123456789012345",
+                             "123456789012345"},
+                    TextCase{"SixteenIntegerDigits", 1e15, "1E15", "1E15"},
+                    TextCase{"OneThird", 1.0 / 3.0, "0,333333333333333", "0.333333333333333"},
+                    TextCase{"TwoThirds", 2.0 / 3.0, "0,666666666666667", "0.666666666666667"},
+                    TextCase{"CarryIntoANewDigit", 9.9999999999999995, "10", "10"},
+                    TextCase{"OneHalf", 0.5, "0,5", "0.5"},
+                    TextCase{"TinyNegative", -1.5e-300, "-1,5E-300", "-1.5E-300"},
+                    TextCase{"LargestDouble", std::numeric_limits<double>::max(),
+                             "1,79769313486232E308", "1.79769313486232E308"},
+                    TextCase{"SmallestDenormal", std::numeric_limits<double>::denorm_min(),
+                             "4,94065645841247E-324", "4.94065645841247E-324"},
+                    TextCase{"Infinity", std::numeric_limits<double>::infinity(), "INF", "INF"},
+                    TextCase{"NegativeInfinity", -std::numeric_limits<double>::infinity(), "-INF",
+                             "-INF"},
+                    TextCase{"NotANumber", std::numeric_limits<double>::quiet_NaN(), "NAN",
+                             "NAN"}),
+    CaseName);
 
 // An exact half at the 16th digit goes up, away from zero, not to even;
 // the values are exact in binary, so the half is real.

@@ -1,12 +1,20 @@
-// Synthetic chart pictures for the overlay tests: every pixel a grey that
-// depends on both coordinates, so a shifted, clipped or half-copied picture
-// shows, and no grey is ever pure blue or white.
+// Shared by the tests of the composition: synthetic chart pictures, in which
+// every pixel is a grey that depends on both coordinates, so a shifted,
+// clipped or half-copied picture shows, and no grey is ever pure blue or
+// white; the pixels a curve must cover; a composition on a buffer of its own.
 #pragma once
 
 #include <QImage>
+#include <QString>
 
+#include <climits>
 #include <set>
 #include <utility>
+
+#include "chart_buffer.h"
+#include "curve_model.h"
+#include "line_rule.h"
+#include "plot_parabola.h"
 
 namespace overlay_test {
 
@@ -31,6 +39,33 @@ inline PixelSet Differences(const QImage& a, const QImage& b) {
     for (int x = 0; x < a.width(); ++x)
       if (a.pixel(x, y) != b.pixel(x, y)) diff.insert({x, y});
   return diff;
+}
+
+// The pixels the curve of `position` must cover in a buffer of `size`: the
+// model's chain from the start point, each line drawn whole (no clip can cut
+// it, the curve never goes left of or above its start) and only then cut to
+// the buffer.
+inline PixelSet ExpectedCurve(int position,
+                              QSize size = QSize(overlay::kBufferWidth, overlay::kBufferHeight)) {
+  PixelSet pixels;
+  model::Point from = model::kStartPoint;
+  for (const model::CurvePoint& c : model::CurvePoints(position)) {
+    for (const model::Point& p : overlay::LinePixels(from, c.point(), INT_MAX, INT_MAX))
+      if (p.x < size.width() && p.y < size.height()) pixels.insert({p.x, p.y});
+    from = c.point();
+  }
+  return pixels;
+}
+
+// A buffer that never showed a curve, with `chart` copied in and, for a
+// `position` other than 0, the curve of that position composed once; as
+// 32-bit RGB.
+inline QImage FreshComposition(const QImage& chart, int position,
+                               QSize size = QSize(overlay::kBufferWidth, overlay::kBufferHeight)) {
+  overlay::ChartBuffer buffer(size);
+  buffer.CopyChart(chart);
+  if (position != 0) overlay::ComposeParabola(buffer, position, QStringLiteral(","));
+  return buffer.image().convertToFormat(QImage::Format_RGB32);
 }
 
 }  // namespace overlay_test

@@ -1,12 +1,10 @@
 #include "plot_parabola.h"
 #include "fixtures.h"
-#include "line_rule.h"
 
 #include <gtest/gtest.h>
 
 #include <QPainter>
 
-#include <climits>
 #include <deque>
 #include <vector>
 
@@ -19,6 +17,8 @@ using overlay::kBufferHeight;
 using overlay::kBufferWidth;
 using overlay::kCurveColor;
 using overlay_test::Differences;
+using overlay_test::ExpectedCurve;
+using overlay_test::FreshComposition;
 using overlay_test::GreyChart;
 using overlay_test::PixelSet;
 
@@ -31,32 +31,13 @@ class Composition : public testing::Test {
   Composition() : chart_(GreyChart(691, 678)), buffer_(kBufferSize) { buffer_.CopyChart(chart_); }
 
   // A buffer that has never shown any curve, composed once.
-  QImage Fresh(int position) const {
-    ChartBuffer fresh(kBufferSize);
-    fresh.CopyChart(chart_);
-    ComposeParabola(fresh, position, kComma);
-    return fresh.image().copy();
-  }
+  QImage Fresh(int position) const { return FreshComposition(chart_, position); }
 
   QImage Clean() const { return chart_.copy(0, 0, kBufferWidth, kBufferHeight); }
 
   QImage chart_;
   ChartBuffer buffer_;
 };
-
-// The pixels the curve of `position` must cover: the model's chain from the
-// start point, each line drawn whole (no clip can cut it, the curve never
-// goes left of or above its start) and only then cut to the buffer.
-PixelSet ExpectedCurve(int position) {
-  PixelSet pixels;
-  Point from = model::kStartPoint;
-  for (const model::CurvePoint& c : model::CurvePoints(position)) {
-    for (const Point& p : overlay::LinePixels(from, c.point(), INT_MAX, INT_MAX))
-      if (p.x < kBufferWidth && p.y < kBufferHeight) pixels.insert({p.x, p.y});
-    from = c.point();
-  }
-  return pixels;
-}
 
 TEST_F(Composition, ReturnsTheValueTextWithTheGivenSeparator) {
   struct Case {

@@ -1,12 +1,10 @@
 // The composition over the chart picture the program carries.
 #include "assets.h"
 #include "fixtures.h"
-#include "line_rule.h"
 #include "plot_parabola.h"
 
 #include <gtest/gtest.h>
 
-#include <climits>
 
 namespace {
 
@@ -30,13 +28,7 @@ TEST(RealChart, IsCopiedInUnchangedAndCarriesOnlyTheBlueCurve) {
   for (int position : {model::kMinPosition, model::kLiteraturePosition, model::kMaxPosition}) {
     SCOPED_TRACE(testing::Message() << "position " << position);
     overlay::ComposeParabola(buffer, position, QStringLiteral(","));
-    overlay_test::PixelSet expected;
-    model::Point from = model::kStartPoint;
-    for (const model::CurvePoint& c : model::CurvePoints(position)) {
-      for (const model::Point& p : overlay::LinePixels(from, c.point(), INT_MAX, INT_MAX))
-        if (p.x < kBufferWidth && p.y < kBufferHeight) expected.insert({p.x, p.y});
-      from = c.point();
-    }
+    const overlay_test::PixelSet expected = overlay_test::ExpectedCurve(position);
     // The chart holds no pure blue, so every curve pixel shows as a change.
     EXPECT_EQ(overlay_test::Differences(buffer.image(), clean), expected);
     for (const auto& [x, y] : expected)

@@ -14,21 +14,24 @@ trap xs_stop EXIT
 
 xs_start 2400 1700
 "$compose" 2423 "$XS_DIR/curve.png" || xs_fail "cannot compose 2423"
+"$compose" 1003 "$XS_DIR/first.png" || xs_fail "cannot compose 1003"
 "$compose" chart "$XS_DIR/chart.png" || xs_fail "cannot write the chart"
 # What the screen must show: the composition and the chart, each logical
 # pixel as a 2 x 2 block.
 convert "$XS_DIR/curve.png" -sample $((scale * 100))% "$XS_DIR/curve-scaled.png"
+convert "$XS_DIR/first.png" -sample $((scale * 100))% "$XS_DIR/first-scaled.png"
 convert "$XS_DIR/chart.png" -crop 685x608+0+0 +repage -sample $((scale * 100))% "$XS_DIR/chart-scaled.png"
 
 xs_launch QT_SCALE_FACTOR=$scale LC_ALL=de_DE.UTF-8 LANG= LC_NUMERIC= "$program"
 
 # "zum Programm", then the keyboard to the slider: Home, and 142 pages to 2423.
-xdotool mousemove $((XS_X + scale * (8 + 432 + 76))) $((XS_Y + scale * (8 + 632 + 12))) click 1
-sleep 0.3
-xdotool key --delay 20 Tab Tab Tab Home
-xdotool key --delay 5 --repeat 142 Next
 chart_x=$((XS_X + scale * 8))
 chart_y=$((XS_Y + scale * 8))
+xdotool mousemove $((XS_X + scale * (8 + 432 + 76))) $((XS_Y + scale * (8 + 632 + 12))) click 1
+xs_wait_region "$chart_x" "$chart_y" "$XS_DIR/first-scaled.png" 10 ||
+  xs_fail "the chart view with the curve of 1003 did not open ($XS_LAST_DIFF pixels differ)"
+xdotool key --delay 20 Tab Tab Tab Home
+xdotool key --delay 5 --repeat 142 Next
 xs_wait_region "$chart_x" "$chart_y" "$XS_DIR/curve-scaled.png" 10 ||
   xs_fail "the screen is not the scaled chart with the curve of 2423 ($XS_LAST_DIFF pixels differ)"
 

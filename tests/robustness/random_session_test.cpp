@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QKeyEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QTest>
 #include <QWheelEvent>
@@ -13,7 +14,6 @@
 #include "chart_buffer.h"
 #include "controls.h"
 #include "curve_model.h"
-#include "plot_parabola.h"
 #include "slider_geometry.h"
 #include "value_text.h"
 #include "window_fixture.h"
@@ -22,7 +22,6 @@ namespace {
 
 constexpr int kDefaultActions = 10'000;
 constexpr int kMaxPasteBytes = 1 << 20;
-constexpr QRgb kBlue = 0x0000FF;
 constexpr QRect kChartPicture(0, 0, 691, 678);
 constexpr QRect kPaintBoxArea(0, 0, 685, 608);
 
@@ -30,6 +29,14 @@ unsigned Seed() {
   bool ok = false;
   const unsigned seed = qEnvironmentVariable("GW_SEED").toUInt(&ok);
   return ok ? seed : std::random_device{}();
+}
+
+// The first pixel, row by row, in which two pictures of the same size differ.
+QPoint FirstDifference(const QImage& a, const QImage& b) {
+  for (int y = 0; y < a.height(); ++y)
+    for (int x = 0; x < a.width(); ++x)
+      if (Pixel(a, x, y) != Pixel(b, x, y)) return {x, y};
+  return {-1, -1};
 }
 
 int ActionCount() {
@@ -174,38 +181,35 @@ class RandomSession : public WindowTest {
           << "step " << step << " after " << last_action_;
     }
     const QImage buffer = ChartBuffer->image().convertToFormat(QImage::Format_RGB32);
-    const QImage expected = Composition(drawn ? position : 0);
+    const QImage expected = ExpectedChart(drawn ? position : 0);
     ASSERT_TRUE(buffer == expected)
         << "step " << step << " after " << last_action_ << ": buffer is not the curve of "
         << position;
 
     if (!ChartView() || form_->isMinimized()) return;
-    // The screen: the composed curve over the chart, the picture alone
-    // outside the paint box, never a blue pixel there.
-    const QImage screen = form_->client()
-                              ->grab(kChartPicture.translated(form_->Image1->pos()))
-                              .toImage()
-                              .convertToFormat(QImage::Format_RGB32);
-    ASSERT_TRUE(screen.copy(kPaintBoxArea) == expected)
-        << "step " << step << " after " << last_action_ << ": screen lost the curve";
-    const QImage& chart = form_->Image1->picture();
-    for (int y = 0; y < kChartPicture.height(); ++y) {
-      for (int x = y < kPaintBoxArea.height() ? kPaintBoxArea.width() : 0; x < kChartPicture.width();
-           ++x) {
-        const QRgb shown = Pixel(screen, x, y);
-        ASSERT_NE(shown, kBlue) << "blue at " << x << "," << y << " step " << step;
-        ASSERT_EQ(shown, Pixel(chart, x, y)) << x << "," << y << " step " << step;
-      }
+    // The screen, as far as the window's area shows the chart picture: the
+    // composed curve over the chart in the paint box, the picture alone
+    // beyond it. The chart holds no pure blue, so no curve shows there.
+    QImage picture = form_->Image1->picture().convertToFormat(QImage::Format_RGB32);
+    {
+      QPainter painter(&picture);
+      painter.drawImage(kPaintBoxArea.topLeft(), expected);
     }
-  }
-
-  // A fresh composition for `position` on a buffer of its own; 0 for the
-  // clean chart before any redraw.
-  QImage Composition(int position) const {
-    overlay::ChartBuffer fresh(QSize(685, 608));
-    fresh.CopyChart(form_->Image1->picture());
-    if (position != 0) overlay::ComposeParabola(fresh, position, separator_);
-    return fresh.image().convertToFormat(QImage::Format_RGB32);
+    const QRect chart_in_window(form_->Image1->mapTo(form_.get(), QPoint(0, 0)),
+                                kChartPicture.size());
+    const QRect view_in_window(form_->viewport()->mapTo(form_.get(), QPoint(0, 0)),
+                               form_->viewport()->size());
+    const QRect visible = chart_in_window & view_in_window;
+    if (visible.isEmpty()) return;
+    const QImage screen = Shown(visible);
+    const QImage wanted = picture.copy(visible.translated(-chart_in_window.topLeft()));
+    if (screen == wanted) return;
+    const QPoint at = FirstDifference(screen, wanted);
+    const QPoint in_picture = at + visible.topLeft() - chart_in_window.topLeft();
+    FAIL() << "step " << step << " after " << last_action_ << " (position " << position
+           << "): the screen shows " << std::hex << Pixel(screen, at.x(), at.y()) << " instead of "
+           << Pixel(wanted, at.x(), at.y()) << std::dec << " at " << in_picture.x() << ","
+           << in_picture.y() << " of the chart picture";
   }
 };
 
@@ -217,7 +221,9 @@ TEST_F(RandomSession, ThousandsOfActionsKeepTheCurveAndTheValue) {
   RecordProperty("seed", std::to_string(seed));
   rng_.seed(seed);
 
-  Build();
+  // The locale's separator, one of those the value text must carry.
+  const QString separators[] = {QStringLiteral(","), QStringLiteral("."), QString(QChar(0x066b))};
+  Build(separators[seed % std::size(separators)]);
   ShowNormal(QSize(1100, 760));
   int redraws = form_->redraw_count();
   for (int step = 0; step < actions; ++step) {

@@ -24,19 +24,18 @@ view_w=$((XS_W - bar))
 view_h=$((XS_H - bar))
 echo "client ${XS_W}x$XS_H, view ${view_w}x$view_h"
 
-# Page both scroll bars to their ends by clicking their tracks.
+# Page both scroll bars to their ends by clicking their tracks; what follows
+# waits until the screen shows the result.
 scroll_to_end() {
   for _ in 1 2 3 4; do
     xdotool mousemove $((XS_X + XS_W - bar / 2)) $((XS_Y + view_h - bar - 4)) click 1
     xdotool mousemove $((XS_X + view_w - bar - 4)) $((XS_Y + XS_H - bar / 2)) click 1
   done
-  sleep 0.3
 }
 scroll_to_top() {
   for _ in 1 2 3 4; do
     xdotool mousemove $((XS_X + XS_W - bar / 2)) $((XS_Y + bar + 4)) click 1
   done
-  sleep 0.3
 }
 
 # The part of PICTURE (placed at content position PX, PY) that the view

@@ -1,4 +1,6 @@
 #include "period_scroll_bar.h"
+#include "slider_geometry.h"
+#include "slider_keys.h"
 
 #include <QApplication>
 #include <QImage>
@@ -32,10 +34,8 @@ constexpr int kMiddle = 2000;
 class ProbedBar : public PeriodScrollBar {
  public:
   using PeriodScrollBar::PeriodScrollBar;
-  QRect SubControl(QStyle::SubControl control) const {
-    QStyleOptionSlider option;
-    initStyleOption(&option);
-    return style()->subControlRect(QStyle::CC_ScrollBar, &option, control, this);
+  QRect SubControl(QStyle::SubControl control) {
+    return SliderGeometry::Of(this, control);
   }
 };
 
@@ -104,62 +104,21 @@ class SliderTest : public ::testing::Test {
 
 // --- Keys --------------------------------------------------------------------
 
-struct KeyCase {
-  const char* name;
-  Qt::Key key;
-  int start;
-  int expected;
-};
-
-class SliderKeys : public SliderTest, public ::testing::WithParamInterface<KeyCase> {};
+class SliderKeys : public SliderTest, public ::testing::WithParamInterface<SliderKeyCase> {};
 
 TEST_P(SliderKeys, MovesToThePositionOfTheTableAndSignalsOnlyARealChange) {
-  const KeyCase& c = GetParam();
+  const SliderKeyCase& c = GetParam();
   StartAt(c.start);
   QTest::keyClick(bar_, c.key);
-  EXPECT_EQ(bar_->value(), c.expected);
+  EXPECT_EQ(bar_->value(), c.end);
   const std::vector<int> expectedChanges =
-      c.expected == c.start ? std::vector<int>{} : std::vector<int>{c.expected};
+      c.end == c.start ? std::vector<int>{} : std::vector<int>{c.end};
   EXPECT_EQ(Changes(), expectedChanges);
   EXPECT_TRUE(panel_.keys.empty()) << "a key the slider handles must not reach the panel";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, SliderKeys,
-    ::testing::Values(
-        // In the middle of the range.
-        KeyCase{"LeftMiddle", Qt::Key_Left, 2000, 1999},
-        KeyCase{"UpMiddle", Qt::Key_Up, 2000, 1999},
-        KeyCase{"RightMiddle", Qt::Key_Right, 2000, 2001},
-        KeyCase{"DownMiddle", Qt::Key_Down, 2000, 2001},
-        KeyCase{"PageUpMiddle", Qt::Key_PageUp, 2000, 1990},
-        KeyCase{"PageDownMiddle", Qt::Key_PageDown, 2000, 2010},
-        KeyCase{"HomeMiddle", Qt::Key_Home, 2000, 1003},
-        KeyCase{"EndMiddle", Qt::Key_End, 2000, 4003},
-        // At the lower limit.
-        KeyCase{"LeftAtMinimum", Qt::Key_Left, 1003, 1003},
-        KeyCase{"UpAtMinimum", Qt::Key_Up, 1003, 1003},
-        KeyCase{"RightAtMinimum", Qt::Key_Right, 1003, 1004},
-        KeyCase{"DownAtMinimum", Qt::Key_Down, 1003, 1004},
-        KeyCase{"PageUpAtMinimum", Qt::Key_PageUp, 1003, 1003},
-        KeyCase{"PageDownAtMinimum", Qt::Key_PageDown, 1003, 1013},
-        KeyCase{"HomeAtMinimum", Qt::Key_Home, 1003, 1003},
-        KeyCase{"EndAtMinimum", Qt::Key_End, 1003, 4003},
-        // At the upper limit.
-        KeyCase{"LeftAtMaximum", Qt::Key_Left, 4003, 4002},
-        KeyCase{"UpAtMaximum", Qt::Key_Up, 4003, 4002},
-        KeyCase{"RightAtMaximum", Qt::Key_Right, 4003, 4003},
-        KeyCase{"DownAtMaximum", Qt::Key_Down, 4003, 4003},
-        KeyCase{"PageUpAtMaximum", Qt::Key_PageUp, 4003, 3993},
-        KeyCase{"PageDownAtMaximum", Qt::Key_PageDown, 4003, 4003},
-        KeyCase{"HomeAtMaximum", Qt::Key_Home, 4003, 1003},
-        KeyCase{"EndAtMaximum", Qt::Key_End, 4003, 4003},
-        // A page step that would cross a limit stops at it.
-        KeyCase{"PageUpNearMinimum", Qt::Key_PageUp, 1005, 1003},
-        KeyCase{"PageDownNearMaximum", Qt::Key_PageDown, 3998, 4003},
-        KeyCase{"LeftOneAboveMinimum", Qt::Key_Left, 1004, 1003},
-        KeyCase{"RightOneBelowMaximum", Qt::Key_Right, 4002, 4003}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Table, SliderKeys, ::testing::ValuesIn(SliderKeyCases()),
+                         SliderKeyCaseName);
 
 TEST_F(SliderTest, HeldKeyRepeatsStepByStep) {
   StartAt(kMiddle);
