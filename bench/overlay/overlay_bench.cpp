@@ -71,7 +71,11 @@ class RatioReporter : public benchmark::ConsoleReporter {
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& run : runs) {
+#ifdef GW_BENCHMARK_RUN_SKIPPED
+      if (run.skipped) continue;
+#else
       if (run.error_occurred) continue;
+#endif
       const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
       const std::string name = run.run_name.str();
       if (!median && (run.run_type != Run::RT_Iteration || medians_.count(name))) continue;
