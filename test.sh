@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test: once in build/, once
 # under the address and undefined-behaviour sanitizers in build-asan/, then
-# the README's commands on a freshly made Debian root.
+# the README's commands on freshly made Debian 12 and 13 roots.
 #   ./test.sh --build-only   installs and builds build/ with its tests, runs nothing
+#   GW_NO_FRESH_ROOT=1       leaves out the fresh roots (set inside one, where
+#                            tests/fresh_root/debian13_suite.sh runs this script)
 set -euo pipefail
 cd "$(dirname "$0")"
 . scripts/common.sh
@@ -21,6 +23,9 @@ ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=halt_on_error=1:print
   LSAN_OPTIONS=suppressions="$PWD/tests/lsan.supp" \
   ctest --test-dir build-asan --output-on-failure -j "$(nproc)" || status=1
 
+[ -n "${GW_NO_FRESH_ROOT:-}" ] && exit $status
 stage "Trying the README's commands on a fresh Debian root"
 tests/fresh_root/fresh_root_test.sh bookworm build/tests/app/app_compose_dump || status=1
+stage "Trying ./run.sh on a fresh Debian 13 root"
+tests/fresh_root/fresh_root_test.sh trixie build/tests/app/app_compose_dump --window-only || status=1
 exit $status
