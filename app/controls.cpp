@@ -3,13 +3,14 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+#include "picture_painting.h"
+
 PictureBox::PictureBox(const QImage& picture, QWidget* parent)
     : QWidget(parent), picture_(picture) {}
 
 void PictureBox::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
-  painter.setClipRegion(event->region());
-  painter.drawImage(QPoint(0, 0), picture_);
+  PaintPicture(painter, picture_, event->region());
 }
 
 PaintBox::PaintBox(QWidget* parent) : QWidget(parent) {}
@@ -24,8 +25,7 @@ void PaintBox::SetPicture(const QImage* picture) {
 void PaintBox::paintEvent(QPaintEvent* event) {
   if (picture_ == nullptr) return;
   QPainter painter(this);
-  painter.setClipRegion(event->region());
-  painter.drawImage(QPoint(0, 0), *picture_);
+  PaintPicture(painter, *picture_, event->region());
 }
 
 void DrawEdge(QPainter& painter, const QRect& rect, const QColor& top_left,
