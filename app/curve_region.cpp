@@ -1,52 +1,37 @@
 #include "curve_region.h"
 
-#include <algorithm>
+#include "chart_buffer.h"
 
-std::vector<QRect> CurveBands(const std::vector<model::CurvePoint>& chain, QSize size) {
-  const int count = (size.width() + kCurveBandWidth - 1) / kCurveBandWidth;
-  std::vector<QRect> bands(static_cast<std::size_t>(std::max(count, 0)));
-  const QRect surface(QPoint(0, 0), size);
-  model::Point from = model::kStartPoint;
-  for (const model::CurvePoint& c : chain) {
-    // A line sets only pixels within the box of its two ends.
-    const QRect box = QRect(QPoint(std::min(from.x, c.x), std::min(from.y, c.y)),
-                            QPoint(std::max(from.x, c.x), std::max(from.y, c.y)))
-                          .intersected(surface);
-    from = c.point();
-    if (box.isEmpty()) continue;
-    for (int b = box.left() / kCurveBandWidth; b <= box.right() / kCurveBandWidth; ++b) {
-      const QRect strip(b * kCurveBandWidth, 0, kCurveBandWidth, size.height());
-      QRect& band = bands[static_cast<std::size_t>(b)];
-      band = band.united(box.intersected(strip));
-    }
-  }
-  return bands;
-}
+#include <QRect>
 
 namespace {
 
-long Area(const QRect& r) { return r.isEmpty() ? 0 : long(r.width()) * r.height(); }
-
-// Neighbouring strips merge where that adds little area: fewer rectangles
-// make a cheaper region and fewer pieces to put on the screen.
-constexpr long kMergeSlack = 256;
+long Area(const QRect& r) { return long(r.width()) * r.height(); }
 
 }  // namespace
 
-QRegion ChangedRegion(const std::vector<QRect>& before, const std::vector<QRect>& after) {
+QRegion ChangedRegion(const overlay::ChartBuffer& buffer) {
+  const QSize size = buffer.size();
+  if (buffer.ChangedEverywhere()) return QRegion(QRect(QPoint(0, 0), size));
   QRegion region;
-  QRect pending;
-  const std::size_t n = std::max(before.size(), after.size());
-  for (std::size_t b = 0; b < n; ++b) {
-    QRect rect = b < before.size() ? before[b] : QRect();
-    if (b < after.size()) rect = rect.united(after[b]);
-    if (rect.isEmpty()) continue;
-    const QRect merged = pending.united(rect);
-    if (pending.isEmpty() || Area(merged) <= Area(pending) + Area(rect) + kMergeSlack) {
-      pending = merged;
-    } else {
+  QRect pending;      // the rectangle being grown, left to right
+  long changed = 0;   // pixels of its columns that may have changed
+  for (int x = 0; x < size.width(); ++x) {
+    const overlay::ColumnRows rows = buffer.ChangedRows(x);
+    if (rows.empty()) {
+      if (!pending.isEmpty()) region += pending;
+      pending = QRect();
+      continue;
+    }
+    const QRect column(x, rows.top, 1, rows.bottom - rows.top + 1);
+    const QRect merged = pending.united(column);
+    if (!pending.isEmpty() && Area(merged) > changed + column.height() + kMergeSlack) {
       region += pending;
-      pending = rect;
+      pending = column;
+      changed = column.height();
+    } else {
+      pending = merged;
+      changed += column.height();
     }
   }
   if (!pending.isEmpty()) region += pending;

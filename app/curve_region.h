@@ -1,23 +1,21 @@
 // Which part of the paint box a redraw changes. A change of the slider moves
-// the curve by a few pixels, so only the strips around the old and the new
+// the curve by a few pixels, so only the pixels around the old and the new
 // curve need to reach the screen, not the whole chart.
 #pragma once
 
-#include <QRect>
 #include <QRegion>
-#include <QSize>
-#include <vector>
 
-#include "curve_model.h"
+namespace overlay {
+class ChartBuffer;
+}
 
-// Width of the vertical strips the curve's extent is kept in.
-inline constexpr int kCurveBandWidth = 8;
+// The region holding every pixel in which `buffer` may differ from how it
+// was just before its last restore (see ChartBuffer::ChangedRows), as a few
+// rectangles: the rows of neighbouring columns are joined into one rectangle
+// as long as that adds at most kMergeSlack pixels that did not change. The
+// whole buffer right after a new chart was copied in.
+QRegion ChangedRegion(const overlay::ChartBuffer& buffer);
 
-// For each strip of kCurveBandWidth columns of a surface of `size`, the
-// rectangle holding every pixel that the line chain from model::kStartPoint
-// through `chain` sets there (a null rectangle where it sets none).
-std::vector<QRect> CurveBands(const std::vector<model::CurvePoint>& chain, QSize size);
-
-// The region covering the curve of `before` and of `after`: strip by strip,
-// the smallest rectangle holding both.
-QRegion ChangedRegion(const std::vector<QRect>& before, const std::vector<QRect>& after);
+// Each rectangle is one more piece to paint and to send to the X server,
+// each pixel beyond the changed ones costs little; this is the balance.
+inline constexpr long kMergeSlack = 1024;

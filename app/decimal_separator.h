@@ -6,8 +6,9 @@
 #include <QString>
 
 // The first character of the system locale's decimal separator; "." when
-// the locale gives none. Reads the locale anew on every call, so a changed
-// regional setting shows at the next redraw.
+// the locale gives none. The window asks once at start and again when Qt
+// reports a locale change (TForm1::changeEvent), and keeps the answer for
+// its redraws in between.
 QString DecimalSeparator();
 
 // The same rule applied to `locale` instead of the system's.

@@ -1,7 +1,7 @@
 #include "start_up.h"
 
 #include <QFileInfo>
-#include <QImage>
+#include <QImageReader>
 #include <QtGlobal>
 #include <cstdio>
 #include <cstdlib>
@@ -82,7 +82,11 @@ QString PlatformFailureMessage() {
 
 QString FirstMissingPicture(const QStringList& pictures) {
   for (const QString& path : pictures) {
-    if (QImage(path).isNull()) return path;
+    // Only the header is read: the pictures are compiled in, so what can
+    // fail is a resource that is not there or a format Qt cannot read, and
+    // the window decodes each picture once anyway when it is built.
+    QImageReader reader(path);
+    if (!reader.canRead() || !reader.size().isValid()) return path;
   }
   return {};
 }

@@ -29,8 +29,9 @@ class PlatformFailureGuard {
 // The line printed when the window system cannot be reached.
 QString PlatformFailureMessage();
 
-// The first of `pictures` (resource paths) that cannot be loaded, or an
-// empty string when all load.
+// The first of `pictures` (resource paths) that is missing or whose header
+// Qt cannot read, or an empty string when all are there. Reads no more than
+// the headers.
 QString FirstMissingPicture(const QStringList& pictures);
 
 // The line printed for a missing built-in picture.

@@ -254,20 +254,18 @@ void TForm1::FormCreate() {
 
 void TForm1::PlotParabola() {
   const QString text =
-      overlay::ComposeParabola(*ChartBuffer, ScrollBar1->value(), separator_, &curve_);
+      overlay::ComposeParabola(*ChartBuffer, ScrollBar1->value(), separator_);
   if (Edit1->text() != text) Edit1->setText(text);
   UpdateSliderDescription(text);
-  // Only the strips around the old and the new curve differ from what the
+  // Only the pixels around the old and the new curve differ from what the
   // paint box shows; the first redraw replaces the bare chart everywhere.
-  std::vector<QRect> bands = CurveBands(curve_, PaintBox1->size());
   const bool first = PaintBox1->shown_picture() == nullptr;
   PaintBox1->SetPicture(&ChartBuffer->image());
   // Synchronous, so the new curve is on the screen when the handler returns.
   if (first)
     PaintBox1->repaint();
   else
-    PaintBox1->repaint(ChangedRegion(shown_bands_, bands));
-  shown_bands_ = std::move(bands);
+    PaintBox1->repaint(ChangedRegion(*ChartBuffer));
   ++redraw_count_;
 }
 

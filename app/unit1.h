@@ -95,10 +95,6 @@ class TForm1 : public QAbstractScrollArea {
   QString separator_;
   QWidget* client_ = nullptr;
   int redraw_count_ = 0;
-  // Where the curve on the paint box lies, strip by strip, and the points of
-  // the last composed curve (kept so a redraw allocates nothing).
-  std::vector<QRect> shown_bands_;
-  std::vector<model::CurvePoint> curve_;
   // The chart's measured points, which the slider's description compares with.
   std::vector<model::MeasuredPoint> measured_points_;
   bool updating_scrolling_ = false;

@@ -22,10 +22,11 @@ constexpr int kOriginColumn = 111;               // t = 0
 constexpr float kPixelsPerSecond = 9.0f;
 constexpr int kOriginRow = 24;                   // zero shift
 
-// Nearest integer, ties to even (the default rounding mode), saturated so
-// that no input can make the conversion undefined.
-int RoundToPixel(long double v) {
-  const long double r = std::rintl(v);
+// origin + v rounded to the nearest integer (ties to even, the default
+// rounding mode). The origin is added before the result is saturated to
+// int, so that no input can make the conversion or the sum undefined.
+int RoundToPixel(long double v, int origin) {
+  const long double r = std::rintl(v) + origin;
   if (!(r >= std::numeric_limits<int>::min())) return std::numeric_limits<int>::min();
   if (!(r <= std::numeric_limits<int>::max())) return std::numeric_limits<int>::max();
   return static_cast<int>(r);
@@ -47,8 +48,8 @@ void Walk(int p, std::vector<CurvePoint>& out, Arithmetic arithmetic) {
   while (t <= kTimeLimit) {
     const Real n = Real(t) * Real(K);  // orbits since t = 0
     const double g = static_cast<double>(n * n * halfShift);
-    const Point pt{RoundToPixel(pixelsPerYear * Real(t)) + kOriginColumn,
-                   RoundToPixel(Real(kPixelsPerSecond) * Real(g)) + kOriginRow};
+    const Point pt{RoundToPixel(pixelsPerYear * Real(t), kOriginColumn),
+                   RoundToPixel(Real(kPixelsPerSecond) * Real(g), kOriginRow)};
     if (!havePrevious || !(pt == previous)) out.push_back({pt.x, pt.y, sample});
     previous = pt;
     havePrevious = true;

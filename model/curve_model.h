@@ -63,7 +63,8 @@ double FrameTime(double x);
 // The chain of distinct pixel points for slider position p, in order of
 // increasing t; a sample landing on the same pixel as the one before is
 // skipped. Points outside any drawing surface are kept: the drawing clips.
-// `out` is cleared first and its capacity reused, so a redraw allocates nothing.
+// `out` is cleared first and its capacity reused: once it has held the
+// longest chain, computing another curve allocates no memory.
 void CurvePoints(int p, std::vector<CurvePoint>& out,
                  Arithmetic arithmetic = Arithmetic::Extended);
 std::vector<CurvePoint> CurvePoints(int p, Arithmetic arithmetic = Arithmetic::Extended);

@@ -24,7 +24,10 @@ void CopyClipped(const QImage& src, QImage& dst) {
 }  // namespace
 
 ChartBuffer::ChartBuffer(QSize size)
-    : image_(size, QImage::Format_RGB32), clean_(size, QImage::Format_RGB32) {
+    : image_(size, QImage::Format_RGB32),
+      clean_(size, QImage::Format_RGB32),
+      drawnRows_(static_cast<std::size_t>(std::max(image_.width(), 0))),
+      restoredRows_(drawnRows_.size()) {
   image_.fill(kWhite);
   clean_.fill(kWhite);
 }
@@ -44,6 +47,9 @@ void ChartBuffer::CopyChart(const QImage& chart) {
   std::memcpy(image_.bits(), clean_.constBits(), static_cast<std::size_t>(image_.sizeInBytes()));
   touched_.clear();
   restoreAll_ = false;
+  std::fill(drawnRows_.begin(), drawnRows_.end(), ColumnRows{});
+  std::fill(restoredRows_.begin(), restoredRows_.end(), ColumnRows{});
+  changedEverywhere_ = true;
 }
 
 void ChartBuffer::RestoreChart() {
@@ -57,6 +63,22 @@ void ChartBuffer::RestoreChart() {
   }
   touched_.clear();
   restoreAll_ = false;
+  drawnRows_.swap(restoredRows_);
+  std::fill(drawnRows_.begin(), drawnRows_.end(), ColumnRows{});
+  changedEverywhere_ = false;
+}
+
+inline void ChartBuffer::Set(const Canvas& canvas, int x, int y) {
+  const qsizetype i = y * canvas.stride + x;
+  canvas.pixels[i] = pen_;
+  drawnRows_[static_cast<std::size_t>(x)].Add(y);
+  if (restoreAll_) return;
+  if (static_cast<qsizetype>(touched_.size()) == canvas.width * qsizetype{canvas.height}) {
+    restoreAll_ = true;
+    touched_.clear();
+    return;
+  }
+  touched_.push_back(i);
 }
 
 inline void ChartBuffer::Stroke(const Canvas& canvas, model::Point from, model::Point to) {
@@ -68,28 +90,11 @@ inline void ChartBuffer::Stroke(const Canvas& canvas, model::Point from, model::
     if ((dx | dy) == 0 || from.x < 0 || from.y < 0 || from.x >= canvas.width ||
         from.y >= canvas.height)
       return;
-    const qsizetype i = from.y * canvas.stride + from.x;
-    canvas.pixels[i] = pen_;
-    if (!restoreAll_) touched_.push_back(i);
+    Set(canvas, from.x, from.y);
     return;
   }
-  QRgb* const pixels = canvas.pixels;
-  const qsizetype stride = canvas.stride;
-  const QRgb pen = pen_;
-  if (restoreAll_) {
-    ForEachLinePixel(from, to, canvas.width, canvas.height,
-                     [&](int x, int y) { pixels[y * stride + x] = pen; });
-    return;
-  }
-  ForEachLinePixel(from, to, canvas.width, canvas.height, [&](int x, int y) {
-    const qsizetype i = y * stride + x;
-    pixels[i] = pen;
-    touched_.push_back(i);
-  });
-  if (static_cast<qsizetype>(touched_.size()) > canvas.width * qsizetype{canvas.height}) {
-    restoreAll_ = true;
-    touched_.clear();
-  }
+  ForEachLinePixel(from, to, canvas.width, canvas.height,
+                   [&](int x, int y) { Set(canvas, x, y); });
 }
 
 ChartBuffer::Canvas ChartBuffer::Open() {

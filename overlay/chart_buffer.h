@@ -8,6 +8,7 @@
 #include <QRgb>
 #include <QSize>
 
+#include <climits>
 #include <vector>
 
 namespace overlay {
@@ -17,6 +18,21 @@ inline constexpr int kBufferHeight = 608;
 
 // The curve's pen colour, pure blue.
 inline constexpr QRgb kCurveColor = qRgb(0, 0, 255);
+
+// Rows of one column, from `top` to `bottom`; none when top > bottom.
+struct ColumnRows {
+  int top = INT_MAX;
+  int bottom = INT_MIN;
+  bool empty() const { return top > bottom; }
+  void Add(int y) {
+    top = y < top ? y : top;
+    bottom = y > bottom ? y : bottom;
+  }
+  void Add(const ColumnRows& other) {
+    top = other.top < top ? other.top : top;
+    bottom = other.bottom > bottom ? other.bottom : bottom;
+  }
+};
 
 class ChartBuffer {
  public:
@@ -34,8 +50,21 @@ class ChartBuffer {
 
   // Puts the clean chart back: every line drawn since the last copy or
   // restore is gone. Only the pixels those lines set are rewritten, so the
-  // cost follows the curve's length rather than the buffer's area.
+  // cost follows the curve's length rather than the buffer's area (unless
+  // they were more than the buffer has pixels: then it is one whole copy).
   void RestoreChart();
+
+  // Where the picture may differ from how it was just before the last
+  // RestoreChart(): in column x, the rows that restore put back and the rows
+  // drawn since, joined. A redraw that restores and draws once therefore
+  // knows which part of the screen has to change. Right after CopyChart the
+  // whole picture may differ, which ChangedEverywhere() says.
+  bool ChangedEverywhere() const { return changedEverywhere_; }
+  ColumnRows ChangedRows(int x) const {
+    ColumnRows rows = restoredRows_[static_cast<std::size_t>(x)];
+    rows.Add(drawnRows_[static_cast<std::size_t>(x)]);
+    return rows;
+  }
 
   // A solid 1-pixel pen in copy mode: each pixel it sets takes its colour.
   void SetPenColor(QRgb color) { pen_ = color; }
@@ -60,15 +89,21 @@ class ChartBuffer {
   Canvas Open();
   // Sets the line's pixels in the pen's colour and notes them for the restore.
   void Stroke(const Canvas& canvas, model::Point from, model::Point to);
+  void Set(const Canvas& canvas, int x, int y);
 
   QImage image_;
   QImage clean_;  // the chart as copied in, white beyond it; same layout as image_
   QRgb pen_ = qRgb(0, 0, 0);
   model::Point current_;
-  // Pixel indices set since the last restore. Past one buffer's worth a
-  // whole copy is cheaper, and the list stops growing.
+  // Pixel indices set since the last restore. Past one buffer's worth of
+  // them a whole copy is cheaper: the list is dropped and stops growing.
   std::vector<qsizetype> touched_;
   bool restoreAll_ = false;
+  // Per column, the rows drawn since the last restore and the rows that
+  // restore put back; they stay exact when the pixel list is dropped.
+  std::vector<ColumnRows> drawnRows_;
+  std::vector<ColumnRows> restoredRows_;
+  bool changedEverywhere_ = true;
 };
 
 }  // namespace overlay

@@ -1,24 +1,30 @@
 #include "line_rule.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 
 namespace overlay {
 namespace {
 
-// Products of two 33-bit differences need more than 64 bits.
-__extension__ using Wide = __int128;
-
-Wide FloorDiv(Wide p, Wide q) {  // q > 0
-  return p >= 0 ? p / q : -((-p + q - 1) / q);
-}
-
-Wide CeilDiv(Wide p, Wide q) {  // q > 0
-  return -FloorDiv(-p, q);
+std::int64_t CeilDiv(std::int64_t p, std::int64_t q) {  // q > 0
+  return p >= 0 ? (p + q - 1) / q : -(-p / q);
 }
 
 bool Inside(model::Point p, int width, int height) {
   return p.x >= 0 && p.x < width && p.y >= 0 && p.y < height;
+}
+
+// The first step i whose offset floor((2 i a + c) / 2n) reaches k, that is
+// ceil((2 n k - c) / 2a), for 1 <= k <= a <= n < 2^32 and 0 <= c <= n.
+// 2 n k can need 65 bits; n k itself fits 64 unsigned bits, and splitting
+// it as q a + r leaves only small numbers: the result is q + ceil((2r - c) / 2a).
+std::int64_t FirstStepReaching(std::uint64_t n, std::uint64_t a, std::uint64_t k,
+                               std::int64_t c) {
+  const std::uint64_t nk = n * k;
+  const auto q = static_cast<std::int64_t>(nk / a);
+  const auto r = static_cast<std::int64_t>(nk % a);
+  return q + CeilDiv(2 * r - c, 2 * static_cast<std::int64_t>(a));
 }
 
 }  // namespace
@@ -26,8 +32,10 @@ bool Inside(model::Point p, int width, int height) {
 // Step i (0 <= i < n) of a line with major extent n and signed minor extent d
 // lies at minor offset sign(d) * floor((2 i |d| + c) / 2n), with c = n - 1 for
 // d >= 0 and c = n for d < 0: the nearest pixel, an exact half going to the
-// smaller coordinate in either direction. The clip turns into a range of i,
-// found in closed form so that no invisible pixel is walked.
+// smaller coordinate in either direction. The offset grows with i from 0 to
+// at most |d|. The clip turns into a range of i, found in closed form so that
+// no invisible pixel is walked. Extents of int coordinates stay below 2^32,
+// so every product below fits 64 bits.
 LineRun ClipLine(model::Point from, model::Point to, int width, int height) {
   LineRun run;
   const std::int64_t dx = std::int64_t{to.x} - from.x;
@@ -47,36 +55,38 @@ LineRun ClipLine(model::Point from, model::Point to, int width, int height) {
   const std::int64_t a = std::abs(minorDelta);
   const std::int64_t c = minorDelta >= 0 ? n - 1 : n;
   const std::int64_t period = 2 * n;
+  const auto un = static_cast<std::uint64_t>(n);
+  const auto ua = static_cast<std::uint64_t>(a);
 
-  Wide lo = 0;
-  Wide hi = n - 1;
+  std::int64_t lo = 0;
+  std::int64_t hi = n - 1;
   if (!(Inside(from, width, height) && Inside(to, width, height))) {
     // Along the major axis.
     if (majorSign > 0) {
-      lo = std::max<Wide>(lo, -major0);
-      hi = std::min<Wide>(hi, majorSize - 1 - major0);
+      lo = std::max(lo, -major0);
+      hi = std::min(hi, majorSize - 1 - major0);
     } else {
-      lo = std::max<Wide>(lo, major0 - (majorSize - 1));
-      hi = std::min<Wide>(hi, major0);
+      lo = std::max(lo, major0 - (majorSize - 1));
+      hi = std::min(hi, major0);
     }
-    // Across it: the offset magnitude must stay within [kLo, kHi].
-    const Wide kLo = minorSign > 0 ? -minor0 : minor0 - (minorSize - 1);
-    const Wide kHi = minorSign > 0 ? minorSize - 1 - minor0 : minor0;
-    if (a == 0) {
-      if (kLo > 0 || kHi < 0) return run;
-    } else {
-      lo = std::max<Wide>(lo, CeilDiv(Wide{period} * kLo - c, Wide{2} * a));
-      hi = std::min<Wide>(hi, CeilDiv(Wide{period} * (kHi + 1) - c, Wide{2} * a) - 1);
-    }
+    // Across it: the offset must stay within [kLo, kHi].
+    const std::int64_t kLo = minorSign > 0 ? -minor0 : minor0 - (minorSize - 1);
+    const std::int64_t kHi = minorSign > 0 ? minorSize - 1 - minor0 : minor0;
+    if (kLo > a || kHi < 0) return run;
+    if (kLo > 0) lo = std::max(lo, FirstStepReaching(un, ua, static_cast<std::uint64_t>(kLo), c));
+    if (kHi < a)
+      hi = std::min(hi, FirstStepReaching(un, ua, static_cast<std::uint64_t>(kHi + 1), c) - 1);
     if (lo > hi) return run;
   }
 
-  // From the first step (always so for a line wholly inside) the offset is
-  // 0 and the error c, with no wide division.
-  const Wide num = Wide{2} * lo * a + c;
-  const std::int64_t offset = lo == 0 ? 0 : static_cast<std::int64_t>(num / period);
-  const std::int64_t error = lo == 0 ? c : static_cast<std::int64_t>(num % period);
-  const std::int64_t major = major0 + majorSign * static_cast<std::int64_t>(lo);
+  // The offset and error at step lo: (2 lo a + c) = 2n q + t with
+  // lo a = q n + r and t = 2r + c, which is below 3n.
+  const std::uint64_t loA = static_cast<std::uint64_t>(lo) * ua;
+  const auto q = static_cast<std::int64_t>(loA / un);
+  const std::int64_t t = 2 * static_cast<std::int64_t>(loA % un) + c;
+  const std::int64_t offset = q + t / period;
+  const std::int64_t error = t % period;
+  const std::int64_t major = major0 + majorSign * lo;
   const std::int64_t minor = minor0 + minorSign * offset;
 
   run.count = static_cast<int>(hi - lo + 1);

@@ -6,14 +6,13 @@
 
 namespace overlay {
 
-QString ComposeParabola(ChartBuffer& buffer, int position, const QString& separator,
-                        std::vector<model::CurvePoint>* chain) {
+QString ComposeParabola(ChartBuffer& buffer, int position, const QString& separator) {
   const QString text =
       QString::fromStdString(model::ValueText(model::Pdot(position), separator.toStdString()));
 
-  // Kept between redraws so that dragging the slider allocates nothing.
-  static thread_local std::vector<model::CurvePoint> scratch;
-  std::vector<model::CurvePoint>& points = chain ? *chain : scratch;
+  // Kept between redraws, so the curve's points reuse one block of memory;
+  // the value text is a new string each time.
+  static thread_local std::vector<model::CurvePoint> points;
   // Plain double gives the very points of the extended arithmetic at every
   // slider position (the model's tests walk all of them), and it is the
   // cheaper walk: the x87 path costs up to three times as much on a busy

@@ -77,9 +77,12 @@ ensure_packages() {
     show_log_excerpt "$log" '^(E|W|Err):'
     die "apt-get update failed: check the network and the package sources in /etc/apt/, then start this script again."
   }
+  # The callers run under "set -e -o pipefail": a failing pipeline is caught
+  # here, so that the log excerpt and the advice are printed before the end.
+  local rc=0
   "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends \
-    -o APT::Status-Fd=1 "${missing[@]}" 2>&1 | apt_progress "$log"
-  [ "${PIPESTATUS[0]}" -eq 0 ] || {
+    -o APT::Status-Fd=1 "${missing[@]}" 2>&1 | apt_progress "$log" || rc=$?
+  [ "$rc" -eq 0 ] || {
     show_log_excerpt "$log" '^(E|W|Err):'
     die "apt-get install failed (log above): mend what it names, or run 'apt-get install ${missing[*]}' by hand, then start this script again."
   }
@@ -130,9 +133,10 @@ configure_and_build() {
     }
   fi
   : >"$dir/build.log"
+  local rc=0
   cmake --build "$dir" --target "$target" --parallel "$(nproc)" -- --no-print-directory 2>&1 |
-    build_progress "$dir/build.log" "$target in $dir"
-  [ "${PIPESTATUS[0]}" -eq 0 ] || {
+    build_progress "$dir/build.log" "$target in $dir" || rc=$?
+  [ "$rc" -eq 0 ] || {
     show_log_excerpt "$dir/build.log" ': (fatal )?error|undefined reference|Error [0-9]+|CMake Error'
     die "Building $dir failed (full log: $dir/build.log): if the sources are unchanged, delete $dir and start this script again."
   }

@@ -75,6 +75,15 @@ TEST(StartUpTest, FirstMissingPictureNamesTheMissingOne) {
   EXPECT_EQ(FirstMissingPicture({chart, info, icon}), QString());
   EXPECT_EQ(FirstMissingPicture({chart, QStringLiteral(":/assets/fehlt.bmp"), info}),
             QStringLiteral(":/assets/fehlt.bmp"));
+  // A file that is there but no picture Qt can read counts as missing too.
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString broken = dir.filePath(QStringLiteral("kaputt.bmp"));
+  QFile file(broken);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write("BM kein Bild");
+  file.close();
+  EXPECT_EQ(FirstMissingPicture({chart, broken}), broken);
   const QString message = MissingPictureMessage(QStringLiteral(":/assets/fehlt.bmp"));
   EXPECT_TRUE(message.startsWith(QStringLiteral("Fehler: ")));
   EXPECT_TRUE(message.contains(QStringLiteral(":/assets/fehlt.bmp")));

@@ -6,12 +6,14 @@
 #include <string>
 
 #include "assets.h"
+#include "chart_buffer.h"
 #include "curve_region.h"
 #include "fixtures.h"
+#include "plot_parabola.h"
 
 namespace {
 
-const QSize kBox(685, 608);
+const QSize kBox(overlay::kBufferWidth, overlay::kBufferHeight);
 
 QImage Chart() {
   static const QImage chart = [] {
@@ -20,10 +22,6 @@ QImage Chart() {
   }();
   return chart;
 }
-
-QImage Composed(int position) { return overlay_test::FreshComposition(Chart(), position); }
-
-QImage Clean() { return overlay_test::FreshComposition(Chart(), 0); }
 
 // Pixels that differ between a and b but lie outside `region`, and how many differ.
 std::pair<int, int> Uncovered(const QImage& a, const QImage& b, const QRegion& region) {
@@ -52,20 +50,30 @@ class ChangedRegionTest : public ::testing::TestWithParam<Pair> {};
 
 TEST_P(ChangedRegionTest, HoldsEveryChangedPixel) {
   const Pair p = GetParam();
-  const auto before = CurveBands(model::CurvePoints(p.before), kBox);
-  const auto after = CurveBands(model::CurvePoints(p.after), kBox);
-  const QRegion region = ChangedRegion(before, after);
+  overlay::ChartBuffer buffer(kBox);
+  buffer.CopyChart(Chart());
+  const QImage bare = buffer.image().copy();
+  // Right after the chart came in, the whole box is new.
+  EXPECT_EQ(ChangedRegion(buffer), QRegion(QRect(QPoint(0, 0), kBox)));
+
+  overlay::ComposeParabola(buffer, p.before, QStringLiteral(","));
+  const QImage before = buffer.image().copy();
+  overlay::ComposeParabola(buffer, p.after, QStringLiteral(","));
+  const QRegion region = ChangedRegion(buffer);
   EXPECT_TRUE(QRect(QPoint(0, 0), kBox).contains(region.boundingRect()));
-  const auto [outside, differing] = Uncovered(Composed(p.before), Composed(p.after), region);
+  const auto [outside, differing] = Uncovered(before, buffer.image(), region);
   EXPECT_GT(differing, 0);
   EXPECT_EQ(outside, 0);
-  // From the bare chart to a curve: the curve alone is inside.
-  const QRegion first = ChangedRegion({}, after);
-  EXPECT_EQ(Uncovered(Clean(), Composed(p.after), first).first, 0);
   if (std::abs(p.after - p.before) == 1) {
-    // A step of the slider puts only a small part of the chart on screen.
-    EXPECT_LT(Area(region), long(kBox.width()) * kBox.height() / 5);
+    // A step of the slider puts only a small part of the chart on screen,
+    // in a few pieces.
+    EXPECT_LT(Area(region), long(kBox.width()) * kBox.height() / 20);
+    EXPECT_LE(region.rectCount(), 40);
   }
+
+  // Back to the same curve: only the curve's own pixels may be rewritten.
+  overlay::ComposeParabola(buffer, p.after, QStringLiteral(","));
+  EXPECT_EQ(Uncovered(bare, buffer.image(), ChangedRegion(buffer)).first, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Positions, ChangedRegionTest,
@@ -77,12 +85,16 @@ INSTANTIATE_TEST_SUITE_P(Positions, ChangedRegionTest,
                                   std::to_string(info.param.after);
                          });
 
-TEST(CurveBandsTest, StripsWithoutCurveAreEmpty) {
-  const auto bands = CurveBands(model::CurvePoints(2423), kBox);
-  ASSERT_EQ(bands.size(), static_cast<size_t>((685 + kCurveBandWidth - 1) / kCurveBandWidth));
-  // The chain starts at column 110: the strips left of it stay empty.
-  for (int b = 0; b < 110 / kCurveBandWidth; ++b) EXPECT_TRUE(bands[b].isNull()) << b;
-  EXPECT_TRUE(bands[110 / kCurveBandWidth].contains(QPoint(110, 24)));
+// Columns the curve never reaches are not repainted: the chain starts at
+// column 110, and nothing left of it changes.
+TEST(ChangedRegion, LeavesColumnsWithoutCurveAlone) {
+  overlay::ChartBuffer buffer(kBox);
+  buffer.CopyChart(Chart());
+  overlay::ComposeParabola(buffer, 2423, QStringLiteral(","));
+  overlay::ComposeParabola(buffer, 2424, QStringLiteral(","));
+  const QRegion region = ChangedRegion(buffer);
+  EXPECT_EQ(region.boundingRect().left(), model::kStartPoint.x);
+  EXPECT_TRUE(region.contains(QPoint(model::kStartPoint.x, model::kStartPoint.y)));
 }
 
 }  // namespace

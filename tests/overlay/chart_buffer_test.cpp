@@ -6,6 +6,10 @@
 
 #include <QColor>
 
+#include <algorithm>
+#include <climits>
+#include <vector>
+
 namespace {
 
 using model::Point;
@@ -27,6 +31,36 @@ QImage ExpectedCopy(const QImage& chart, QSize size) {
     for (int x = 0; x < std::min(size.width(), chart.width()); ++x)
       expected.setPixel(x, y, chart.pixel(x, y) | 0xff000000u);
   return expected;
+}
+
+// A drawing: chains of points, each drawn with MoveTo and LineTo.
+using Drawing = std::vector<std::vector<Point>>;
+
+Drawing ZigzagLines(int lines) {
+  std::vector<Point> chain{{-1, 0}};
+  for (int i = 0; i < lines; ++i) chain.push_back({i % 2 == 0 ? kBufferWidth : -1, i % kBufferHeight});
+  return {chain};
+}
+
+// Single-pixel steps back and forth, more of them than the buffer has pixels.
+Drawing Wiggle() {
+  std::vector<Point> chain;
+  for (int i = 0; i < kBufferWidth * kBufferHeight + 10; ++i) chain.push_back({10 + i % 2, 10});
+  return {chain};
+}
+
+Drawing Curve(int position) {
+  std::vector<Point> chain{model::kStartPoint};
+  for (const model::CurvePoint& c : model::CurvePoints(position)) chain.push_back(c.point());
+  return {chain};
+}
+
+void Draw(ChartBuffer& buffer, const Drawing& drawing) {
+  for (const std::vector<Point>& chain : drawing) {
+    if (chain.empty()) continue;
+    buffer.MoveTo(chain.front());
+    for (std::size_t i = 1; i < chain.size(); ++i) buffer.LineTo(chain[i]);
+  }
 }
 
 TEST(ChartBuffer, StartsWhiteInThirtyTwoBitRgb) {
@@ -137,6 +171,75 @@ TEST(ChartBuffer, RestoreGivesTheCleanChartBackAfterAnyDrawing) {
       ASSERT_TRUE(Differences(buffer.image(), clean).empty()) << "round " << round;
     }
   }
+  ChartBuffer buffer(kBufferSize);
+  buffer.CopyChart(chart);
+  Draw(buffer, Wiggle());
+  buffer.RestoreChart();
+  EXPECT_TRUE(Differences(buffer.image(), clean).empty()) << "after single steps";
+}
+
+// Per column, the rows the rule sets for a drawing, worked out from the line
+// rule alone.
+std::vector<std::pair<int, int>> RowsOf(const Drawing& a, const Drawing& b) {
+  std::vector<std::pair<int, int>> rows(kBufferWidth, {INT_MAX, INT_MIN});
+  for (const Drawing* drawing : {&a, &b})
+    for (const std::vector<Point>& chain : *drawing)
+      for (std::size_t i = 1; i < chain.size(); ++i)
+        overlay::ForEachLinePixel(chain[i - 1], chain[i], kBufferWidth, kBufferHeight,
+                                  [&](int x, int y) {
+                                    rows[x].first = std::min(rows[x].first, y);
+                                    rows[x].second = std::max(rows[x].second, y);
+                                  });
+  return rows;
+}
+
+// After a restore and a new drawing, the buffer names, column by column,
+// exactly the rows of the lines drawn before the restore and after it, so
+// every pixel that changed lies there. This holds also when the lines
+// outgrew the list of pixels to restore: long lines, and single-pixel steps.
+TEST(ChartBuffer, ChangedRowsAreTheRowsOfTheOldAndTheNewLines) {
+  const struct {
+    const char* name;
+    Drawing drawing;
+  } sequence[] = {
+      {"curve at 1003", Curve(1003)},
+      {"curve at 1004", Curve(1004)},
+      {"nothing", {}},
+      {"line across the clip", {{{-50, -40}, {2000, 900}}}},
+      {"more lines than pixels", ZigzagLines(2 * kBufferHeight + 5)},
+      {"curve at 4003", Curve(4003)},
+      {"more single steps than pixels", Wiggle()},
+      {"curve at 2423", Curve(2423)},
+  };
+  ChartBuffer buffer(kBufferSize);
+  buffer.CopyChart(GreyChart(691, 678));
+  EXPECT_TRUE(buffer.ChangedEverywhere());
+  buffer.SetPenColor(qRgb(0, 0, 255));
+  Draw(buffer, sequence[0].drawing);
+  EXPECT_TRUE(buffer.ChangedEverywhere());
+  for (std::size_t s = 1; s < std::size(sequence); ++s) {
+    SCOPED_TRACE(testing::Message() << "from " << sequence[s - 1].name << " to " << sequence[s].name);
+    const QImage before = buffer.image().copy();
+    buffer.RestoreChart();
+    Draw(buffer, sequence[s].drawing);
+    ASSERT_FALSE(buffer.ChangedEverywhere());
+    const auto expected = RowsOf(sequence[s - 1].drawing, sequence[s].drawing);
+    for (int x = 0; x < kBufferWidth; ++x) {
+      const overlay::ColumnRows rows = buffer.ChangedRows(x);
+      if (expected[x].first > expected[x].second) {
+        ASSERT_TRUE(rows.empty()) << "column " << x;
+      } else {
+        ASSERT_EQ(rows.top, expected[x].first) << "column " << x;
+        ASSERT_EQ(rows.bottom, expected[x].second) << "column " << x;
+      }
+    }
+    for (const auto& [x, y] : Differences(before, buffer.image())) {
+      const overlay::ColumnRows rows = buffer.ChangedRows(x);
+      ASSERT_TRUE(y >= rows.top && y <= rows.bottom) << x << "," << y;
+    }
+  }
+  buffer.CopyChart(GreyChart(100, 80));
+  EXPECT_TRUE(buffer.ChangedEverywhere());
 }
 
 // A picture taken from the buffer keeps what it showed while the buffer goes
