@@ -109,7 +109,7 @@ expect_curve 2423 "after 142 times Page Down"
 expect_value "2,423E-12"
 xs_shot "$XS_DIR/chart.png"
 keep_shot "$XS_DIR/chart.png" chart-view-2423.png
-# Single steps redraw only strips of the chart; on screen they must add up.
+# Single steps redraw only the part of the chart around the curve; on screen they must add up.
 xdotool key --delay 30 --repeat 7 Right
 expect_curve 2430 "after 7 times Right"
 xdotool key --delay 30 --repeat 7 Left

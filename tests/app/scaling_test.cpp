@@ -28,7 +28,8 @@ TEST_F(ScalingTest, CurveStaysOnTheChartPicture) {
       QImage(QString::fromLatin1(assets::kChartPicture)).convertToFormat(QImage::Format_RGB32);
   // A fresh rendering of the window, and what its backing store (the
   // picture Qt puts on the screen) holds after redraws that painted only
-  // their strips: both must show the chart and the curve on the same pixels.
+  // the rectangles around the curve: both must show the chart and the curve
+  // on the same pixels.
   const QPixmap rendered = form_->viewport()->grab();
   ASSERT_DOUBLE_EQ(rendered.devicePixelRatio(), scale);
   QPaintDevice* store = form_->backingStore()->paintDevice();
