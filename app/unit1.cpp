@@ -4,7 +4,6 @@
 #include <QEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <QTimer>
 #include <QWindow>
 #include <QWindowStateChangeEvent>
 #include <string>
@@ -219,14 +218,22 @@ void TForm1::changeEvent(QEvent* event) {
     UpdateSliderDescription();
   } else if (event->type() == QEvent::WindowStateChange && !restored_once_) {
     const auto* change = static_cast<QWindowStateChangeEvent*>(event);
-    if ((change->oldState() & Qt::WindowMaximized) && windowState() == Qt::WindowNoState) {
-      restored_once_ = true;
-      // The frame is known only now; give the restored window its outer size.
-      QTimer::singleShot(0, this, [this] {
-        const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
-        resize(kRestoredOuterSize.shrunkBy(frame));
-        move(kRestoredPosition);
-      });
-    }
+    // The first restore from maximized gives the window its restored outer
+    // bounds as soon as the window manager has placed it (resizeEvent).
+    restore_pending_ =
+        (change->oldState() & Qt::WindowMaximized) && windowState() == Qt::WindowNoState;
   }
+}
+
+void TForm1::resizeEvent(QResizeEvent* event) {
+  ClientScrollArea::resizeEvent(event);
+  if (!restore_pending_ || windowState() != Qt::WindowNoState) return;
+  restore_pending_ = false;
+  restored_once_ = true;
+  // Only now is the frame of the restored window known: during the state
+  // change it is still the maximized one (a window manager may draw no
+  // borders then).
+  const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+  resize(kRestoredOuterSize.shrunkBy(frame));
+  move(kRestoredPosition);
 }

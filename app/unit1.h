@@ -69,6 +69,7 @@ class TForm1 : public ClientScrollArea {
 
  protected:
   void changeEvent(QEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   void CreateControls();
@@ -89,6 +90,7 @@ class TForm1 : public ClientScrollArea {
   // The chart's measured points, which the slider's description compares with.
   std::vector<model::MeasuredPoint> measured_points_;
   bool restored_once_ = false;
+  bool restore_pending_ = false;
 };
 
 // The window instance while it exists.
