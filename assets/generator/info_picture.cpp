@@ -1,7 +1,9 @@
+// The information page's layout: heading and subtitle fitted to their
+// blocks, the text broken into the lines of two columns, formula lines made
+// taller, and every line set so that its ink meets the column's edges.
 #include "info_picture.h"
 
 #include <QPainter>
-#include <QStringList>
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -10,6 +12,7 @@
 
 #include "grey.h"
 #include "info_layout.h"
+#include "info_paragraphs.h"
 #include "info_text.h"
 #include "line_breaker.h"
 #include "math_box.h"
@@ -19,114 +22,10 @@ namespace generator {
 namespace {
 
 using math::Box;
+using namespace info_paragraphs;
 namespace L = info_layout;
 
 const Face kBody{kSans, false, false};
-
-// One unbreakable piece of a line: a word (with '|' marking where it may be
-// hyphenated) or a formula. `glued` pieces follow the one before without a
-// space ("N²," or "(Pulsar)").
-struct Item {
-  bool glued = false;
-  bool isMath = false;
-  QString word;
-  Box box;
-};
-
-struct Flow {
-  std::vector<Item> items;
-};
-struct Display {
-  Box box;
-};
-using Segment = std::variant<Flow, Display>;
-
-struct Paragraph {
-  std::vector<Segment> segments;
-  bool blankBefore = false;
-};
-
-// Builds a paragraph from text and formulas. Text is split at spaces; text
-// that does not start with a space is glued to what comes before it.
-class ParagraphBuilder {
- public:
-  ParagraphBuilder& T(const QString& text) {
-    Flow& flow = CurrentFlow();
-    bool glue = !text.startsWith(' ') && !flow.items.empty();
-    for (const QString& word : text.split(' ', Qt::SkipEmptyParts)) {
-      flow.items.push_back({glue, false, word, {}});
-      glue = false;
-    }
-    if (text.endsWith(' ')) pendingSpace_ = true;
-    else pendingSpace_ = false;
-    return *this;
-  }
-  // Inline formula; glued to the text before unless that ended in a space.
-  ParagraphBuilder& M(const Box& box) {
-    Flow& flow = CurrentFlow();
-    flow.items.push_back({!pendingSpace_ && !flow.items.empty(), true, {}, box});
-    pendingSpace_ = false;
-    return *this;
-  }
-  ParagraphBuilder& D(const Box& box) {
-    paragraph_.segments.push_back(Display{box});
-    pendingSpace_ = true;
-    return *this;
-  }
-  Paragraph Done(bool blankBefore = false) {
-    paragraph_.blankBefore = blankBefore;
-    return paragraph_;
-  }
-
- private:
-  Flow& CurrentFlow() {
-    if (paragraph_.segments.empty() || !std::holds_alternative<Flow>(paragraph_.segments.back())) {
-      paragraph_.segments.push_back(Flow{});
-    }
-    return std::get<Flow>(paragraph_.segments.back());
-  }
-  Paragraph paragraph_;
-  bool pendingSpace_ = true;
-};
-
-// --- The text ---------------------------------------------------------------
-
-Box Draw(const info_text::Math& m) {
-  using Kind = info_text::Math::Kind;
-  const QString symbol = QString::fromStdString(m.symbol);
-  switch (m.kind) {
-    case Kind::Upright: return math::Upright(symbol);
-    case Kind::Italic: return math::Italic(symbol);
-    case Kind::Dotted: return math::Dotted(symbol);
-    case Kind::Op: return math::Op(symbol);
-    case Kind::Row: {
-      std::vector<Box> parts;
-      for (const info_text::Math& part : m.parts) parts.push_back(Draw(part));
-      return math::Row(parts);
-    }
-    case Kind::Sub: return math::Sub(Draw(m.parts.at(0)), symbol);
-    case Kind::Sup: return math::Sup(Draw(m.parts.at(0)), symbol);
-    case Kind::Frac: return math::Frac(Draw(m.parts.at(0)), Draw(m.parts.at(1)));
-  }
-  return {};
-}
-
-std::vector<Paragraph> Text() {
-  using Kind = info_text::Piece::Kind;
-  std::vector<Paragraph> paragraphs;
-  for (const info_text::Paragraph& source : info_text::InfoPage().paragraphs) {
-    ParagraphBuilder builder;
-    for (const info_text::Piece& piece : source.pieces) {
-      switch (piece.kind) {
-        case Kind::Text: builder.T(QString::fromStdString(piece.text)); break;
-        case Kind::Inline: builder.M(Draw(piece.formula.drawn)); break;
-        case Kind::Display: builder.D(Draw(piece.formula.drawn)); break;
-      }
-    }
-    paragraphs.push_back(builder.Done(source.blankBefore));
-  }
-  return paragraphs;
-}
 
 // --- Lines -------------------------------------------------------------------
 
@@ -135,8 +34,8 @@ struct Placed {
   double width = 0;
 };
 
-// A line of the page: the broken text, or a displayed formula, with the ink
-// of each of its pieces in order.
+// A line of the page: broken running text, or a displayed formula, with the
+// ink of each of its pieces in order.
 struct Line {
   line_breaker::Line text;
   std::vector<Placed> pieces;
@@ -168,7 +67,6 @@ class Lines {
         const Box& box = std::get<Display>(segment).box;
         Line line;
         line.display = true;
-        line.text.clusters.push_back({{0, QString(), box.width}});
         line.pieces.push_back({box.ink, box.width});
         Push(std::move(line));
       }
@@ -187,8 +85,7 @@ class Lines {
     std::vector<line_breaker::Word> words;
     for (const Item& item : flow.items)
       words.push_back({item.word, item.glued, item.isMath, item.box.width});
-    const line_breaker::Measure measure{BodyAdvance,
-                                        ColumnWidth, L::kMinSpace};
+    const line_breaker::Measure measure{BodyAdvance, ColumnWidth, L::kMinSpace};
     for (line_breaker::Line& broken : line_breaker::Break(words, measure, int(out_.size()))) {
       Line line;
       for (const auto& cluster : broken.clusters)
@@ -263,7 +160,7 @@ QPainterPath Subtitle() {
 QImage DrawInfo() {
   std::vector<Line> lines;
   Lines breaker(lines);
-  for (const auto& paragraph : Text()) breaker.Paragraph(paragraph);
+  for (const auto& paragraph : Paragraphs()) breaker.Paragraph(paragraph);
 
   const bool debug = qEnvironmentVariableIsSet("GW_ASSETS_DEBUG");
   QPainterPath page;
