@@ -139,6 +139,13 @@ QAccessibleInterface* Factory(const QString& class_name, QObject* object) {
 
 QString FromUtf8(const std::string& text) { return QString::fromStdString(text); }
 
+// What a screen reader says for a control: its name and what it is for.
+struct ControlText {
+  const char* control;
+  QString name;
+  QString description;  // none when empty
+};
+
 }  // namespace
 
 void InstallAccessibility() {
@@ -146,6 +153,33 @@ void InstallAccessibility() {
   if (installed) return;
   installed = true;
   QAccessible::installFactory(Factory);
+}
+
+void DescribeControls(QWidget* form) {
+  const ControlText texts[] = {
+      {"Button2", QStringLiteral("Info"), QStringLiteral("Zeigt die Informationsseite wieder an")},
+      {"Button3", QStringLiteral("Ende"), QStringLiteral("Beendet das Programm")},
+      {"Button4", QStringLiteral("zum Programm"),
+       QStringLiteral("Schließt die Informationsseite und zeigt das Diagramm")},
+      {"Panel2", QStringLiteral("Informationsseite"),
+       QStringLiteral("Erklärt die Physik und die Formeln, mit denen das Programm rechnet")},
+      {"Image2", QStringLiteral("Text der Informationsseite"),
+       QStringLiteral("Überschrift und Absätze der Informationsseite, Formeln in Worten")},
+      {"Image1", QStringLiteral("Diagramm"), ChartDescription()},
+      {"PaintBox1", QStringLiteral("Blaue Kurve"),
+       QStringLiteral("Die Kurve über dem Diagramm für das eingestellte dP/dt; wie weit sie von "
+                      "den Messpunkten abweicht, sagt der Schieberegler")},
+      {"ScrollBar1", QStringLiteral("Periastron Delay dP/dt"), QString()},
+      {"Edit1", QStringLiteral("Wert von dP/dt"),
+       QStringLiteral("Die eingestellte Änderung der Umlaufperiode in Sekunden pro Sekunde")},
+  };
+  for (const ControlText& text : texts) {
+    auto* control = form->findChild<QWidget*>(QString::fromLatin1(text.control));
+    Q_ASSERT(control != nullptr);
+    if (control == nullptr) continue;
+    control->setAccessibleName(text.name);
+    if (!text.description.isEmpty()) control->setAccessibleDescription(text.description);
+  }
 }
 
 std::vector<PictureText> InfoPageText() {

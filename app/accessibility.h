@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QString>
+#include <QWidget>
 #include <vector>
 
 #include "controls.h"
@@ -14,6 +15,11 @@
 // picture of text with its text, and panels as panels. Call before any accessible interface of
 // the window is asked for; later calls do nothing.
 void InstallAccessibility();
+
+// Gives the window's controls, found by their names under `form`, their
+// accessible names and descriptions; the slider's description comes with
+// every redraw (SliderDescription).
+void DescribeControls(QWidget* form);
 
 // The information page's heading, subtitle and paragraphs, formulas spoken.
 std::vector<PictureText> InfoPageText();

@@ -2,7 +2,6 @@
 // and event handlers, and the unit-level off-screen picture `ChartBuffer`.
 #pragma once
 
-#include <QAbstractScrollArea>
 #include <QImage>
 #include <QRect>
 #include <QString>
@@ -10,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "client_scroll_area.h"
 #include "curve_model.h"
 #include "fit_deviation.h"
 
@@ -29,10 +29,9 @@ class ChartBuffer;
 // locale's by default.
 using SeparatorSource = std::function<QString()>;
 
-// The window. Its own area is a scrolling surface: the controls sit on the
-// client widget, which scrolls when the window is smaller than the extent
-// of the visible controls.
-class TForm1 : public QAbstractScrollArea {
+// The window. Its own area scrolls: the controls sit on the client, which
+// scrolls when the window is smaller than the extent of the visible controls.
+class TForm1 : public ClientScrollArea {
   Q_OBJECT
  public:
   explicit TForm1(SeparatorSource separator_source = {}, QWidget* parent = nullptr);
@@ -54,11 +53,6 @@ class TForm1 : public QAbstractScrollArea {
   QLabel* Label4 = nullptr;
   QPushButton* Button4 = nullptr;
 
-  // The surface the form's own controls are placed on.
-  QWidget* client() const { return client_; }
-  // Right and bottom edge of the visible controls: the scrolling extent.
-  QSize ControlExtent() const;
-
   // Redraw: the value text into Edit1, the chart with the curve for
   // ScrollBar1's position composed in ChartBuffer and shown on PaintBox1.
   void PlotParabola();
@@ -74,18 +68,13 @@ class TForm1 : public QAbstractScrollArea {
   void ScrollBar1Change();
 
  protected:
-  void resizeEvent(QResizeEvent* event) override;
-  void scrollContentsBy(int dx, int dy) override;
-  void wheelEvent(QWheelEvent* event) override;
-  void keyPressEvent(QKeyEvent* event) override;
   void changeEvent(QEvent* event) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   void CreateControls();
   void ConnectEvents();
   void FormCreate();
-  void UpdateScrolling();
   // The slider's accessible description: the value text of its position and
   // how far the curve lies from the measured points.
   void UpdateSliderDescription();
@@ -93,13 +82,11 @@ class TForm1 : public QAbstractScrollArea {
 
   SeparatorSource separator_source_;
   QString separator_;
-  QWidget* client_ = nullptr;
   int redraw_count_ = 0;
   // The chart's measured points, which the slider's description compares with.
   std::vector<model::MeasuredPoint> measured_points_;
-  bool updating_scrolling_ = false;
-  QSize restored_outer_size_;
   bool restored_once_ = false;
+  bool restore_pending_ = false;
 };
 
 // The window instance while it exists.

@@ -1,7 +1,9 @@
+// The information page's layout: heading and subtitle fitted to their
+// blocks, the text broken into the lines of two columns, formula lines made
+// taller, and every line set so that its ink meets the column's edges.
 #include "info_picture.h"
 
 #include <QPainter>
-#include <QStringList>
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -10,7 +12,9 @@
 
 #include "grey.h"
 #include "info_layout.h"
+#include "info_paragraphs.h"
 #include "info_text.h"
+#include "line_breaker.h"
 #include "math_box.h"
 #include "text_path.h"
 
@@ -18,146 +22,40 @@ namespace generator {
 namespace {
 
 using math::Box;
+using namespace info_paragraphs;
 namespace L = info_layout;
 
 const Face kBody{kSans, false, false};
 
-// One unbreakable piece of a line: a word (with '|' marking where it may be
-// hyphenated) or a formula. `glued` pieces follow the one before without a
-// space ("N²," or "(Pulsar)").
-struct Item {
-  bool glued = false;
-  bool isMath = false;
-  QString word;
-  Box box;
-};
-
-struct Flow {
-  std::vector<Item> items;
-};
-struct Display {
-  Box box;
-};
-using Segment = std::variant<Flow, Display>;
-
-struct Paragraph {
-  std::vector<Segment> segments;
-  bool blankBefore = false;
-};
-
-// Builds a paragraph from text and formulas. Text is split at spaces; text
-// that does not start with a space is glued to what comes before it.
-class ParagraphBuilder {
- public:
-  ParagraphBuilder& T(const QString& text) {
-    Flow& flow = CurrentFlow();
-    bool glue = !text.startsWith(' ') && !flow.items.empty();
-    for (const QString& word : text.split(' ', Qt::SkipEmptyParts)) {
-      flow.items.push_back({glue, false, word, {}});
-      glue = false;
-    }
-    if (text.endsWith(' ')) pendingSpace_ = true;
-    else pendingSpace_ = false;
-    return *this;
-  }
-  // Inline formula; glued to the text before unless that ended in a space.
-  ParagraphBuilder& M(const Box& box) {
-    Flow& flow = CurrentFlow();
-    flow.items.push_back({!pendingSpace_ && !flow.items.empty(), true, {}, box});
-    pendingSpace_ = false;
-    return *this;
-  }
-  ParagraphBuilder& D(const Box& box) {
-    paragraph_.segments.push_back(Display{box});
-    pendingSpace_ = true;
-    return *this;
-  }
-  Paragraph Done(bool blankBefore = false) {
-    paragraph_.blankBefore = blankBefore;
-    return paragraph_;
-  }
-
- private:
-  Flow& CurrentFlow() {
-    if (paragraph_.segments.empty() || !std::holds_alternative<Flow>(paragraph_.segments.back())) {
-      paragraph_.segments.push_back(Flow{});
-    }
-    return std::get<Flow>(paragraph_.segments.back());
-  }
-  Paragraph paragraph_;
-  bool pendingSpace_ = true;
-};
-
-// --- The text ---------------------------------------------------------------
-
-Box Draw(const info_text::Math& m) {
-  using Kind = info_text::Math::Kind;
-  const QString symbol = QString::fromStdString(m.symbol);
-  switch (m.kind) {
-    case Kind::Upright: return math::Upright(symbol);
-    case Kind::Italic: return math::Italic(symbol);
-    case Kind::Dotted: return math::Dotted(symbol);
-    case Kind::Op: return math::Op(symbol);
-    case Kind::Row: {
-      std::vector<Box> parts;
-      for (const info_text::Math& part : m.parts) parts.push_back(Draw(part));
-      return math::Row(parts);
-    }
-    case Kind::Sub: return math::Sub(Draw(m.parts.at(0)), symbol);
-    case Kind::Sup: return math::Sup(Draw(m.parts.at(0)), symbol);
-    case Kind::Frac: return math::Frac(Draw(m.parts.at(0)), Draw(m.parts.at(1)));
-  }
-  return {};
-}
-
-std::vector<Paragraph> Text() {
-  using Kind = info_text::Piece::Kind;
-  std::vector<Paragraph> paragraphs;
-  for (const info_text::Paragraph& source : info_text::InfoPage().paragraphs) {
-    ParagraphBuilder builder;
-    for (const info_text::Piece& piece : source.pieces) {
-      switch (piece.kind) {
-        case Kind::Text: builder.T(QString::fromStdString(piece.text)); break;
-        case Kind::Inline: builder.M(Draw(piece.formula.drawn)); break;
-        case Kind::Display: builder.D(Draw(piece.formula.drawn)); break;
-      }
-    }
-    paragraphs.push_back(builder.Done(source.blankBefore));
-  }
-  return paragraphs;
-}
-
-// --- Line breaking ------------------------------------------------------------
+// --- Lines -------------------------------------------------------------------
 
 struct Placed {
   QPainterPath ink;
   double width = 0;
 };
 
+// A line of the page: broken running text, or a displayed formula, with the
+// ink of each of its pieces in order.
 struct Line {
-  std::vector<std::vector<Placed>> clusters;  // spaces go between clusters
-  bool justify = false;
+  line_breaker::Line text;
+  std::vector<Placed> pieces;
   bool display = false;
   bool paragraphStart = false;
   bool blankBefore = false;
 };
 
-QString Plain(const QString& word) { return QString(word).remove('|'); }
+double BodyAdvance(const QString& text) { return Advance(kBody, L::kBodySize, text); }
 
-Placed PlaceWord(const QString& word) {
-  const QString text = Plain(word);
-  return {TextPath(kBody, L::kBodySize, text), Advance(kBody, L::kBodySize, text)};
+double ColumnWidth(int line) {
+  return line < L::kLeftLines ? L::kLeftColumnRight - L::kLeftColumnLeft + 1
+                              : L::kRightColumnRight - L::kRightColumnLeft + 1;
 }
 
-double Width(const std::vector<Placed>& cluster) {
-  double w = 0;
-  for (const auto& p : cluster) w += p.width;
-  return w;
-}
-
-class Breaker {
+// Breaks the paragraphs into the lines of both columns: the left column's
+// lines first, then the right's.
+class Lines {
  public:
-  explicit Breaker(std::vector<Line>& out) : out_(out) {}
+  explicit Lines(std::vector<Line>& out) : out_(out) {}
 
   void Paragraph(const struct Paragraph& paragraph) {
     startPending_ = true;
@@ -166,28 +64,16 @@ class Breaker {
       if (const auto* flow = std::get_if<Flow>(&segment)) {
         FlowText(*flow);
       } else {
+        const Box& box = std::get<Display>(segment).box;
         Line line;
         line.display = true;
-        line.clusters.push_back({{std::get<Display>(segment).box.ink, std::get<Display>(segment).box.width}});
+        line.pieces.push_back({box.ink, box.width});
         Push(std::move(line));
       }
     }
   }
 
  private:
-  double ColumnWidth() const {
-    return int(out_.size()) < L::kLeftLines ? L::kLeftColumnRight - L::kLeftColumnLeft + 1
-                                            : L::kRightColumnRight - L::kRightColumnLeft + 1;
-  }
-  double Space() const { return Advance(kBody, L::kBodySize, QStringLiteral(" ")); }
-
-  bool Fits(const Line& line, double extra) const {
-    double w = extra;
-    for (const auto& c : line.clusters) w += Width(c);
-    const double gaps = double(line.clusters.size()) - (extra > 0 ? 0 : 1);
-    return w + std::max(0.0, gaps) * Space() * L::kMinSpace <= ColumnWidth();
-  }
-
   void Push(Line line) {
     line.paragraphStart = startPending_;
     line.blankBefore = blankPending_;
@@ -196,50 +82,22 @@ class Breaker {
   }
 
   void FlowText(const Flow& flow) {
-    // Group glued items into clusters.
-    std::vector<std::vector<Item>> clusters;
-    for (const Item& item : flow.items) {
-      if (item.glued && !clusters.empty()) clusters.back().push_back(item);
-      else clusters.push_back({item});
-    }
-    Line line;
-    for (std::size_t i = 0; i < clusters.size(); ++i) {
-      std::vector<Placed> placed;
-      for (const Item& item : clusters[i]) {
-        placed.push_back(item.isMath ? Placed{item.box.ink, item.box.width} : PlaceWord(item.word));
-      }
-      if (line.clusters.empty() || Fits(line, Width(placed))) {
-        line.clusters.push_back(std::move(placed));
-        continue;
-      }
-      // Does not fit: hyphenate a plain word at the latest point that fits.
-      const std::vector<Item>& c = clusters[i];
-      if (!c.back().isMath && c.back().word.contains('|')) {
-        const QString word = c.back().word;
-        std::vector<Placed> before(placed.begin(), placed.end() - 1);
-        for (int at = word.lastIndexOf('|'); at > 0; at = word.lastIndexOf('|', at - 1)) {
-          const QString head = Plain(word.left(at));
-          const QString shown = head.endsWith('-') ? head : head + '-';
-          std::vector<Placed> trial = before;
-          trial.push_back({TextPath(kBody, L::kBodySize, shown), Advance(kBody, L::kBodySize, shown)});
-          if (Fits(line, Width(trial))) {
-            line.clusters.push_back(std::move(trial));
-            line.justify = true;
-            Push(std::move(line));
-            line = Line{};
-            placed = {PlaceWord(word.mid(at + 1))};
-            break;
-          }
+    std::vector<line_breaker::Word> words;
+    for (const Item& item : flow.items)
+      words.push_back({item.word, item.glued, item.isMath, item.box.width});
+    const line_breaker::Measure measure{BodyAdvance, ColumnWidth, L::kMinSpace};
+    for (line_breaker::Line& broken : line_breaker::Break(words, measure, int(out_.size()))) {
+      Line line;
+      for (const auto& cluster : broken.clusters)
+        for (const line_breaker::Piece& piece : cluster) {
+          const Item& item = flow.items[piece.word];
+          line.pieces.push_back(item.isMath ? Placed{item.box.ink, item.box.width}
+                                            : Placed{TextPath(kBody, L::kBodySize, piece.text),
+                                                     piece.width});
         }
-      }
-      if (!line.clusters.empty()) {
-        line.justify = true;
-        Push(std::move(line));
-        line = Line{};
-      }
-      line.clusters.push_back(std::move(placed));
+      line.text = std::move(broken);
+      Push(std::move(line));
     }
-    if (!line.clusters.empty()) Push(std::move(line));
   }
 
   std::vector<Line>& out_;
@@ -251,45 +109,35 @@ class Breaker {
 
 double LineAscent(const Line& line) {
   double a = L::kAscender;
-  for (const auto& c : line.clusters)
-    for (const auto& p : c)
-      if (!p.ink.isEmpty()) a = std::max(a, -p.ink.boundingRect().top());
-  return line.display ? -line.clusters[0][0].ink.boundingRect().top() : a;
+  for (const auto& p : line.pieces)
+    if (!p.ink.isEmpty()) a = std::max(a, -p.ink.boundingRect().top());
+  return line.display ? -line.pieces[0].ink.boundingRect().top() : a;
 }
 double LineDescent(const Line& line) {
   double d = L::kDescender;
-  for (const auto& c : line.clusters)
-    for (const auto& p : c)
-      if (!p.ink.isEmpty()) d = std::max(d, p.ink.boundingRect().bottom());
-  return line.display ? std::max(L::kDescender, line.clusters[0][0].ink.boundingRect().bottom()) : d;
+  for (const auto& p : line.pieces)
+    if (!p.ink.isEmpty()) d = std::max(d, p.ink.boundingRect().bottom());
+  return line.display ? std::max(L::kDescender, line.pieces[0].ink.boundingRect().bottom()) : d;
 }
 
 // Sets a line so that its ink, not its pen advance, meets the column's
 // edges: a letter's side bearing would otherwise leave the margin ragged.
+// A displayed formula stands in the middle of the column.
 void SetLine(QPainterPath& page, const Line& line, double left, double right, double baseline) {
-  const double width = right - left;
-  double used = 0;
-  for (const auto& c : line.clusters) used += Width(c);
   const auto inkOf = [](const Placed& p) { return p.ink.isEmpty() ? QRectF(0, 0, p.width, 0) : p.ink.boundingRect(); };
-  const Placed& first = line.clusters.front().front();
-  const Placed& last = line.clusters.back().back();
+  const Placed& first = line.pieces.front();
+  const Placed& last = line.pieces.back();
   const double leftBearing = inkOf(first).left();
   const double rightBearing = last.width - inkOf(last).right();
-  const int gaps = int(line.clusters.size()) - 1;
-  double space = Advance(kBody, L::kBodySize, QStringLiteral(" "));
-  double x = left - leftBearing;
   if (line.display) {
-    x = left + (width - (used - leftBearing - rightBearing)) / 2 - leftBearing;
-  } else if (line.justify && gaps > 0) {
-    space = (width + leftBearing + rightBearing - used) / gaps;
+    const double x = left + (right - left - (first.width - leftBearing - rightBearing)) / 2 - leftBearing;
+    page.addPath(first.ink.translated(x, baseline));
+    return;
   }
-  for (const auto& c : line.clusters) {
-    for (const auto& p : c) {
-      page.addPath(p.ink.translated(x, baseline));
-      x += p.width;
-    }
-    x += space;
-  }
+  const std::vector<double> starts =
+      line_breaker::Positions(line.text, left, right, BodyAdvance(QStringLiteral(" ")), leftBearing, rightBearing);
+  for (std::size_t i = 0; i < line.pieces.size(); ++i)
+    page.addPath(line.pieces[i].ink.translated(starts[i], baseline));
 }
 
 QPainterPath Heading() {
@@ -311,8 +159,8 @@ QPainterPath Subtitle() {
 
 QImage DrawInfo() {
   std::vector<Line> lines;
-  Breaker breaker(lines);
-  for (const auto& paragraph : Text()) breaker.Paragraph(paragraph);
+  Lines breaker(lines);
+  for (const auto& paragraph : Paragraphs()) breaker.Paragraph(paragraph);
 
   const bool debug = qEnvironmentVariableIsSet("GW_ASSETS_DEBUG");
   QPainterPath page;
@@ -351,6 +199,10 @@ QImage DrawInfo() {
     } else {
       SetLine(page, line, L::kRightColumnLeft, L::kRightColumnRight + 1, baseline);
     }
+    if (line.text.overfull) {
+      std::fprintf(stderr, "asset_generator: a line of the information text is wider than its column\n");
+      return QImage();
+    }
     if (baseline + descent > (left ? L::kLeftColumnTop + L::kLinePitch * L::kLeftLines : L::kTextBottom + 1)) {
       std::fprintf(stderr, "asset_generator: the information text runs past the %s column's end\n",
                    left ? "left" : "right");
@@ -359,7 +211,7 @@ QImage DrawInfo() {
     if (debug) {
       std::fprintf(stderr, "line %2zu %s top %.0f height %.1f%s%s%s\n", i, left ? "L" : "R", top,
                    height, line.paragraphStart ? " [paragraph]" : "",
-                   line.display ? " [display]" : "", line.justify ? "" : " [ragged]");
+                   line.display ? " [display]" : "", line.text.justify ? "" : " [ragged]");
     }
   }
 

@@ -334,6 +334,28 @@ TEST_F(FormTest, CaptionStateBackgroundAndBounds) {
   EXPECT_EQ(Pixel(shot, shot.width() / 2, 3), kFormGrey);
 }
 
+TEST_F(FormTest, FirstRestoreFromMaximizedTakesTheRestoredBounds) {
+  ShowMaximized();
+  ASSERT_TRUE(form_->windowState() & Qt::WindowMaximized);
+  form_->showNormal();
+  Settle();
+  EXPECT_EQ(form_->windowState(), Qt::WindowNoState);
+  // Frame included.
+  EXPECT_EQ(form_->frameGeometry(), QRect(130, 251, 1102, 1000));
+  // Only once: bounds the user gives the window afterwards stay.
+  form_->resize(800, 600);
+  form_->move(40, 30);
+  Settle();
+  EXPECT_EQ(form_->pos(), QPoint(40, 30));
+  EXPECT_EQ(form_->size(), QSize(800, 600));
+  form_->showMaximized();
+  Settle();
+  form_->showNormal();
+  Settle();
+  EXPECT_EQ(form_->pos(), QPoint(40, 30));
+  EXPECT_EQ(form_->size(), QSize(800, 600));
+}
+
 TEST_F(FormTest, AccessibleNamesAndSliderValueText) {
   Build();
   ShowNormal(QSize(1100, 760));
