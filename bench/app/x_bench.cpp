@@ -55,6 +55,8 @@ double Seconds(Clock::time_point from, Clock::time_point to) {
 // and, finer, the run time of /proc/PID/schedstat (-1 when missing).
 struct Cpu {
   double ticks = 0;
+  double user = 0;  // the user and system parts of `ticks`
+  double system = 0;
   double exact = -1;
 };
 
@@ -74,7 +76,10 @@ Cpu CpuOf(pid_t pid) {
   }
   // Fields 14 and 15 of the file, utime and stime; fields[0] is field 3.
   if (fields.size() < 13) Fail("short /proc stat line");
-  cpu.ticks = (std::stod(fields[11]) + std::stod(fields[12])) / double(sysconf(_SC_CLK_TCK));
+  const double tick = 1.0 / double(sysconf(_SC_CLK_TCK));
+  cpu.user = std::stod(fields[11]) * tick;
+  cpu.system = std::stod(fields[12]) * tick;
+  cpu.ticks = cpu.user + cpu.system;
   // schedstat is per thread; the process's own file counts the main thread
   // only, so add up its tasks.
   const std::string tasks = "/proc/" + std::to_string(pid) + "/task/";
@@ -269,9 +274,13 @@ int Keys(int argc, char** argv) {
   std::printf("CPU per change: program %.3f ms, X server %.3f ms (%s)\n",
               1e3 * Used(app0, app2) / count, 1e3 * Used(server0, server2) / count,
               app2.exact >= 0 ? "schedstat" : "stat ticks");
-  std::printf("CPU per change from /proc/PID/stat ticks: program %.3f ms, X server %.3f ms\n",
-              1e3 * (app2.ticks - app0.ticks) / count,
-              1e3 * (server2.ticks - server0.ticks) / count);
+  std::printf("CPU per change from /proc/PID/stat ticks: program %.3f ms (user %.3f, system "
+              "%.3f), X server %.3f ms (user %.3f, system %.3f)\n",
+              1e3 * (app2.ticks - app0.ticks) / count, 1e3 * (app2.user - app0.user) / count,
+              1e3 * (app2.system - app0.system) / count,
+              1e3 * (server2.ticks - server0.ticks) / count,
+              1e3 * (server2.user - server0.user) / count,
+              1e3 * (server2.system - server0.system) / count);
   if (stopped)
     std::printf("X server CPU per change, handling only: %.3f ms\n",
                 1e3 * Used(server1, server2) / count);

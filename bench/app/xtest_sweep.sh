@@ -6,11 +6,14 @@
 #  2. The same with the program held while the keys go in: injection and
 #     handling timed, and charged to the X server, apart.
 #  3. A drag of the thumb to and fro for a few seconds.
-# Usage: xtest_sweep.sh <program> <compose_dump> <x_bench>
+# Usage: xtest_sweep.sh <program> <compose_dump> <x_bench> [keys|drag|all]
+# (all by default; `drag` runs the drag alone, on a fresh chart view).
 set -u
 program=$1
 compose=$2
 bench=$3
+runs=${4:-all}
+case $runs in keys | drag | all) ;; *) echo "unknown run: $runs (keys, drag or all)" >&2; exit 2 ;; esac
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/../../tests/app/x_session.sh"
 
@@ -38,12 +41,15 @@ back_to_start() {
 }
 
 status=0
-echo "== $presses Right presses, program running"
-"$bench" keys "$XS_WIN" "$app_pid" "$xvfb_pid" "$presses" 8 8 "$XS_DIR/4003.png" || status=1
-back_to_start
-echo "== $presses Right presses, program held while they go in"
-"$bench" keys "$XS_WIN" "$app_pid" "$xvfb_pid" "$presses" 8 8 "$XS_DIR/4003.png" stopped || status=1
-back_to_start
+if [ "$runs" != drag ]; then
+  echo "== $presses Right presses, program running"
+  "$bench" keys "$XS_WIN" "$app_pid" "$xvfb_pid" "$presses" 8 8 "$XS_DIR/4003.png" || status=1
+  back_to_start
+  echo "== $presses Right presses, program held while they go in"
+  "$bench" keys "$XS_WIN" "$app_pid" "$xvfb_pid" "$presses" 8 8 "$XS_DIR/4003.png" stopped || status=1
+  back_to_start
+fi
+[ "$runs" = keys ] && exit $status
 
 # The slider lies at (728, 156) in the window, 201 x 12; its thumb starts
 # just right of the left arrow button. The drag runs along the track.
