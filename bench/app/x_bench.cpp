@@ -2,11 +2,12 @@
 // and watches what reaches the program's window through the DAMAGE extension,
 // so that neither the sending nor the watching costs the server much.
 //
-//   x_bench keys WINDOW APP_PID SERVER_PID COUNT X Y REFERENCE.png [stopped]
+//   x_bench keys WINDOW APP_PID SERVER_PID COUNT X Y REFERENCE.png [stopped] [light]
 //     COUNT Right presses (press and release) to WINDOW, then waits for the
 //     screen to show REFERENCE at (X, Y). With `stopped` the program is held
 //     (SIGSTOP) while the keys go in, so that injection and handling are
-//     timed and charged apart.
+//     timed and charged apart. With `light` the damage is watched coarsely,
+//     so that the X server's CPU is not inflated by one report per rectangle.
 //   x_bench drag WINDOW APP_PID SERVER_PID X Y LEFT RIGHT SECONDS PERIOD_US BOX_X BOX_Y BOX_W BOX_H
 //     presses button 1 at (X, Y), moves the pointer along that row between
 //     columns LEFT and RIGHT, one pixel every PERIOD_US microseconds, for
@@ -110,14 +111,18 @@ struct Damage {
 
 class Session {
  public:
-  explicit Session(Window window) : window_(window) {
+  // A light session hears of damage once until it has taken it in, instead
+  // of rectangle by rectangle: the server then spends next to nothing on
+  // the watching, but frames cannot be told apart.
+  Session(Window window, bool light) : window_(window), light_(light) {
     display_ = XOpenDisplay(nullptr);
     if (!display_) Fail("cannot open the display");
     int event, error, major, minor;
     if (!XTestQueryExtension(display_, &event, &error, &major, &minor))
       Fail("the server has no XTEST");
     if (!XDamageQueryExtension(display_, &damageEvent_, &error)) Fail("the server has no DAMAGE");
-    damage_ = XDamageCreate(display_, window_, XDamageReportRawRectangles);
+    damage_ = XDamageCreate(display_, window_,
+                            light_ ? XDamageReportNonEmpty : XDamageReportRawRectangles);
     XSync(display_, False);
   }
   ~Session() {
@@ -141,6 +146,7 @@ class Session {
         const auto& notify = reinterpret_cast<const XDamageNotifyEvent&>(event);
         into.push_back({Clock::now(), notify.area});
         ++count;
+        if (light_) XDamageSubtract(display_, damage_, 0, 0);
       }
     }
     return count;
@@ -162,6 +168,7 @@ class Session {
  private:
   Display* display_ = nullptr;
   Window window_;
+  bool light_ = false;
   int damageEvent_ = 0;
   ::Damage damage_ = 0;
 };
@@ -215,10 +222,19 @@ int Keys(int argc, char** argv) {
   const int x = std::atoi(argv[6]);
   const int y = std::atoi(argv[7]);
   const QImage reference(QString::fromLocal8Bit(argv[8]));
-  const bool stopped = argc > 9 && std::string(argv[9]) == "stopped";
+  bool stopped = false, light = false;
+  for (int i = 9; i < argc; ++i) {
+    const std::string flag = argv[i];
+    if (flag == "stopped")
+      stopped = true;
+    else if (flag == "light")
+      light = true;
+    else
+      Fail("keys: unknown flag " + flag);
+  }
   if (reference.isNull()) Fail(std::string("cannot load ") + argv[8]);
 
-  Session session(window);
+  Session session(window, light);
   Display* display = session.display();
   const KeyCode right = XKeysymToKeycode(display, XK_Right);
   std::vector<Damage> damage;
@@ -259,7 +275,8 @@ int Keys(int argc, char** argv) {
   for (const Damage& d : damage) pixels += Area(d.area);
 
   const double handled = Seconds(start, last);
-  std::printf("mode: %s\n", stopped ? "program held while the keys go in" : "program running");
+  std::printf("mode: %s%s\n", stopped ? "program held while the keys go in" : "program running",
+              light ? ", damage heard once per look (frames not counted)" : "");
   std::printf("injected %d Right presses in %.3f s (%.1f us per press, injector CPU %.3f s)\n",
               count, Seconds(start, sent), 1e6 * Seconds(start, sent) / count,
               Used(self0, self1));
@@ -271,9 +288,10 @@ int Keys(int argc, char** argv) {
   std::printf("time per change: %.3f ms\n", 1e3 * handled / count);
   std::printf("handling time per change (after the last press is in): %.3f ms\n",
               1e3 * (stopped ? Seconds(sent, last) : handled) / count);
-  std::printf("CPU per change: program %.3f ms, X server %.3f ms (%s)\n",
+  std::printf("CPU per change: program %.3f ms, X server %.3f ms (%s%s)\n",
               1e3 * Used(app0, app2) / count, 1e3 * Used(server0, server2) / count,
-              app2.exact >= 0 ? "schedstat" : "stat ticks");
+              app2.exact >= 0 ? "schedstat" : "stat ticks",
+              light ? "" : "; the server's includes reporting every rectangle");
   std::printf("CPU per change from /proc/PID/stat ticks: program %.3f ms (user %.3f, system "
               "%.3f), X server %.3f ms (user %.3f, system %.3f)\n",
               1e3 * (app2.ticks - app0.ticks) / count, 1e3 * (app2.user - app0.user) / count,
@@ -284,10 +302,11 @@ int Keys(int argc, char** argv) {
   if (stopped)
     std::printf("X server CPU per change, handling only: %.3f ms\n",
                 1e3 * Used(server1, server2) / count);
-  std::printf("frames that reached the paint box: %zu; damage reports: %.2f rectangles, "
-              "%.0f pixels per change\n",
-              Frames(damage, x, y, reference.width(), reference.height()).size(),
-              double(damage.size()) / count, double(pixels) / count);
+  if (!light)
+    std::printf("frames that reached the paint box: %zu; damage reports: %.2f rectangles, "
+                "%.0f pixels per change\n",
+                Frames(damage, x, y, reference.width(), reference.height()).size(),
+                double(damage.size()) / count, double(pixels) / count);
   return 0;
 }
 
@@ -305,7 +324,7 @@ int Drag(int argc, char** argv) {
   const int bx = std::atoi(argv[11]), by = std::atoi(argv[12]);
   const int bw = std::atoi(argv[13]), bh = std::atoi(argv[14]);
 
-  Session session(window);
+  Session session(window, false);
   Display* display = session.display();
   std::vector<Damage> damage;
   XTestFakeMotionEvent(display, -1, x, y, CurrentTime);
@@ -352,7 +371,7 @@ int Drag(int argc, char** argv) {
   std::printf("frames reaching the paint box: %zu (%.0f positions per second)\n", frames.size(),
               frames.size() / span);
   std::printf("longest gap between two frames: %.1f ms\n", 1e3 * gap);
-  std::printf("CPU per frame: program %.3f ms, X server %.3f ms\n",
+  std::printf("CPU per frame: program %.3f ms, X server %.3f ms (reporting every rectangle)\n",
               frames.empty() ? 0.0 : 1e3 * Used(app0, app1) / frames.size(),
               frames.empty() ? 0.0 : 1e3 * Used(server0, server1) / frames.size());
   return frames.empty() ? 1 : 0;
@@ -365,7 +384,7 @@ int main(int argc, char** argv) {
   if (mode == "keys") return Keys(argc, argv);
   if (mode == "drag") return Drag(argc, argv);
   std::fprintf(stderr,
-               "usage: %s keys WINDOW APP_PID SERVER_PID COUNT X Y REFERENCE.png [stopped]\n"
+               "usage: %s keys WINDOW APP_PID SERVER_PID COUNT X Y REFERENCE.png [stopped] [light]\n"
                "       %s drag WINDOW APP_PID SERVER_PID X Y LEFT RIGHT SECONDS PERIOD_US "
                "BOX_X BOX_Y BOX_W BOX_H\n",
                argv[0], argv[0]);

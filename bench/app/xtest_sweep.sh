@@ -5,7 +5,9 @@
 #  1. 3000 Right presses from position 1003 while the program runs.
 #  2. The same with the program held while the keys go in: injection and
 #     handling timed, and charged to the X server, apart.
-#  3. A drag of the thumb to and fro for a few seconds.
+#  3. Run 2 again with every damaged rectangle reported, which counts the
+#     frames and the rectangles and pixels each change sends.
+#  4. A drag of the thumb to and fro for a few seconds.
 # Usage: xtest_sweep.sh <program> <compose_dump> <x_bench> [keys|drag|all]
 # (all by default; `drag` runs the drag alone, on a fresh chart view).
 set -u
@@ -42,11 +44,18 @@ back_to_start() {
 
 status=0
 if [ "$runs" != drag ]; then
+  # The CPU figures come from the runs with light watching: a report per
+  # rectangle costs the X server about as much again as the drawing.
   echo "== $presses Right presses, program running"
-  "$bench" keys "$XS_WIN" "$app_pid" "$xvfb_pid" "$presses" 8 8 "$XS_DIR/4003.png" || status=1
+  "$bench" keys "$XS_WIN" "$app_pid" "$xvfb_pid" "$presses" 8 8 "$XS_DIR/4003.png" light || status=1
   back_to_start
   echo "== $presses Right presses, program held while they go in"
-  "$bench" keys "$XS_WIN" "$app_pid" "$xvfb_pid" "$presses" 8 8 "$XS_DIR/4003.png" stopped || status=1
+  "$bench" keys "$XS_WIN" "$app_pid" "$xvfb_pid" "$presses" 8 8 "$XS_DIR/4003.png" stopped light ||
+    status=1
+  back_to_start
+  echo "== the same, every rectangle reported: frames, rectangles and pixels per change"
+  "$bench" keys "$XS_WIN" "$app_pid" "$xvfb_pid" "$presses" 8 8 "$XS_DIR/4003.png" stopped ||
+    status=1
   back_to_start
 fi
 [ "$runs" = keys ] && exit $status
