@@ -7,7 +7,7 @@
 #     handling timed, and charged to the X server, apart.
 #  3. Run 2 again with every damaged rectangle reported, which counts the
 #     frames and the rectangles and pixels each change sends.
-#  4. A drag of the thumb to and fro for a few seconds.
+#  4. Drags of the thumb to and fro for a few seconds, at two speeds.
 # Usage: xtest_sweep.sh <program> <compose_dump> <x_bench> [keys|drag|all]
 # (all by default; `drag` runs the drag alone, on a fresh chart view).
 set -u
@@ -64,7 +64,12 @@ fi
 # just right of the left arrow button. The drag runs along the track.
 slider_x=$((8 + 704 + 24)) slider_y=$((8 + 148 + 6))
 thumb_x=$((XS_X + slider_x - 8 + 12 + 8))
-echo "== dragging the thumb for 3 s, one pixel per millisecond"
-"$bench" drag "$XS_WIN" "$app_pid" "$xvfb_pid" "$thumb_x" $((XS_Y + slider_y)) \
-  "$thumb_x" $((thumb_x + 150)) 3 1000 8 8 685 608 || status=1
+# First at a brisk hand's pace, then four times faster than the program can
+# follow, which shows how many positions per second it can bring at most.
+for period in 1000 250; do
+  echo "== dragging the thumb for 3 s, one pixel every $period us"
+  "$bench" drag "$XS_WIN" "$app_pid" "$xvfb_pid" "$thumb_x" $((XS_Y + slider_y)) \
+    "$thumb_x" $((thumb_x + 150)) 3 "$period" 8 8 685 608 || status=1
+  back_to_start
+done
 exit $status
