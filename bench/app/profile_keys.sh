@@ -39,4 +39,7 @@ XS_APP_PID=""
 
 total=$(callgrind_annotate "$out" 2>/dev/null | awk '/PROGRAM TOTALS/ {gsub(",", "", $1); print $1}')
 echo "instructions per step: $((total / presses)) ($presses presses, profile in $out)"
+echo "== inclusive: a function with all it calls"
 callgrind_annotate --inclusive=yes "$out" 2>/dev/null | grep -E '^ *[0-9,]+ +\(' | head -60
+echo "== exclusive: the instructions of the function itself"
+callgrind_annotate "$out" 2>/dev/null | grep -E '^ *[0-9,]+ +\(' | sed -n '2,26p'
