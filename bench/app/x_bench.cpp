@@ -1,6 +1,8 @@
-// The benchmark's hand and eye on a real X server: sends input through XTest
-// and watches what reaches the program's window through the DAMAGE extension,
-// so that neither the sending nor the watching costs the server much.
+// The benchmark's hand and eye on a real X server: sends input through XTest,
+// which costs the server next to nothing, and watches what reaches the
+// program's window through the DAMAGE extension. A report for every damaged
+// rectangle costs the server nearly as much as the drawing itself, so the
+// CPU figures are best taken with `light` watching.
 //
 //   x_bench keys WINDOW APP_PID SERVER_PID COUNT X Y REFERENCE.png [stopped] [light]
 //     COUNT Right presses (press and release) to WINDOW, then waits for the
