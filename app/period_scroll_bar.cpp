@@ -163,3 +163,24 @@ void PeriodScrollBar::initStyleOption(QStyleOptionSlider* option) const {
   QScrollBar::initStyleOption(option);
   option->pageStep = 0;
 }
+
+PeriodScrollBar::ValueLook PeriodScrollBar::CurrentLook() const {
+  QStyleOptionSlider option;
+  initStyleOption(&option);
+  return {style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, this),
+          value() == minimum(), value() == maximum()};
+}
+
+void PeriodScrollBar::sliderChange(SliderChange change) {
+  // One step moves the thumb by a pixel only every dozen or so positions;
+  // until then the bar looks the same, and repainting all of it was a fifth
+  // of the cost of a step.
+  if (change == SliderValueChange && !paintedLook_.thumb.isNull() && CurrentLook() == paintedLook_)
+    return;
+  QScrollBar::sliderChange(change);
+}
+
+void PeriodScrollBar::paintEvent(QPaintEvent* event) {
+  paintedLook_ = CurrentLook();
+  QScrollBar::paintEvent(event);
+}

@@ -3,6 +3,7 @@
 // position the way a student expects, whatever Qt's own defaults are.
 #pragma once
 
+#include <QRect>
 #include <QScrollBar>
 
 #include <memory>
@@ -21,8 +22,23 @@ class PeriodScrollBar : public QScrollBar {
   // The style sees no page step, so the thumb keeps its classic default
   // size instead of growing with the page step.
   void initStyleOption(QStyleOptionSlider* option) const override;
+  // A change of the value repaints the bar only when its look changes from
+  // what was last painted.
+  void sliderChange(SliderChange change) override;
+  void paintEvent(QPaintEvent* event) override;
 
  private:
+  // What of the bar's look depends on the value: where the thumb is, and
+  // whether the value sits at either end (the arrow there is disabled).
+  struct ValueLook {
+    QRect thumb;
+    bool atMinimum = false;
+    bool atMaximum = false;
+    friend bool operator==(const ValueLook&, const ValueLook&) = default;
+  };
+  ValueLook CurrentLook() const;
+  ValueLook paintedLook_;  // a null thumb before the first paint
+
   // Wraps the style in use at construction (the parent's or the
   // application's); the widget uses it until it is destroyed.
   std::unique_ptr<QStyle> classicStyle_;

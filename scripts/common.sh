@@ -5,8 +5,8 @@
 # Debian packages the program needs to build and start.
 RUN_PACKAGES=(cmake g++ make qt6-base-dev fonts-liberation)
 # Extra packages the tests and benchmarks need.
-TEST_PACKAGES=(libgtest-dev libbenchmark-dev xvfb xauth xdotool openbox x11-utils imagemagick
-  tesseract-ocr debootstrap git dpkg-dev file lintian desktop-file-utils appstream
+TEST_PACKAGES=(libgtest-dev libbenchmark-dev libxtst-dev libxdamage-dev xvfb xauth xdotool openbox
+  x11-utils imagemagick tesseract-ocr debootstrap git dpkg-dev file lintian desktop-file-utils appstream
   python3-pyatspi at-spi2-core dbus dbus-x11)
 
 # Where the scripts keep their logs (apt's before the first build folder exists).

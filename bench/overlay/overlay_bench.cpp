@@ -1,6 +1,6 @@
 // The cost of one composition against the floor a naive redraw pays: one
 // plain copy of a buffer-sized 32-bit picture. The goal is a ratio of at most
-// 1 at every slider position; it is printed after the table. The usual
+// 0.35 at every slider position; it is printed after the table. The usual
 // output flags hold (--benchmark_format, --benchmark_out).
 
 #include "plot_parabola.h"
@@ -133,6 +133,9 @@ class RatioReporter : public benchmark::BenchmarkReporter {
 
 }  // namespace
 
+// Composition may cost at most this share of one plain buffer copy.
+constexpr double kGoal = 0.35;
+
 int main(int argc, char** argv) {
   std::unique_ptr<benchmark::BenchmarkReporter> shown = ChosenReporter(argc, argv);
   // The ratio goes below the table; with JSON or CSV on stdout it goes to
@@ -148,12 +151,12 @@ int main(int argc, char** argv) {
   const auto copy = times.find("BM_BufferCopy");
   if (copy == times.end() || copy->second <= 0) return 0;
   std::FILE* out = console ? stdout : stderr;
-  std::fprintf(out, "\ncomposition / one plain buffer copy (goal: <= 1):\n");
+  std::fprintf(out, "\ncomposition / one plain buffer copy (goal: <= %.2f):\n", kGoal);
   bool met = true;
   for (const auto& [name, ns] : times) {
     if (name.rfind("BM_PlotParabola/", 0) != 0) continue;
     const double ratio = ns / copy->second;
-    met = met && ratio <= 1.0;
+    met = met && ratio <= kGoal;
     std::fprintf(out, "  %-22s %8.0f ns / %8.0f ns = %.3f\n", name.c_str(), ns, copy->second,
                  ratio);
   }

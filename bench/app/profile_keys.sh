@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# Where one slider step's instructions go: the program runs under callgrind
+# in a private X server, collection is switched on only while PRESSES Right
+# presses (x_bench) are handled, and the functions with the largest inclusive
+# share are printed. Instruction counts do not depend on the machine's load.
+# Usage: profile_keys.sh <program> <compose_dump> <x_bench> [PRESSES] [OUT]
+set -u
+program=$1
+compose=$2
+bench=$3
+presses=${4:-100}
+out=${5:-$PWD/callgrind.keys.out}
+here=$(cd "$(dirname "$0")" && pwd)
+. "$here/../../tests/app/x_session.sh"
+for tool in valgrind callgrind_control callgrind_annotate; do
+  command -v "$tool" >/dev/null 2>&1 || xs_fail "$tool is missing (Debian package valgrind)"
+done
+
+trap xs_stop EXIT
+xs_start 1280 1024
+"$compose" 1003 "$XS_DIR/1003.png" || xs_fail "cannot compose 1003"
+"$compose" $((1003 + presses)) "$XS_DIR/end.png" || xs_fail "cannot compose the end position"
+
+xs_launch valgrind --tool=callgrind --instr-atstart=no --callgrind-out-file="$out" "$program"
+sleep 2
+xdotool mousemove $((XS_X + 8 + 432 + 76)) $((XS_Y + 8 + 632 + 12)) click 1
+xs_wait_region $((XS_X + 8)) $((XS_Y + 8)) "$XS_DIR/1003.png" 60 || xs_fail "chart view did not open"
+xdotool mousemove 1270 1010
+xdotool key Tab Tab Tab
+sleep 2
+
+callgrind_control -i on "$XS_APP_PID" >/dev/null
+"$bench" keys "$XS_WIN" "$XS_APP_PID" "${XS_PIDS[0]}" "$presses" 8 8 "$XS_DIR/end.png" >/dev/null ||
+  xs_fail "the presses were not all handled"
+callgrind_control -i off "$XS_APP_PID" >/dev/null
+kill "$XS_APP_PID"
+wait "$XS_APP_PID" 2>/dev/null
+XS_APP_PID=""
+
+total=$(callgrind_annotate "$out" 2>/dev/null | awk '/PROGRAM TOTALS/ {gsub(",", "", $1); print $1}')
+echo "instructions per step: $((total / presses)) ($presses presses, profile in $out)"
+echo "== inclusive: a function with all it calls"
+callgrind_annotate --inclusive=yes "$out" 2>/dev/null | grep -E '^ *[0-9,]+ +\(' | head -60
+echo "== exclusive: the instructions of the function itself"
+callgrind_annotate "$out" 2>/dev/null | grep -E '^ *[0-9,]+ +\(' | sed -n '2,26p'

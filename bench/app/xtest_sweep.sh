@@ -1,0 +1,75 @@
+#!/usr/bin/env bash
+# Benchmark of the road of one slider change in the real window, with an
+# injector that is not the bottleneck: x_bench sends the keys through XTest
+# and learns from DAMAGE reports when the final frame is on the screen.
+#  1. 3000 Right presses from position 1003 while the program runs.
+#  2. The same with the program held while the keys go in: injection and
+#     handling timed, and charged to the X server, apart.
+#  3. Run 2 again with every damaged rectangle reported, which counts the
+#     frames and the rectangles and pixels each change sends.
+#  4. Drags of the thumb to and fro for a few seconds, at two speeds.
+# Usage: xtest_sweep.sh <program> <compose_dump> <x_bench> [keys|drag|all]
+# (all by default; `drag` runs the drag alone, on a fresh chart view).
+set -u
+program=$1
+compose=$2
+bench=$3
+runs=${4:-all}
+case $runs in keys | drag | all) ;; *) echo "unknown run: $runs (keys, drag or all)" >&2; exit 2 ;; esac
+here=$(cd "$(dirname "$0")" && pwd)
+. "$here/../../tests/app/x_session.sh"
+
+trap xs_stop EXIT
+
+presses=3000
+xs_start 1280 1024
+"$compose" 4003 "$XS_DIR/4003.png" || xs_fail "cannot compose 4003"
+"$compose" 1003 "$XS_DIR/1003.png" || xs_fail "cannot compose 1003"
+
+xs_launch "$program"
+app_pid=$XS_APP_PID
+xvfb_pid=${XS_PIDS[0]}
+xdotool mousemove $((XS_X + 8 + 432 + 76)) $((XS_Y + 8 + 632 + 12)) click 1
+xs_wait_region $((XS_X + 8)) $((XS_Y + 8)) "$XS_DIR/1003.png" 5 || xs_fail "chart view did not open"
+xdotool mousemove 1270 1010   # the pointer off the slider
+xdotool key Tab Tab Tab       # Button2, Button3, the slider
+sleep 0.2
+echo "load average: $(cut -d' ' -f1-3 /proc/loadavg) on $(nproc) cores"
+
+back_to_start() {
+  xdotool key Home
+  xs_wait_region $((XS_X + 8)) $((XS_Y + 8)) "$XS_DIR/1003.png" 5 || xs_fail "Home did not bring back 1003"
+  sleep 0.2
+}
+
+status=0
+if [ "$runs" != drag ]; then
+  # The CPU figures come from the runs with light watching: a report per
+  # rectangle costs the X server about as much again as the drawing.
+  echo "== $presses Right presses, program running"
+  "$bench" keys "$XS_WIN" "$app_pid" "$xvfb_pid" "$presses" 8 8 "$XS_DIR/4003.png" light || status=1
+  back_to_start
+  echo "== $presses Right presses, program held while they go in"
+  "$bench" keys "$XS_WIN" "$app_pid" "$xvfb_pid" "$presses" 8 8 "$XS_DIR/4003.png" stopped light ||
+    status=1
+  back_to_start
+  echo "== the same, every rectangle reported: frames, rectangles and pixels per change"
+  "$bench" keys "$XS_WIN" "$app_pid" "$xvfb_pid" "$presses" 8 8 "$XS_DIR/4003.png" stopped ||
+    status=1
+  back_to_start
+fi
+[ "$runs" = keys ] && exit $status
+
+# The slider lies at (728, 156) in the window, 201 x 12; its thumb starts
+# just right of the left arrow button. The drag runs along the track.
+slider_x=$((8 + 704 + 24)) slider_y=$((8 + 148 + 6))
+thumb_x=$((XS_X + slider_x - 8 + 12 + 8))
+# First at a brisk hand's pace, then four times faster than the program can
+# follow, which shows how many positions per second it can bring at most.
+for period in 1000 250; do
+  echo "== dragging the thumb for 3 s, one pixel every $period us"
+  "$bench" drag "$XS_WIN" "$app_pid" "$xvfb_pid" "$thumb_x" $((XS_Y + slider_y)) \
+    "$thumb_x" $((thumb_x + 150)) 3 "$period" 8 8 685 608 || status=1
+  back_to_start
+done
+exit $status
