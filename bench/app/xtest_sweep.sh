@@ -18,22 +18,13 @@ runs=${4:-all}
 case $runs in keys | drag | all) ;; *) echo "unknown run: $runs (keys, drag or all)" >&2; exit 2 ;; esac
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/../../tests/app/x_session.sh"
+. "$here/slider_session.sh"
 
 trap xs_stop EXIT
 
 presses=3000
-xs_start 1280 1024
-"$compose" 4003 "$XS_DIR/4003.png" || xs_fail "cannot compose 4003"
-"$compose" 1003 "$XS_DIR/1003.png" || xs_fail "cannot compose 1003"
-
-xs_launch "$program"
-app_pid=$XS_APP_PID
+bench_start_at_slider "$program" "$compose"
 xvfb_pid=${XS_PIDS[0]}
-xdotool mousemove $((XS_X + 8 + 432 + 76)) $((XS_Y + 8 + 632 + 12)) click 1
-xs_wait_region $((XS_X + 8)) $((XS_Y + 8)) "$XS_DIR/1003.png" 5 || xs_fail "chart view did not open"
-xdotool mousemove 1270 1010   # the pointer off the slider
-xdotool key Tab Tab Tab       # Button2, Button3, the slider
-sleep 0.2
 echo "load average: $(cut -d' ' -f1-3 /proc/loadavg) on $(nproc) cores"
 
 back_to_start() {
