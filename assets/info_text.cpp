@@ -170,7 +170,7 @@ std::string Plain(const std::string& text) {
   std::string plain;
   plain.reserve(text.size());
   for (const char c : text)
-    if (c != '|') plain += c;
+    if (c != kHyphenationPoint) plain += c;
   return plain;
 }
 

@@ -1,5 +1,7 @@
 #include "line_breaker.h"
 
+#include "info_text.h"
+
 #include <algorithm>
 
 namespace generator::line_breaker {
@@ -7,7 +9,9 @@ namespace {
 
 using Cluster = std::vector<Piece>;
 
-QString Plain(const QString& word) { return QString(word).remove('|'); }
+constexpr char kMark = info_text::kHyphenationPoint;
+
+QString Plain(const QString& word) { return QString(word).remove(QLatin1Char(kMark)); }
 
 double Width(const Cluster& cluster) {
   double w = 0;
@@ -63,7 +67,8 @@ class Breaker {
   // `marked`. False when no head fits.
   bool Hyphenate(Line& line, Cluster& placed, QString& marked, int word) {
     const Cluster before(placed.begin(), placed.end() - 1);
-    for (int at = marked.lastIndexOf('|'); at > 0; at = marked.lastIndexOf('|', at - 1)) {
+    for (int at = marked.lastIndexOf(QLatin1Char(kMark)); at > 0;
+         at = marked.lastIndexOf(QLatin1Char(kMark), at - 1)) {
       const QString head = Plain(marked.left(at));
       const QString shown = head.endsWith('-') ? head : head + '-';
       Cluster trial = before;
