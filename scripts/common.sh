@@ -5,7 +5,7 @@
 # Debian packages the program needs to build and start.
 RUN_PACKAGES=(cmake g++ make qt6-base-dev fonts-liberation)
 # Extra packages the tests and benchmarks need.
-TEST_PACKAGES=(libgtest-dev libbenchmark-dev libxtst-dev libxdamage-dev xvfb xauth xdotool openbox
+TEST_PACKAGES=(ninja-build libgtest-dev libbenchmark-dev libxtst-dev libxdamage-dev xvfb xauth xdotool openbox
   x11-utils imagemagick tesseract-ocr debootstrap git dpkg-dev file lintian desktop-file-utils appstream
   python3-pyatspi at-spi2-core dbus dbus-x11)
 
@@ -97,22 +97,32 @@ cache_has_options() {
   for arg in "$@"; do
     [[ $arg == -D*=* ]] || continue
     name=${arg#-D}; value=${name#*=}; name=${name%%=*}; name=${name%%:*}
-    grep -q -E "^$name(:[A-Z]+)?=$value\$" "$cache" || return 1
+    # Compared as plain text: a value may hold characters that mean something to grep -E.
+    GW_N=$name GW_V=$value awk 'BEGIN { n = ENVIRON["GW_N"]; v = ENVIRON["GW_V"] }
+      index($0, n) == 1 { rest = substr($0, length(n) + 1)
+        if (rest ~ /^(:[A-Z]+)?=/ && substr(rest, index(rest, "=") + 1) == v) found = 1 }
+      END { exit !found }' "$cache" || return 1
   done
 }
 
-# Reads make's output: once real work shows up, says so and then prints a
-# line per tenth of the build; the rest goes to the log.
+# Reads the build tool's output: once real work shows up, says so and then
+# prints a line per tenth of the build; the rest goes to the log. Make prints
+# "[ nn%] ...", Ninja "[n/m] ...".
 build_progress() {
-  local log=$1 what=$2 line pct step last=0 started=0
+  local log=$1 what=$2 note=${3:-the first build takes a few minutes} line pct step last=0 started=0
   while IFS= read -r line; do
     printf '%s\n' "$line" >>"$log"
-    [[ $line =~ ^\[\ *([0-9]+)%\]\ (.*)$ ]] || continue
-    pct=${BASH_REMATCH[1]}
-    case ${BASH_REMATCH[2]} in "Built target "* | "Automatic MOC"* | "Automatic RCC"*) continue ;; esac
+    if [[ $line =~ ^\[\ *([0-9]+)%\]\ (.*)$ ]]; then
+      pct=${BASH_REMATCH[1]}
+    elif [[ $line =~ ^\[([0-9]+)/([0-9]+)\]\ (.*)$ ]] && [ "${BASH_REMATCH[2]}" -gt 0 ]; then
+      pct=$((BASH_REMATCH[1] * 100 / BASH_REMATCH[2]))
+    else
+      continue
+    fi
+    case ${BASH_REMATCH[-1]} in "Built target "* | "Automatic MOC"* | "Automatic RCC"*) continue ;; esac
     if [ "$started" -eq 0 ]; then
       started=1
-      stage "Building $what (the first build takes a few minutes)"
+      stage "Building $what ($note)"
     fi
     step=$((pct / 10 * 10))
     [ "$step" -gt "$last" ] && { last=$step; say "    $step%"; }
@@ -134,7 +144,11 @@ configure_and_build() {
   fi
   : >"$dir/build.log"
   local rc=0
-  cmake --build "$dir" --target "$target" --parallel "$(nproc)" -- --no-print-directory 2>&1 |
+  # Make's "Entering directory" lines would only fill the log; other
+  # generators (Ninja, from CMAKE_GENERATOR) take no such option.
+  local tool_args=()
+  grep -q '^CMAKE_GENERATOR:INTERNAL=Unix Makefiles$' "$dir/CMakeCache.txt" && tool_args=(-- --no-print-directory)
+  cmake --build "$dir" --target "$target" --parallel "$(nproc)" "${tool_args[@]}" 2>&1 |
     build_progress "$dir/build.log" "$target in $dir" || rc=$?
   [ "$rc" -eq 0 ] || {
     show_log_excerpt "$dir/build.log" ': (fatal )?error|undefined reference|Error [0-9]+|CMake Error'
