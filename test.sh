@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test: once in build/, once
-# under the address and undefined-behaviour sanitizers in build-asan/, then
-# the README's commands on freshly made Debian 12 and 13 roots, and the Debian
+# under the address and undefined-behaviour sanitizers in build-asan/, the
+# Windows program under Wine (when the Qt for Windows is built), then the
+# README's commands on freshly made Debian 12 and 13 roots, and the Debian
 # package on a Debian 12 root.
 #   ./test.sh --build-only   installs and builds build/ with its tests, runs nothing
 #   GW_NO_FRESH_ROOT=1       leaves out the fresh roots (set inside one, where
@@ -23,6 +24,39 @@ stage "Running the tests in build-asan"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
   LSAN_OPTIONS=suppressions="$PWD/tests/lsan.supp" \
   ctest --test-dir build-asan --output-on-failure -j "$(nproc)" || status=1
+
+# The Windows program: its Qt takes an hour to build, so it is tested only
+# where packaging/windows/build_exe.sh has built that Qt once.
+stage "Building and testing the Windows program and its installer under Wine"
+windows=0
+packaging/windows/build_exe.sh --if-cached || windows=$?
+case $windows in
+  0)
+    ensure_packages "${WINDOWS_TEST_PACKAGES[@]}"
+    tests/windows/exe_checks.sh build-windows/dist build/assets || status=1
+    tests/windows/wine_test.sh build-windows/dist/gravitationswellen.exe \
+      build/tests/app/app_compose_dump tests/app/e2e_window.sh || status=1
+    # The installer, and a newer version of it to upgrade with.
+    rm -f build-windows/gravitationswellen-*-x64.msi
+    if GW_SKIP_EXE_BUILD=1 packaging/windows/build_msi.sh && msi=$(ls build-windows/gravitationswellen-*-x64.msi) &&
+      GW_SKIP_EXE_BUILD=1 packaging/windows/build_msi.sh --version 99.0.0; then
+      tests/windows/msi_test.sh "$msi" build-windows/gravitationswellen-99.0.0-x64.msi \
+        build/tests/app/app_compose_dump || status=1
+    else
+      status=1
+    fi
+    rm -f build-windows/gravitationswellen-99.0.0-x64.msi
+    ;;
+  3)
+    say "########################################################################"
+    say "# NOT RUN: the Windows program and its installer were neither built nor"
+    say "# tested: there is no Qt for Windows yet. packaging/windows/build_exe.sh"
+    say "# builds it once (an hour on two cores); later runs of ./test.sh then"
+    say "# test the .exe and the .msi too."
+    say "########################################################################"
+    ;;
+  *) status=1 ;;
+esac
 
 if [ -n "${GW_NO_FRESH_ROOT:-}" ]; then
   say "Fresh Debian roots left out (GW_NO_FRESH_ROOT is set)."

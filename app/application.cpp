@@ -1,6 +1,5 @@
 #include "application.h"
 
-#include <QFont>
 #include <QIcon>
 #include <QMessageBox>
 #include <QStyle>
@@ -33,7 +32,4 @@ void Application::ShowError(const QString& message) {
 
 void ApplyClassicLook() {
   QApplication::setStyle(QStringLiteral("Windows"));
-  // The window asks for the classic face; where it is missing, the metrically
-  // close Liberation Sans takes its place.
-  QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
 }

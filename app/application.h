@@ -18,6 +18,6 @@ class Application : public QApplication {
   static void ShowError(const QString& message);
 };
 
-// The Windows look and the font substitution, for the whole application.
+// The classic Windows look, for the whole application.
 // Call once a QApplication exists and before any window is built.
 void ApplyClassicLook();

@@ -6,14 +6,10 @@
 #include <QPushButton>
 #include <algorithm>
 
-namespace {
-
-constexpr const char* kFontFamily = "MS Sans Serif";
-
-}  // namespace
+#include "font_files.h"
 
 QFont SansSerif(int pixel_size, bool bold) {
-  QFont font(QString::fromLatin1(kFontFamily));
+  QFont font(QString::fromLatin1(assets::kWindowFontFamily));
   font.setPixelSize(pixel_size);
   font.setWeight(bold ? QFont::Bold : QFont::Normal);
   return font;

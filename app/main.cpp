@@ -2,18 +2,13 @@
 // maximized and run the event loop until the window is closed.
 #include "application.h"
 #include "assets.h"
-#include "font_files.h"
 #include "start_up.h"
 #include "unit1.h"
+#include "window_font.h"
 
 int main(int argc, char* argv[]) {
   if (const QString reason = MissingDisplayReason(); !reason.isEmpty()) {
-    PrintErrorLine(reason);
-    return 1;
-  }
-  if (const QString font = FirstMissingFontFile(QString::fromLocal8Bit(assets::kFontDir));
-      !font.isEmpty()) {
-    PrintErrorLine(MissingFontMessage(font));
+    ReportStartUpError(reason);
     return 1;
   }
   assets::InitResources();
@@ -22,11 +17,19 @@ int main(int argc, char* argv[]) {
   Application application(argc, argv);
   guard.Release();
 
+  if (const QString failed = LoadCarriedFonts(); !failed.isEmpty()) {
+    ReportStartUpError(failed);
+    return 1;
+  }
+  if (const QString font = MissingWindowFont(); !font.isEmpty()) {
+    ReportStartUpError(font);
+    return 1;
+  }
   const QString missing = FirstMissingPicture(
       {QString::fromLatin1(assets::kChartPicture), QString::fromLatin1(assets::kInfoPicture),
        QString::fromLatin1(assets::kIcon)});
   if (!missing.isEmpty()) {
-    PrintErrorLine(MissingPictureMessage(missing));
+    ReportStartUpError(MissingPictureMessage(missing));
     return 1;
   }
 

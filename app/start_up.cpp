@@ -1,13 +1,14 @@
 #include "start_up.h"
 
-#include <QFileInfo>
 #include <QImageReader>
 #include <QtGlobal>
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
 
-#include "font_files.h"
+#if defined(Q_OS_WIN)
+#include <windows.h>
+#endif
 
 namespace {
 
@@ -21,7 +22,7 @@ std::vector<HeldMessage>* held_messages = nullptr;
 
 void HoldingHandler(QtMsgType type, const QMessageLogContext& context, const QString& text) {
   if (type == QtFatalMsg) {
-    PrintErrorLine(PlatformFailureMessage());
+    ReportStartUpError(PlatformFailureMessage());
     // Exit here: returning would let Qt abort and leave a core dump.
     std::_Exit(1);
   }
@@ -98,23 +99,18 @@ QString MissingPictureMessage(const QString& path) {
       .arg(path);
 }
 
-QString FirstMissingFontFile(const QString& fontDir) {
-  for (const char* file : assets::kWindowFontFiles) {
-    const QString path = fontDir + QLatin1Char('/') + QLatin1String(file);
-    if (!QFileInfo(path).isFile()) return path;
-  }
-  return {};
-}
-
-QString MissingFontMessage(const QString& path) {
-  return QStringLiteral(
-             "Fehler: Die Schriftdatei „%1“ fehlt – bitte das Debian-Paket %2 installieren.")
-      .arg(path, QLatin1String(assets::kFontPackage));
-}
-
 void PrintErrorLine(const QString& line) {
   const QByteArray bytes = line.toLocal8Bit();
   std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stderr);
   std::fputc('\n', stderr);
   std::fflush(stderr);
+}
+
+void ReportStartUpError(const QString& line) {
+  PrintErrorLine(line);
+#if defined(Q_OS_WIN)
+  // A program without a console has no visible standard error there.
+  const std::wstring text = line.toStdWString();
+  MessageBoxW(nullptr, text.c_str(), L"Gravitationswellen", MB_OK | MB_ICONERROR);
+#endif
 }

@@ -1,5 +1,6 @@
 // Checks made before the window can be built. Each failure is one German
-// line for standard error; the program then ends with a non-zero code.
+// line for standard error (on Windows also in a message box); the program
+// then ends with a non-zero code.
 #pragma once
 
 #include <QString>
@@ -37,12 +38,9 @@ QString FirstMissingPicture(const QStringList& pictures);
 // The line printed for a missing built-in picture.
 QString MissingPictureMessage(const QString& path);
 
-// The first of the window's font files (assets::kWindowFontFiles) that is
-// missing from `fontDir`, as a full path, or an empty string when all are there.
-QString FirstMissingFontFile(const QString& fontDir);
-
-// The line printed for a missing font file: names the package to install.
-QString MissingFontMessage(const QString& path);
-
 // Writes `line` and a line break to standard error.
 void PrintErrorLine(const QString& line);
+
+// Reports a failed start: the line on standard error and, on Windows, where
+// a program without a console has none to see, in a message box as well.
+void ReportStartUpError(const QString& line);

@@ -1,7 +1,7 @@
-// The exact font files the pictures are drawn with and the window's texts
-// need: those of Debian's fonts-liberation. The generator loads them by file,
-// so another installed version of the same families (fonts-liberation2, say)
-// cannot change a single pixel of the pictures.
+// The exact font files the pictures are drawn with: those of Debian's
+// fonts-liberation. The generator loads them by file, so another installed
+// version of the same families (fonts-liberation2, say) cannot change a
+// single pixel of the pictures. The window's texts use the family by name.
 #pragma once
 
 namespace assets {
@@ -17,10 +17,8 @@ inline constexpr const char* kPictureFontFiles[] = {
     "LiberationSerif-Regular.ttf", "LiberationSerif-Bold.ttf", "LiberationSerif-Italic.ttf",
 };
 
-// What the window's labels, buttons and value box are drawn with.
-inline constexpr const char* kWindowFontFiles[] = {
-    "LiberationSans-Regular.ttf",
-    "LiberationSans-Bold.ttf",
-};
+// What the window's labels, buttons and value box are drawn with, in its
+// regular and bold weights; metrically the same as Arial.
+inline constexpr char kWindowFontFamily[] = "Liberation Sans";
 
 }  // namespace assets

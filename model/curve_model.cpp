@@ -6,7 +6,10 @@
 #include <cstdint>
 #include <limits>
 
-#if defined(__SSE2__)
+// SSE2 belongs to every x86-64 processor. GCC, Clang and MinGW announce it
+// with __SSE2__; MSVC only through the target macros.
+#if defined(__SSE2__) || defined(_M_X64) || (defined(_M_IX86_FP) && _M_IX86_FP >= 2)
+#define GW_HAVE_SSE2 1
 #include <emmintrin.h>
 #endif
 
@@ -39,7 +42,8 @@ int RoundToPixel(long double v, int origin) {
   return static_cast<int>(r);
 }
 
-// The reference walk, sample by sample in 80-bit extended precision.
+// The reference walk, sample by sample in long double: the 80-bit x87
+// extended format with GCC and MinGW on x86, wider or plain double elsewhere.
 void ExtendedWalk(int p, std::vector<CurvePoint>& out) {
   using Real = long double;
   const double pdot = Pdot(p, Arithmetic::Extended);
@@ -112,7 +116,7 @@ const PlainFrame& Frame() {
 // in zeroed.
 void PlainRows(const PlainFrame& frame, double halfShift, int* rows, std::uint64_t* emit) {
   int done = 0;  // samples already worked out four at a time
-#if defined(__SSE2__)
+#if defined(GW_HAVE_SSE2)
   // _mm_cvtpd_epi32 rounds in the current mode, to nearest with ties to
   // even, as rint does. No clamp is needed: for any int position the shift
   // stays below 6.2e7 s, so every row fits an int by far.

@@ -40,8 +40,8 @@ struct CurvePoint {
   Point point() const { return {x, y}; }
 };
 
-// How the arithmetic is carried: 80-bit extended between stored doubles, or
-// plain double throughout. Extended is the reference the curve was first
+// How the arithmetic is carried: long double between stored doubles (80-bit
+// extended with GCC and MinGW on x86), or plain double throughout. Extended is the reference the curve was first
 // computed in; both give the same points and the same value text at every
 // slider position, so a redraw may take the cheaper Plain walk.
 enum class Arithmetic { Extended, Plain };

@@ -1,12 +1,18 @@
 #include "icon_picture.h"
 
+#include <QBuffer>
 #include <QPainter>
 #include <QRadialGradient>
 #include <array>
+#include <algorithm>
 #include <cstdint>
+#include <vector>
 
 namespace generator {
 namespace {
+
+// From this side on, icon images are stored as PNG, as Explorer expects.
+constexpr int kPngIconSide = 256;
 
 // Night sky, the blues of the wave rings, the warm whites of the stars.
 constexpr std::array<QRgb, 16> kPalette{
@@ -40,19 +46,92 @@ void Put32(QByteArray& out, std::uint32_t v) {
   for (int s = 0; s < 32; s += 8) out.append(char((v >> s) & 0xff));
 }
 
+// A bitmap header for an icon image: the height counts the colour rows and
+// the mask rows together.
+void PutIconHeader(QByteArray& out, int side, int bits, std::uint32_t imageBytes, int colours) {
+  Put32(out, 40);
+  Put32(out, std::uint32_t(side));
+  Put32(out, std::uint32_t(2 * side));
+  Put16(out, 1);
+  Put16(out, std::uint16_t(bits));
+  Put32(out, 0);
+  Put32(out, imageBytes);
+  Put32(out, 0);
+  Put32(out, 0);
+  Put32(out, std::uint32_t(colours));
+  Put32(out, 0);
+}
+
+std::uint32_t MaskRowBytes(int side) { return std::uint32_t(side + 31) / 32 * 4; }
+
+// The 16-colour picture: 4 bits per pixel with its colour table, and an
+// all-opaque mask.
+QByteArray Dib16(const QImage& icon) {
+  const int side = icon.width();
+  const std::uint32_t xorRow = std::uint32_t(side * 4 + 31) / 32 * 4;
+  const std::uint32_t andRow = MaskRowBytes(side);
+  QByteArray out;
+  PutIconHeader(out, side, 4, xorRow * side + andRow * side, 16);
+  const QList<QRgb> table = icon.colorTable();
+  for (int i = 0; i < 16; ++i) {
+    const QRgb c = i < table.size() ? table[i] : 0;
+    out.append(char(qBlue(c)));
+    out.append(char(qGreen(c)));
+    out.append(char(qRed(c)));
+    out.append('\0');
+  }
+  for (int y = side - 1; y >= 0; --y) {
+    QByteArray row(int(xorRow), '\0');
+    for (int x = 0; x < side; ++x) {
+      const int index = icon.pixelIndex(x, y) & 0x0f;
+      row[x / 2] = char(row[x / 2] | (x % 2 == 0 ? index << 4 : index));
+    }
+    out.append(row);
+  }
+  out.append(QByteArray(int(andRow * side), '\0'));  // every pixel opaque
+  return out;
+}
+
+// A true-colour rendition: 32 bits per pixel, fully opaque, bottom row first.
+QByteArray Dib32(const QImage& image) {
+  const int side = image.width();
+  const std::uint32_t andRow = MaskRowBytes(side);
+  QByteArray out;
+  PutIconHeader(out, side, 32, std::uint32_t(side * side * 4) + andRow * side, 0);
+  for (int y = side - 1; y >= 0; --y) {
+    for (int x = 0; x < side; ++x) {
+      const QRgb c = image.pixel(x, y);
+      out.append(char(qBlue(c)));
+      out.append(char(qGreen(c)));
+      out.append(char(qRed(c)));
+      out.append(char(0xff));
+    }
+  }
+  out.append(QByteArray(int(andRow * side), '\0'));
+  return out;
+}
+
+QByteArray PngBytes(const QImage& image) {
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  image.convertToFormat(QImage::Format_RGB32).save(&buffer, "PNG");
+  return bytes;
+}
+
 }  // namespace
 
-QImage DrawIcon() {
+QImage DrawIconRendition(int side) {
   // Drawn four times larger and averaged down, so the rings keep their
-  // smooth edges before the colours are reduced.
+  // smooth edges; the design is laid out on a 32-unit square.
   constexpr int kScale = 4;
-  constexpr int kSide = kIconSize * kScale;
-  QImage big(kSide, kSide, QImage::Format_ARGB32_Premultiplied);
+  const int big_side = side * kScale;
+  QImage big(big_side, big_side, QImage::Format_ARGB32_Premultiplied);
   big.fill(QColor::fromRgb(kPalette[0]));
   {
     QPainter p(&big);
     p.setRenderHint(QPainter::Antialiasing);
-    p.scale(kScale, kScale);
+    p.scale(double(big_side) / kIconSize, double(big_side) / kIconSize);
     const QPointF centre(16, 16);
     // Wave rings, brighter towards the stars.
     const std::array<std::pair<double, QRgb>, 4> rings{{
@@ -75,9 +154,12 @@ QImage DrawIcon() {
     star(QPointF(11.0, 18.4), 2.3, kPalette[8], kPalette[10]);
     star(QPointF(21.0, 13.6), 1.8, kPalette[9], kPalette[11]);
   }
-  const QImage small = big.scaled(kIconSize, kIconSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-                           .convertToFormat(QImage::Format_RGB32);
+  return big.scaled(side, side, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+      .convertToFormat(QImage::Format_RGB32);
+}
 
+QImage DrawIcon() {
+  const QImage small = DrawIconRendition(kIconSize);
   QImage icon(kIconSize, kIconSize, QImage::Format_Indexed8);
   icon.setColorTable(QList<QRgb>(kPalette.begin(), kPalette.end()));
   for (int y = 0; y < kIconSize; ++y) {
@@ -86,53 +168,48 @@ QImage DrawIcon() {
   return icon;
 }
 
-QByteArray EncodeIco(const QImage& icon) {
-  const int w = icon.width(), h = icon.height();
-  const std::uint32_t xorRow = (w * 4 + 31) / 32 * 4;
-  const std::uint32_t andRow = (w + 31) / 32 * 4;
-  const std::uint32_t imageBytes = 40 + 16 * 4 + xorRow * h + andRow * h;
+QByteArray EncodeIco(const QImage& icon, const std::vector<QImage>& renditions) {
+  struct Entry {
+    int side;
+    int colours;  // 0: more than 256
+    int bits;
+    QByteArray data;
+  };
+  std::vector<Entry> entries;
+  const auto add = [&entries](const QImage& image) {
+    const int side = image.width();
+    if (image.format() == QImage::Format_Indexed8) {
+      entries.push_back({side, 16, 4, Dib16(image)});
+    } else if (side >= kPngIconSide) {
+      entries.push_back({side, 0, 32, PngBytes(image)});
+    } else {
+      entries.push_back({side, 0, 32, Dib32(image)});
+    }
+  };
+  // Smallest first, as Windows' own icons are ordered.
+  std::vector<QImage> all(renditions);
+  all.push_back(icon);
+  std::stable_sort(all.begin(), all.end(),
+                   [](const QImage& a, const QImage& b) { return a.width() < b.width(); });
+  for (const QImage& image : all) add(image);
 
   QByteArray out;
   Put16(out, 0);  // reserved
   Put16(out, 1);  // type: icon
-  Put16(out, 1);  // one image
-  out.append(char(w));
-  out.append(char(h));
-  out.append(char(16));  // colours
-  out.append(char(0));
-  Put16(out, 1);   // planes
-  Put16(out, 4);   // bits per pixel
-  Put32(out, imageBytes);
-  Put32(out, 6 + 16);  // offset of the image
-
-  Put32(out, 40);
-  Put32(out, w);
-  Put32(out, 2 * h);  // colour rows and mask rows together
-  Put16(out, 1);
-  Put16(out, 4);
-  Put32(out, 0);
-  Put32(out, xorRow * h + andRow * h);
-  Put32(out, 0);
-  Put32(out, 0);
-  Put32(out, 16);
-  Put32(out, 0);
-  const QList<QRgb> table = icon.colorTable();
-  for (int i = 0; i < 16; ++i) {
-    const QRgb c = i < table.size() ? table[i] : 0;
-    out.append(char(qBlue(c)));
-    out.append(char(qGreen(c)));
-    out.append(char(qRed(c)));
-    out.append('\0');
+  Put16(out, std::uint16_t(entries.size()));
+  std::uint32_t offset = 6 + 16 * std::uint32_t(entries.size());
+  for (const Entry& e : entries) {
+    out.append(char(e.side >= 256 ? 0 : e.side));  // 0 stands for 256
+    out.append(char(e.side >= 256 ? 0 : e.side));
+    out.append(char(e.colours));
+    out.append(char(0));
+    Put16(out, 1);  // planes
+    Put16(out, std::uint16_t(e.bits));
+    Put32(out, std::uint32_t(e.data.size()));
+    Put32(out, offset);
+    offset += std::uint32_t(e.data.size());
   }
-  for (int y = h - 1; y >= 0; --y) {
-    QByteArray row(int(xorRow), '\0');
-    for (int x = 0; x < w; ++x) {
-      const int index = icon.pixelIndex(x, y) & 0x0f;
-      row[x / 2] = char(row[x / 2] | (x % 2 == 0 ? index << 4 : index));
-    }
-    out.append(row);
-  }
-  out.append(QByteArray(int(andRow * h), '\0'));  // every pixel opaque
+  for (const Entry& e : entries) out.append(e.data);
   return out;
 }
 

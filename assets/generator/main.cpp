@@ -11,6 +11,7 @@
 #include <QSaveFile>
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
 #include "bmp_writer.h"
 #include "font_files.h"
@@ -97,6 +98,20 @@ QByteArray Png(const QImage& image) {
   return bytes;
 }
 
+// icon-<side>.png for every rendition, and icon.ico with the 16-colour
+// picture and the renditions Explorer shows.
+bool WriteIconRenditions(const QDir& out, const QImage& icon) {
+  std::vector<QImage> forIco;
+  for (const int side : generator::kIconRenditionSides) {
+    const QImage rendition = generator::DrawIconRendition(side);
+    const QByteArray png = Png(rendition);
+    if (png.isEmpty() || !Write(out, QStringLiteral("icon-%1.png").arg(side), png)) return false;
+    for (const int ico_side : generator::kIcoRenditionSides)
+      if (ico_side == side) forIco.push_back(rendition);
+  }
+  return Write(out, "icon.ico", generator::EncodeIco(icon, forIco));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -131,7 +146,6 @@ int main(int argc, char** argv) {
   if (info.isNull()) return 1;
   const bool ok = Write(out, "chart.bmp", generator::EncodeBmp24(generator::DrawChart())) &&
                   Write(out, "info.bmp", generator::EncodeBmp24(info)) &&
-                  Write(out, "icon.png", iconPng) &&
-                  Write(out, "icon.ico", generator::EncodeIco(icon));
+                  Write(out, "icon.png", iconPng) && WriteIconRenditions(out, icon);
   return ok ? 0 : 1;
 }

@@ -14,7 +14,9 @@
 #include "application.h"
 #include "assets.h"
 #include "font_files.h"
+#include "form_widgets.h"
 #include "start_up.h"
+#include "window_font.h"
 
 namespace {
 
@@ -60,12 +62,13 @@ TEST(ApplicationTest, ErrorInHandlerIsShownAndTheLoopCarriesOn) {
 
 TEST(ApplicationTest, ClassicLook) {
   EXPECT_EQ(QApplication::style()->name().toLower(), QStringLiteral("windows"));
-  // Any widget asking for the classic face gets it, or the metric twin.
-  QFont classic(QStringLiteral("MS Sans Serif"));
-  classic.setPixelSize(13);
-  const QString family = QFontInfo(classic).family();
-  EXPECT_TRUE(family == QStringLiteral("MS Sans Serif") || family == QStringLiteral("Liberation Sans"))
-      << family.toStdString();
+  // The window's face is there in both weights, and the start-up check agrees.
+  EXPECT_EQ(MissingWindowFont(), QString());
+  for (const bool bold : {false, true}) {
+    const QFontInfo info(SansSerif(13, bold));
+    EXPECT_EQ(info.family(), QStringLiteral("Liberation Sans"));
+    EXPECT_EQ(info.bold(), bold);
+  }
 }
 
 TEST(StartUpTest, FirstMissingPictureNamesTheMissingOne) {
@@ -90,22 +93,5 @@ TEST(StartUpTest, FirstMissingPictureNamesTheMissingOne) {
   EXPECT_FALSE(message.contains(QLatin1Char('\n')));
 }
 
-TEST(StartUpTest, FirstMissingFontFileNamesTheFileAndThePackage) {
-  EXPECT_EQ(FirstMissingFontFile(QString::fromLocal8Bit(assets::kFontDir)), QString());
-  QTemporaryDir dir;
-  ASSERT_TRUE(dir.isValid());
-  const QString regular = dir.filePath(QStringLiteral("LiberationSans-Regular.ttf"));
-  EXPECT_EQ(FirstMissingFontFile(dir.path()), regular);
-  // With the first there, the next one is named.
-  QFile::copy(QString::fromLocal8Bit(assets::kFontDir) + QStringLiteral("/LiberationSans-Regular.ttf"),
-              regular);
-  EXPECT_EQ(FirstMissingFontFile(dir.path()), dir.filePath(QStringLiteral("LiberationSans-Bold.ttf")));
-
-  const QString message = MissingFontMessage(regular);
-  EXPECT_TRUE(message.startsWith(QStringLiteral("Fehler: ")));
-  EXPECT_TRUE(message.contains(regular));
-  EXPECT_TRUE(message.contains(QStringLiteral("fonts-liberation")));
-  EXPECT_FALSE(message.contains(QLatin1Char('\n')));
-}
 
 }  // namespace

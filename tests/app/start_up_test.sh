@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Without a usable display the program prints one German line on standard
-# error and ends with exit code 1: no crash, no core dump, no Qt chatter.
+# Without a usable display, or without the face of its texts, the program
+# prints one German line on standard error and ends with exit code 1: no
+# crash, no core dump, no Qt chatter.
 # Usage: start_up_test.sh <program>
 set -u
 program=$1
@@ -40,5 +41,19 @@ expect_failure broken-display "DISPLAY=$(free_display)" DISPLAY="$(free_display)
 expect_failure unknown-platform "Plattform „keine“" QT_QPA_PLATFORM=keine
 # A display named but not reachable, while a platform is forced.
 expect_failure forced-xcb "Plattform „xcb“" QT_QPA_PLATFORM=xcb DISPLAY="$(free_display)"
+
+# A system whose fonts lack Liberation Sans: a font configuration that knows
+# no font folder at all. The window system is there, as in a normal session
+# (its run-time folder included).
+fonts=$(mktemp -d)
+mkdir -m 700 "$fonts/runtime"
+cat >"$fonts/fonts.conf" <<CONF
+<?xml version="1.0"?>
+<!DOCTYPE fontconfig SYSTEM "fonts.dtd">
+<fontconfig><cachedir>$fonts/cache</cachedir></fontconfig>
+CONF
+expect_failure no-fonts "Schrift „Liberation Sans“ fehlt.*fonts-liberation" \
+  QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$fonts/runtime" FONTCONFIG_FILE="$fonts/fonts.conf"
+rm -rf "$fonts"
 
 exit $((failures > 0))

@@ -162,12 +162,9 @@ TEST_F(ControlTableTest, EveryControlAsDescribed) {
 
     if (row.font_pixels != 0) {
       const QFontInfo info(widget->font());
-      EXPECT_EQ(widget->font().family(), QStringLiteral("MS Sans Serif"));
+      EXPECT_EQ(info.family(), QStringLiteral("Liberation Sans"));
       EXPECT_EQ(info.pixelSize(), row.font_pixels);
       EXPECT_EQ(info.bold(), row.bold);
-      if (info.family() != QStringLiteral("MS Sans Serif")) {
-        EXPECT_EQ(info.family(), QStringLiteral("Liberation Sans")) << "substitute face";
-      }
     }
 
     const QImage image = Grab(widget);

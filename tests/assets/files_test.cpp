@@ -3,7 +3,11 @@
 #include <QImage>
 #include <QImageReader>
 #include <QSet>
+#include <cmath>
 #include <cstdint>
+#include <cstdlib>
+#include <iterator>
+#include <map>
 #include <gtest/gtest.h>
 
 #include "assets.h"
@@ -113,37 +117,120 @@ TEST(Icon, PngIs32By32InAtMost16Colours) {
   EXPECT_GE(colours.size(), 4) << "a drawing, not a flat square";
 }
 
-TEST(Icon, IcoHeaderDescribesOne16ColourImage) {
+// What Explorer reads: the 16-colour picture and the true-colour
+// renditions, smallest first, each where the directory says, the largest
+// as PNG.
+TEST(Icon, IcoDirectoryListsEveryImage) {
+  struct Entry {
+    int side;
+    int colours;
+    int bits;
+    bool png;
+  };
+  constexpr Entry kEntries[] = {{16, 0, 32, false}, {32, 16, 4, false}, {48, 0, 32, false}, {256, 0, 32, true}};
   const QByteArray ico = pictures::Bytes(assets::kIconIco);
-  ASSERT_GE(ico.size(), 22 + 40 + 64 + 32 * 16 + 32 * 4);
+  ASSERT_GE(ico.size(), 6 + 16 * int(std::size(kEntries)));
   EXPECT_EQ(U16(ico, 0), 0u);
   EXPECT_EQ(U16(ico, 2), 1u) << "type: icon";
-  EXPECT_EQ(U16(ico, 4), 1u) << "one image";
-  EXPECT_EQ(std::uint8_t(ico[6]), 32) << "width";
-  EXPECT_EQ(std::uint8_t(ico[7]), 32) << "height";
-  EXPECT_EQ(std::uint8_t(ico[8]), 16) << "colours";
-  EXPECT_EQ(U16(ico, 12), 4u) << "bits per pixel";
-  const std::uint32_t bytes = U32(ico, 14), offset = U32(ico, 18);
-  EXPECT_EQ(offset + bytes, std::uint32_t(ico.size()));
-  EXPECT_EQ(U32(ico, offset + 4), 32u);
-  EXPECT_EQ(U32(ico, offset + 8), 64u) << "colour rows and mask rows";
-  EXPECT_EQ(U16(ico, offset + 14), 4u);
+  ASSERT_EQ(U16(ico, 4), std::size(kEntries));
+  std::uint32_t next = 6 + 16 * std::uint32_t(std::size(kEntries));
+  for (std::size_t i = 0; i < std::size(kEntries); ++i) {
+    const Entry& e = kEntries[i];
+    SCOPED_TRACE(e.side);
+    const int at = 6 + 16 * int(i);
+    EXPECT_EQ(std::uint8_t(ico[at]), e.side % 256) << "width (0 for 256)";
+    EXPECT_EQ(std::uint8_t(ico[at + 1]), e.side % 256) << "height";
+    EXPECT_EQ(std::uint8_t(ico[at + 2]), e.colours);
+    EXPECT_EQ(U16(ico, at + 6), std::uint32_t(e.bits)) << "bits per pixel";
+    const std::uint32_t bytes = U32(ico, at + 8), offset = U32(ico, at + 12);
+    EXPECT_EQ(offset, next) << "images follow each other";
+    ASSERT_LE(offset + bytes, std::uint32_t(ico.size()));
+    next = offset + bytes;
+    const QByteArray data = ico.mid(int(offset), int(bytes));
+    if (e.png) {
+      EXPECT_TRUE(data.startsWith("\x89PNG\r\n\x1a\n"));
+      QImage image;
+      ASSERT_TRUE(image.loadFromData(data, "PNG"));
+      EXPECT_EQ(image.size(), QSize(e.side, e.side));
+    } else {
+      EXPECT_EQ(U32(data, 0), 40u) << "bitmap header";
+      EXPECT_EQ(U32(data, 4), std::uint32_t(e.side));
+      EXPECT_EQ(U32(data, 8), 2u * e.side) << "colour rows and mask rows";
+      EXPECT_EQ(U16(data, 14), std::uint32_t(e.bits));
+      const std::uint32_t colourRow = (std::uint32_t(e.side * e.bits) + 31) / 32 * 4;
+      const std::uint32_t maskRow = (std::uint32_t(e.side) + 31) / 32 * 4;
+      EXPECT_EQ(bytes, 40 + 4 * std::uint32_t(e.colours) + (colourRow + maskRow) * e.side);
+    }
+  }
+  EXPECT_EQ(next, std::uint32_t(ico.size())) << "nothing after the last image";
 }
 
-// Windows and Qt must see the same picture in both files.
-TEST(Icon, IcoShowsTheSamePixelsAsThePng) {
-  QImage png, ico;
-  ASSERT_TRUE(png.loadFromData(pictures::Bytes(assets::kIcon), "PNG"));
-  const QByteArray icoBytes = pictures::Bytes(assets::kIconIco);
+// The images of the icon file, decoded, by side.
+std::map<int, QImage> IcoImages() {
   QBuffer buffer;
-  buffer.setData(icoBytes);
+  buffer.setData(pictures::Bytes(assets::kIconIco));
   QImageReader reader(&buffer, "ICO");
-  ico = reader.read();
-  ASSERT_FALSE(ico.isNull()) << reader.errorString().toStdString();
+  std::map<int, QImage> images;
+  for (int i = 0; i < reader.imageCount(); ++i) {
+    if (!reader.jumpToImage(i)) break;
+    const QImage image = reader.read();
+    if (!image.isNull()) images[image.width()] = image.convertToFormat(QImage::Format_RGB32);
+  }
+  return images;
+}
+
+// Windows and Qt must see the same 32 x 32 picture in both files.
+TEST(Icon, IcoShowsTheSamePixelsAsThePng) {
+  QImage png;
+  ASSERT_TRUE(png.loadFromData(pictures::Bytes(assets::kIcon), "PNG"));
+  const std::map<int, QImage> images = IcoImages();
+  ASSERT_TRUE(images.count(32));
+  const QImage& ico = images.at(32);
   ASSERT_EQ(ico.size(), png.size());
   for (int y = 0; y < 32; ++y)
     for (int x = 0; x < 32; ++x)
       ASSERT_EQ(ico.pixel(x, y) | 0xff000000u, png.pixel(x, y) | 0xff000000u) << x << "," << y;
+}
+
+// Mean difference per channel between two pictures, both brought to 16 x 16
+// where the colour reduction of the 32 x 32 picture hardly shows.
+double MeanDifference(const QImage& a, const QImage& b) {
+  const auto small = [](const QImage& image) {
+    return image.scaled(16, 16, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+        .convertToFormat(QImage::Format_RGB32);
+  };
+  const QImage sa = small(a), sb = small(b);
+  double sum = 0;
+  for (int y = 0; y < 16; ++y)
+    for (int x = 0; x < 16; ++x) {
+      const QRgb p = sa.pixel(x, y), q = sb.pixel(x, y);
+      sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q));
+    }
+  return sum / (16 * 16 * 3);
+}
+
+// The renditions show the same design as the 32 x 32 picture: they differ
+// from it by little more than its 16 colours do, while a picture with the
+// stars moved (the rendition mirrored) or without the design (the night sky
+// alone) is far off.
+TEST(Icon, RenditionsShowTheSameDesign) {
+  QImage png;
+  ASSERT_TRUE(png.loadFromData(pictures::Bytes(assets::kIcon), "PNG"));
+  const QImage icon = png.convertToFormat(QImage::Format_RGB32);
+  QImage sky(32, 32, QImage::Format_RGB32);
+  sky.fill(icon.pixel(0, 0));
+  const std::map<int, QImage> images = IcoImages();
+  // Measured: about 3 for each rendition, 11 mirrored, 35 for the sky alone.
+  constexpr double kSameDesign = 5;
+  constexpr double kOtherDesign = 9;
+  for (const int side : {16, 48, 256}) {
+    SCOPED_TRACE(side);
+    ASSERT_TRUE(images.count(side)) << "the icon file has no " << side << " px image";
+    const QImage& rendition = images.at(side);
+    EXPECT_LT(MeanDifference(rendition, icon), kSameDesign);
+    EXPECT_GT(MeanDifference(rendition.mirrored(true, false), icon), kOtherDesign);
+  }
+  EXPECT_GT(MeanDifference(sky, icon), kOtherDesign);
 }
 
 }  // namespace

@@ -23,6 +23,14 @@ for file in usr/bin/gravitationswellen usr/share/applications/gravitationswellen
   usr/share/doc/gravitationswellen/copyright usr/share/doc/gravitationswellen/changelog.gz; do
   [ -f "$unpacked/$file" ] || fail "the package lacks /$file"
 done
+# Software centres show the icon at 64 px and more: every theme size holds
+# a picture of its own size.
+for side in 16 32 48 64 128 256; do
+  icon=$unpacked/usr/share/icons/hicolor/${side}x$side/apps/gravitationswellen.png
+  [ -f "$icon" ] || fail "the package lacks the ${side} px icon"
+  size=$(identify -format '%wx%h' "$icon") || fail "the ${side} px icon is no picture"
+  [ "$size" = "${side}x$side" ] || fail "the ${side} px icon is $size"
+done
 metainfo=$(ls "$unpacked"/usr/share/metainfo/*.metainfo.xml 2>/dev/null | head -1)
 [ -f "$metainfo" ] || fail "the package has no AppStream metainfo"
 

@@ -1,0 +1,16 @@
+// The face of the window's labels, buttons and value box: Liberation Sans,
+// the same files on every system, so the texts measure alike everywhere.
+#pragma once
+
+#include <QString>
+
+// Registers every font file the program carries in its resources (under
+// :/fonts/). A build for a system that has no Liberation fonts of its own
+// carries them; elsewhere there is nothing to load. Call once a
+// QApplication exists. Returns an empty string, or the German line that
+// names the first file that could not be loaded.
+QString LoadCarriedFonts();
+
+// An empty string when the window's face is there in both weights the
+// window uses, otherwise the German line that says what is missing.
+QString MissingWindowFont();

@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# Builds the Windows program on Debian 12 (as root, or a user with sudo):
+# installs what is missing, builds a static Qt for Windows from Debian's own
+# qt6-base source once (kept in ~/.cache/gravitationswellen/qt-windows),
+# draws the pictures with a native build, then cross-builds
+# build-windows/dist/gravitationswellen.exe with the licence texts beside it.
+#   packaging/windows/build_exe.sh              everything, the Qt build included
+#   packaging/windows/build_exe.sh --if-cached  only when the Qt for Windows is
+#                                               already built; says so otherwise
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+. scripts/common.sh
+. packaging/windows/qt_for_windows.sh
+
+WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 ninja-build dpkg-dev perl fonts-liberation2)
+WINDOWS_DIR=build-windows
+
+if [ "${1:-}" = --if-cached ]; then
+  ensure_packages qt6-base-dev
+  qtw_ready || { say "No Qt for Windows in $(qtw_prefix)"; exit 3; }
+fi
+ensure_packages "${RUN_PACKAGES[@]}" "${WINDOWS_PACKAGES[@]}"
+[ "$(id -u)" -eq 0 ] || GW_SUDO=sudo
+qtw_build
+
+# The pictures come from the native generator, so the .exe carries the very
+# bytes the Linux program does.
+configure_and_build build asset_pictures
+qt_prefix=$(qtw_prefix)
+configure_and_build "$WINDOWS_DIR" gravitationswellen -DCMAKE_BUILD_TYPE=Release \
+  -DCMAKE_TOOLCHAIN_FILE="$qt_prefix/lib/cmake/Qt6/qt.toolchain.cmake" \
+  -DQT_CHAINLOAD_TOOLCHAIN_FILE="$QTW_TOOLCHAIN" -DGW_HOST_PICTURES="$PWD/build/assets"
+
+dist=$WINDOWS_DIR/dist
+rm -rf "$dist"
+mkdir -p "$dist/Lizenzen"
+x86_64-w64-mingw32-strip -o "$dist/gravitationswellen.exe" "$WINDOWS_DIR/app/gravitationswellen.exe"
+{
+  cat packaging/copyright
+  printf '\n\nGNU General Public License, version 3:\n\n'
+  cat /usr/share/common-licenses/GPL-3
+} >"$dist/Lizenzen/Gravitationswellen.txt"
+{
+  printf 'The program is linked statically with Qt %s (Core, Gui, Widgets), built from\n' "$(qtw_version)"
+  printf "Debian's source package qt6-base %s without changes, under the\n" "$(dpkg-query -W -f='${Version}' qt6-base-dev)"
+  printf 'GNU Lesser General Public License, version 3. That source is available from\n'
+  printf 'Debian (apt-get source qt6-base) and from https://download.qt.io/.\n\n'
+  cat /usr/share/common-licenses/LGPL-3
+} >"$dist/Lizenzen/Qt.txt"
+cp /usr/share/doc/fonts-liberation2/copyright "$dist/Lizenzen/Liberation-Schriften.txt"
+size=$(du -k "$dist/gravitationswellen.exe" | cut -f1)
+say "The Windows program: $dist/gravitationswellen.exe ($((size / 1024)) MB), licences in $dist/Lizenzen/"

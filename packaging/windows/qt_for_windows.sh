@@ -1,0 +1,93 @@
+# Builds a static Qt for 64-bit Windows from Debian's own qt6-base source, the
+# release of the host's Qt tools, once; later calls reuse it. Sourced by
+# build_exe.sh after scripts/common.sh.
+#
+#   qtw_prefix               prints where the Qt for Windows is (or will be)
+#   qtw_ready                true when it is complete
+#   qtw_build                fetches the source and builds it (an hour on two cores)
+
+QTW_CACHE=${GW_QT_WINDOWS_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/gravitationswellen/qt-windows}
+QTW_TOOLCHAIN=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/mingw-w64-x86_64.cmake
+
+# The host's Qt release without Debian's revision, e.g. 6.4.2+dfsg.
+qtw_version() {
+  dpkg-query -W -f='${Version}' qt6-base-dev 2>/dev/null | sed -e 's/^[0-9]*://' -e 's/-[^-]*$//'
+}
+
+qtw_prefix() { printf '%s/%s/prefix\n' "$QTW_CACHE" "$(qtw_version)"; }
+
+# The prefix is complete only when its stamp is there: an interrupted build
+# leaves none and is resumed.
+qtw_ready() { [ -f "$(qtw_prefix)/.complete" ]; }
+
+# apt-get source needs deb-src entries: the machine's own deb822 sources with
+# the type changed, in a file of ours (nothing of the machine's is edited).
+qtw_enable_sources() {
+  local list=/etc/apt/sources.list.d/gravitationswellen-deb-src.sources
+  apt-get indextargets --format '$(IDENTIFIER)' 2>/dev/null | grep -qx Sources && return 0
+  [ -f /etc/apt/sources.list.d/debian.sources ] ||
+    die "apt-get source needs deb-src entries: add them for the machine's Debian mirror, then start again."
+  stage "Adding source entries for Debian's mirror ($list)"
+  sed -n -e 's/^Types:.*/Types: deb-src/' -e '/^#/d' -e p /etc/apt/sources.list.d/debian.sources | ${GW_SUDO:-} tee "$list" >/dev/null
+  ${GW_SUDO:-} apt-get update -q >"$QTW_CACHE/apt-source.log" 2>&1 ||
+    { show_log_excerpt "$QTW_CACHE/apt-source.log" '^(E|W|Err):'; die "apt-get update failed with the source entries."; }
+}
+
+qtw_fetch_source() {
+  local version=$1 dir=$2
+  [ -f "$dir/src/configure" ] && return 0
+  qtw_enable_sources
+  stage "Fetching Debian's qt6-base $version source"
+  rm -rf "$dir/download" "$dir/src"
+  mkdir -p "$dir/download"
+  (cd "$dir/download" && apt-get source -q --download-only "qt6-base=$(dpkg-query -W -f='${Version}' qt6-base-dev)") \
+    >"$dir/fetch.log" 2>&1 || { show_log_excerpt "$dir/fetch.log" '^(E|W|Err):'; die "apt-get source qt6-base failed."; }
+  (cd "$dir/download" && dpkg-source --no-check -x ./*.dsc "$dir/src") >>"$dir/fetch.log" 2>&1 ||
+    { show_log_excerpt "$dir/fetch.log" 'error'; die "Unpacking the qt6-base source failed."; }
+  rm -rf "$dir/download"
+}
+
+qtw_build() {
+  qtw_ready && return 0
+  local version dir
+  version=$(qtw_version)
+  [ -n "$version" ] || die "qt6-base-dev is not installed: its release decides which Qt source is built."
+  dir=$QTW_CACHE/$version
+  mkdir -p "$dir"
+  exec 8>"$dir/.lock"
+  flock 8
+  qtw_ready && return 0
+  qtw_fetch_source "$version" "$dir"
+  if [ ! -f "$dir/build/build.ninja" ]; then
+    stage "Configuring Qt $version for Windows (static, MinGW-w64)"
+    rm -rf "$dir/build"
+    mkdir -p "$dir/build"
+    # Only Core, Gui and Widgets with the windows platform plugin and the
+    # styles; GDI fonts (no DirectWrite), Qt's own copies of the libraries;
+    # accessibility stays on for UI Automation.
+    (cd "$dir/build" && "$dir/src/configure" -prefix "$dir/prefix" -release -static -static-runtime \
+      -xplatform win32-g++ -qt-host-path /usr -nomake examples -nomake tests -no-opengl -no-dbus \
+      -no-direct2d -no-feature-directwrite -no-icu -no-openssl -no-glib -no-fontconfig -no-feature-sql \
+      -no-feature-network -no-feature-testlib -no-feature-printsupport -no-feature-concurrent \
+      -no-feature-vulkan -no-feature-tabletevent -qt-zlib -qt-libpng -qt-libjpeg -qt-pcre -qt-freetype \
+      -qt-harfbuzz -qt-doubleconversion -- -G Ninja -DCMAKE_TOOLCHAIN_FILE="$QTW_TOOLCHAIN" \
+      -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake -DFEATURE_directwrite=OFF) \
+      >"$dir/configure.log" 2>&1 || {
+      show_log_excerpt "$dir/configure.log" 'CMake Error|ERROR|Error'
+      rm -rf "$dir/build"
+      die "Configuring Qt for Windows failed (full log: $dir/configure.log)."
+    }
+  fi
+  : >"$dir/build.log"
+  local rc=0
+  cmake --build "$dir/build" --parallel "$(nproc)" 2>&1 |
+    build_progress "$dir/build.log" "Qt $version for Windows" "about an hour on two cores, only once" || rc=$?
+  [ "$rc" -eq 0 ] || { show_log_excerpt "$dir/build.log" 'error|FAILED'; die "Building Qt for Windows failed (full log: $dir/build.log)."; }
+  rm -rf "$dir/prefix"
+  cmake --install "$dir/build" >"$dir/install.log" 2>&1 ||
+    { show_log_excerpt "$dir/install.log" 'Error'; die "Installing Qt for Windows failed (log: $dir/install.log)."; }
+  # Kept: the source (for the licence notice) and the prefix; the object files go.
+  rm -rf "$dir/build"
+  touch "$dir/prefix/.complete"
+  say "    Qt for Windows is in $dir/prefix"
+}

@@ -1,0 +1,143 @@
+#!/usr/bin/env bash
+# The Windows program under Wine, as a user would meet it: in a private
+# Xvfb with openbox and fresh Wine prefixes, it passes the Linux program's
+# end-to-end walk (maximized window, information page, the curves pixel for
+# pixel, the German value text, covering, minimizing, keys, "Ende" with exit
+# code 0), once with the machine's fonts visible to Wine and once with them
+# hidden, as on a Windows without Liberation; then, under an English locale,
+# the value text uses the point, and the slider follows clicks on its arrows
+# and a drag of its thumb.
+# Usage: wine_test.sh <gravitationswellen.exe> <compose_dump> <e2e_window.sh>
+set -u
+exe=$(realpath "$1")
+compose=$(realpath "$2")
+e2e=$(realpath "$3")
+here=$(cd "$(dirname "$0")" && pwd)
+. "$here/../app/x_session.sh"
+
+for tool in wine wineboot wineserver localedef; do
+  command -v "$tool" >/dev/null 2>&1 || xs_fail "$tool is missing (Debian packages wine, locales)"
+done
+work=$(mktemp -d)
+cleanup() {
+  local prefix
+  for prefix in "$work"/prefix-*; do
+    [ -d "$prefix" ] && WINEPREFIX=$prefix wineserver -k 2>/dev/null
+  done
+  xs_stop
+  rm -rf "$work"
+}
+trap cleanup EXIT
+export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+
+# The C library's locales, built privately: Wine takes its locale from them.
+export LOCPATH=$work/locales
+mkdir -p "$LOCPATH"
+for locale in de_DE en_US; do
+  localedef -i "$locale" -f UTF-8 "$LOCPATH/$locale.UTF-8" 2>"$work/localedef.log" ||
+    { cat "$work/localedef.log"; xs_fail "cannot build the locale $locale.UTF-8"; }
+done
+
+# A font configuration without a single font folder: Wine then sees no font
+# of the machine's, as a Windows without Liberation.
+cat >"$work/no-fonts.conf" <<CONF
+<?xml version="1.0"?>
+<!DOCTYPE fontconfig SYSTEM "fonts.dtd">
+<fontconfig><cachedir>$work/font-cache</cachedir></fontconfig>
+CONF
+
+# new_prefix NAME LANG: a fresh Wine prefix whose user locale is LANG's
+# (Wine fixes it when the prefix is made).
+new_prefix() {
+  local prefix=$work/prefix-$1
+  LANG=$2 LC_ALL=$2 WINEPREFIX=$prefix wineboot --init >"$work/wineboot-$1.log" 2>&1 ||
+    { tail -20 "$work/wineboot-$1.log"; xs_fail "wineboot failed for $1"; }
+  WINEPREFIX=$prefix wineserver -w
+  echo "$prefix"
+}
+
+# launcher NAME PREFIX [NAME=VALUE...]: a command that starts the program
+# under Wine in that prefix, for the end-to-end walk.
+launcher() {
+  local file=$work/run-$1 prefix=$2
+  shift 2
+  {
+    echo '#!/bin/sh'
+    printf 'export WINEPREFIX=%q' "$prefix"
+    for setting in "$@"; do printf ' %q' "$setting"; done
+    printf '\nexec wine %q\n' "$exe"
+  } >"$file"
+  chmod +x "$file"
+  echo "$file"
+}
+
+failures=0
+german=$(new_prefix de de_DE.UTF-8)
+for fonts in visible hidden; do
+  echo "=== the end-to-end walk under Wine, the machine's fonts $fonts"
+  extra=()
+  [ "$fonts" = hidden ] && extra=(FONTCONFIG_FILE="$work/no-fonts.conf")
+  run=$(launcher "de-$fonts" "$german" "${extra[@]}")
+  GW_SCREENSHOTS=${GW_SCREENSHOTS:+$GW_SCREENSHOTS/wine-$fonts} bash "$e2e" "$run" "$compose" ||
+    { echo "FAIL: the end-to-end walk under Wine with the fonts $fonts"; failures=$((failures + 1)); }
+  WINEPREFIX=$german wineserver -k 2>/dev/null
+done
+
+echo "=== English locale, clicks and a drag on the slider"
+english=$(new_prefix en en_US.UTF-8)
+(
+  set -u
+  trap xs_stop EXIT
+  xs_require tesseract
+  xs_start 1280 1024
+  refs=$XS_DIR/refs
+  mkdir -p "$refs"
+  for what in 1003 1006 1005 4003; do
+    "$compose" "$what" "$refs/$what.png" || xs_fail "cannot compose $what"
+  done
+  xs_launch WINEPREFIX="$english" LC_ALL=en_US.UTF-8 LANG=en_US.UTF-8 wine "$exe"
+  expect_curve() {
+    xs_wait_region $((XS_X + 8)) $((XS_Y + 8)) "$refs/$1.png" 10 ||
+      xs_fail "$2: the chart does not show the curve of position $1 ($XS_LAST_DIFF pixels differ)"
+    echo "ok: $2 shows $1"
+  }
+  expect_value() {
+    xs_shot "$XS_DIR/value.png"
+    convert "$XS_DIR/value.png[71x20+$((XS_X + 704 + 233))+$((XS_Y + 8 + 141))]" \
+      -scale 400% -colorspace Gray "$XS_DIR/value-big.png"
+    local read
+    read=$(tesseract "$XS_DIR/value-big.png" - --psm 7 -c tessedit_char_whitelist=0123456789,.E- \
+      2>/dev/null | tr -d ' \n')
+    [ "$read" = "$1" ] || xs_fail "value box reads '$read', expected '$1'"
+    echo "ok: value box reads $read"
+  }
+  # The slider in screen coordinates: 201 x 12 at (24, 148) in the panel at
+  # (704, 8); its arrow buttons are 16 px long, and so is the thumb.
+  bar_x=$((XS_X + 704 + 24)) bar_y=$((XS_Y + 8 + 148 + 6))
+  xdotool mousemove $((XS_X + 8 + 432 + 76)) $((XS_Y + 8 + 632 + 12)) click 1
+  expect_curve 1003 "after leaving the page"
+  expect_value "1.003E-12"
+  xdotool mousemove $((bar_x + 201 - 8)) "$bar_y" click --repeat 3 --delay 150 1
+  expect_curve 1006 "after three clicks on the right arrow"
+  expect_value "1.006E-12"
+  xdotool mousemove $((bar_x + 8)) "$bar_y" click 1
+  expect_curve 1005 "after a click on the left arrow"
+  # The thumb stands just right of the left arrow; drag it past the right end.
+  xdotool mousemove $((bar_x + 16 + 8)) "$bar_y" mousedown 1
+  for dx in 40 80 120 160 200 240; do
+    xdotool mousemove $((bar_x + 16 + 8 + dx)) "$bar_y"
+    sleep 0.05
+  done
+  xdotool mouseup 1
+  expect_curve 4003 "after dragging the thumb to the right end"
+  expect_value "4.003E-12"
+  [ -n "${GW_SCREENSHOTS:-}" ] && mkdir -p "$GW_SCREENSHOTS" && xs_shot "$GW_SCREENSHOTS/wine-english-4003.png"
+  xdotool mousemove $((XS_X + 704 + 118 + 37)) $((XS_Y + 8 + 24 + 12)) click 1
+  for _ in $(seq 200); do kill -0 "$XS_APP_PID" 2>/dev/null || break; sleep 0.05; done
+  xs_wait_exit
+  [ "$XS_EXIT" -eq 0 ] || { cat "$XS_DIR/app.log"; xs_fail "exit code $XS_EXIT after Ende"; }
+  echo "ok: Ende, exit code 0"
+) || failures=$((failures + 1))
+
+[ "$failures" -eq 0 ] || { echo "FAIL: $failures of the Wine runs failed"; exit 1; }
+echo "PASS: the Windows program under Wine"
