@@ -36,15 +36,10 @@ expect_curve() {
     xs_fail "$2: the chart does not show the curve of position $1 ($XS_LAST_DIFF pixels differ)"
 }
 
-# The value box shows exactly TEXT, read back by OCR: only the characters a
-# value text can hold, both separators among them, so a wrong one shows.
+# The value box shows exactly TEXT, read back by OCR.
 expect_value() {
-  xs_shot "$XS_DIR/value.png"
-  convert "$XS_DIR/value.png[71x20+$((XS_X + 704 + 233))+$((XS_Y + 8 + 141))]" \
-    -scale 400% -colorspace Gray "$XS_DIR/value-big.png"
   local read
-  read=$(tesseract "$XS_DIR/value-big.png" - --psm 7 -c tessedit_char_whitelist=0123456789,.E- \
-    2>/dev/null | tr -d ' \n')
+  read=$(xs_value_text)
   [ "$read" = "$1" ] || xs_fail "value box reads '$read', expected '$1'"
   echo "value box: $read"
 }

@@ -177,3 +177,14 @@ xs_wait_region() {
 xs_pixel() {
   convert "$1[1x1+$2+$3]" -format '%[fx:int(255*r)],%[fx:int(255*g)],%[fx:int(255*b)]' info:
 }
+
+# xs_value_text: what the value box (Edit1, 73 x 22 at (232, 140) in the
+# panel at (704, 8)) shows, read by OCR: only the characters a value text
+# can hold, both separators among them, so a wrong one shows.
+xs_value_text() {
+  xs_shot "$XS_DIR/value.png"
+  convert "$XS_DIR/value.png[71x20+$((XS_X + 704 + 233))+$((XS_Y + 8 + 141))]" \
+    -scale 400% -colorspace Gray "$XS_DIR/value-big.png"
+  tesseract "$XS_DIR/value-big.png" - --psm 7 -c tessedit_char_whitelist=0123456789,.E- \
+    2>/dev/null | tr -d ' \n'
+}

@@ -14,21 +14,9 @@ newer=$(realpath "$2")
 compose=$(realpath "$3")
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/../app/x_session.sh"
-
-for tool in wine wineboot wineserver msiinfo; do
-  command -v "$tool" >/dev/null 2>&1 || xs_fail "$tool is missing (Debian packages wine, msitools)"
-done
-work=$(mktemp -d)
-export WINEPREFIX=$work/prefix
-cleanup() {
-  [ -d "$WINEPREFIX" ] && wineserver -k 2>/dev/null
-  xs_stop
-  rm -rf "$work"
-}
-trap cleanup EXIT
-# No menu entries of the machine's own from Wine's shortcuts; no Mono or Gecko.
-export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d" HOME=$work/home
-mkdir -p "$HOME"
+. "$here/wine_session.sh"
+wn_start msiinfo
+work=$WN_WORK
 
 property() { msiinfo export "$1" Property | awk -F'\t' -v p="$2" '$1 == p { print $2 }' | tr -d '\r'; }
 version=$(property "$msi" ProductVersion)
@@ -76,8 +64,8 @@ expect_installed() {
 }
 
 xs_start 1280 1024
-wineboot --init >"$work/wineboot.log" 2>&1 || { tail -20 "$work/wineboot.log"; xs_fail "wineboot failed"; }
-wineserver -w
+export WINEPREFIX
+WINEPREFIX=$(wn_new_prefix admin C.UTF-8)
 
 echo "--- silent install"
 msiexec /i "$msi" /qn

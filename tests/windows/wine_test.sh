@@ -14,21 +14,9 @@ compose=$(realpath "$2")
 e2e=$(realpath "$3")
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/../app/x_session.sh"
-
-for tool in wine wineboot wineserver localedef; do
-  command -v "$tool" >/dev/null 2>&1 || xs_fail "$tool is missing (Debian packages wine, locales)"
-done
-work=$(mktemp -d)
-cleanup() {
-  local prefix
-  for prefix in "$work"/prefix-*; do
-    [ -d "$prefix" ] && WINEPREFIX=$prefix wineserver -k 2>/dev/null
-  done
-  xs_stop
-  rm -rf "$work"
-}
-trap cleanup EXIT
-export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+. "$here/wine_session.sh"
+wn_start localedef
+work=$WN_WORK
 
 # The C library's locales, built privately: Wine takes its locale from them.
 export LOCPATH=$work/locales
@@ -46,16 +34,6 @@ cat >"$work/no-fonts.conf" <<CONF
 <fontconfig><cachedir>$work/font-cache</cachedir></fontconfig>
 CONF
 
-# new_prefix NAME LANG: a fresh Wine prefix whose user locale is LANG's
-# (Wine fixes it when the prefix is made).
-new_prefix() {
-  local prefix=$work/prefix-$1
-  LANG=$2 LC_ALL=$2 WINEPREFIX=$prefix wineboot --init >"$work/wineboot-$1.log" 2>&1 ||
-    { tail -20 "$work/wineboot-$1.log"; xs_fail "wineboot failed for $1"; }
-  WINEPREFIX=$prefix wineserver -w
-  echo "$prefix"
-}
-
 # launcher NAME PREFIX [NAME=VALUE...]: a command that starts the program
 # under Wine in that prefix, for the end-to-end walk.
 launcher() {
@@ -72,7 +50,7 @@ launcher() {
 }
 
 failures=0
-german=$(new_prefix de de_DE.UTF-8)
+german=$(wn_new_prefix de de_DE.UTF-8)
 for fonts in visible hidden; do
   echo "=== the end-to-end walk under Wine, the machine's fonts $fonts"
   extra=()
@@ -84,7 +62,7 @@ for fonts in visible hidden; do
 done
 
 echo "=== English locale, clicks and a drag on the slider"
-english=$(new_prefix en en_US.UTF-8)
+english=$(wn_new_prefix en en_US.UTF-8)
 (
   set -u
   trap xs_stop EXIT
@@ -102,12 +80,8 @@ english=$(new_prefix en en_US.UTF-8)
     echo "ok: $2 shows $1"
   }
   expect_value() {
-    xs_shot "$XS_DIR/value.png"
-    convert "$XS_DIR/value.png[71x20+$((XS_X + 704 + 233))+$((XS_Y + 8 + 141))]" \
-      -scale 400% -colorspace Gray "$XS_DIR/value-big.png"
     local read
-    read=$(tesseract "$XS_DIR/value-big.png" - --psm 7 -c tessedit_char_whitelist=0123456789,.E- \
-      2>/dev/null | tr -d ' \n')
+    read=$(xs_value_text)
     [ "$read" = "$1" ] || xs_fail "value box reads '$read', expected '$1'"
     echo "ok: value box reads $read"
   }
@@ -138,6 +112,51 @@ english=$(new_prefix en en_US.UTF-8)
   [ "$XS_EXIT" -eq 0 ] || { cat "$XS_DIR/app.log"; xs_fail "exit code $XS_EXIT after Ende"; }
   echo "ok: Ende, exit code 0"
 ) || failures=$((failures + 1))
+
+# At 125 % and 150 % (Windows' LogPixels 120 and 144, the usual settings of
+# laptops), hundreds of single steps must leave exactly what a full repaint
+# shows: the current curve over the chart, no piece of an earlier one.
+for dpi in 120 144; do
+  echo "=== $dpi dpi: single steps against a full repaint"
+  (
+    set -u
+    trap xs_stop EXIT
+    prefix=$(wn_new_prefix "dpi$dpi" de_DE.UTF-8)
+    WINEPREFIX=$prefix wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f \
+      >/dev/null 2>&1 || xs_fail "cannot set LogPixels"
+    WINEPREFIX=$prefix wineserver -k 2>/dev/null
+    xs_start 1600 1280
+    xs_launch WINEPREFIX="$prefix" LC_ALL=de_DE.UTF-8 wine "$exe"
+    win=$XS_WIN
+    # "zum Programm" has the focus on the page; then Tab to the slider.
+    sleep 1
+    xdotool key space
+    sleep 1
+    xdotool key Tab Tab Tab Home
+    xdotool key --delay 2 --repeat 600 Right
+    sleep 2
+    # The chart and a margin around it, in device pixels.
+    region="$((700 * dpi / 96))x$((620 * dpi / 96))+$XS_X+$XS_Y"
+    xs_shot "$XS_DIR/stepped.png"
+    xdotool windowminimize --sync "$win"
+    xs_wait_map_state "$win" IsUnMapped || xs_fail "the window did not minimize"
+    xdotool windowactivate --sync "$win" 2>/dev/null || xdotool windowmap "$win"
+    xs_wait_settled "$win" || xs_fail "the window did not come back"
+    sleep 2
+    xs_shot "$XS_DIR/repainted.png"
+    [ -n "${GW_SCREENSHOTS:-}" ] && mkdir -p "$GW_SCREENSHOTS" &&
+      cp "$XS_DIR/stepped.png" "$GW_SCREENSHOTS/wine-$dpi-dpi-stepped.png"
+    differ=$(compare -metric AE "$XS_DIR/stepped.png[$region]" "$XS_DIR/repainted.png[$region]" null: 2>&1 |
+      awk '{printf "%d\n", $1}')
+    [ "$differ" = 0 ] || xs_fail "$differ device pixels after 600 steps differ from a full repaint at $dpi dpi"
+    # The full repaint shows a curve at all: blue pixels in the chart.
+    blue=$(convert "$XS_DIR/repainted.png[$region]" -fx 'b > 0.9 && r < 0.2 && g < 0.2 ? 1 : 0' \
+      -format '%[fx:int(mean*w*h)]' info:)
+    [ "$blue" -gt 200 ] || xs_fail "the repainted chart holds no curve ($blue blue pixels)"
+    echo "ok: $dpi dpi, 600 steps leave exactly the full repaint ($blue blue device pixels)"
+    WINEPREFIX=$prefix wineserver -k 2>/dev/null
+  ) || failures=$((failures + 1))
+done
 
 [ "$failures" -eq 0 ] || { echo "FAIL: $failures of the Wine runs failed"; exit 1; }
 echo "PASS: the Windows program under Wine"
