@@ -10,6 +10,7 @@
 
 #include "accessibility.h"
 #include "assets.h"
+#include "chart_points.h"
 #include "controls.h"
 #include "curve_region.h"
 #include "curve_model.h"
@@ -50,7 +51,7 @@ TForm1::TForm1(SeparatorSource separator_source, QWidget* parent)
   Form1 = this;
   separator_ = separator_source_();
   InstallAccessibility();
-  measured_points_ = ChartMeasuredPoints();
+  measured_points_ = model::ChartMeasuredPoints();
 
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(kCaption);
