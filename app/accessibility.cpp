@@ -206,14 +206,6 @@ QString ChartDescription() {
       .arg(chart_geometry::kPoints.size());
 }
 
-std::vector<model::MeasuredPoint> ChartMeasuredPoints() {
-  std::vector<model::MeasuredPoint> points;
-  for (const auto& centre : chart_geometry::kPoints)
-    points.push_back(model::ReadChartPoint(centre.x, centre.y, chart_geometry::kZeroRow,
-                                           chart_geometry::kShiftAxisPitch));
-  return points;
-}
-
 QString SliderDescription(const QString& value_text, const model::FitDeviation& fit,
                           int point_count, const QString& separator) {
   QString rms = QString::number(fit.rms, 'f', kDeviationDecimals);

@@ -27,9 +27,6 @@ std::vector<PictureText> InfoPageText();
 // The chart's accessible description.
 QString ChartDescription();
 
-// The measured points of the chart picture, read on its axes.
-std::vector<model::MeasuredPoint> ChartMeasuredPoints();
-
 // The slider's accessible description: the value text, and the deviation of
 // the curve from the measured points with `separator` as decimal separator.
 QString SliderDescription(const QString& value_text, const model::FitDeviation& fit,

@@ -2,7 +2,9 @@
 
 #include <QIcon>
 #include <QMessageBox>
+#include <QScopedValueRollback>
 #include <QStyle>
+#include <cstdio>
 #include <exception>
 
 #include "assets.h"
@@ -24,6 +26,13 @@ bool Application::notify(QObject* receiver, QEvent* event) {
 }
 
 void Application::ShowError(const QString& message) {
+  if (showing_error_) {
+    std::fprintf(stderr, "%s: %s\n", applicationName().toLocal8Bit().constData(),
+                 message.toLocal8Bit().constData());
+    std::fflush(stderr);
+    return;
+  }
+  const QScopedValueRollback<bool> showing(showing_error_, true);
   QMessageBox box(QMessageBox::Critical, QCoreApplication::applicationName(), message,
                   QMessageBox::Ok);
   box.setObjectName(QStringLiteral("ErrorMessage"));

@@ -14,8 +14,14 @@ class Application : public QApplication {
   // in a message box and the event loop carries on.
   bool notify(QObject* receiver, QEvent* event) override;
 
-  // The message box for an error that ended the handling of an event.
-  static void ShowError(const QString& message);
+  // The message box for an error that ended the handling of an event. One
+  // box at a time: the box runs the event loop, and windows under it go on
+  // repainting, so a failing paint handler would stack a box over it at
+  // every repaint. Errors while a box is open go to stderr.
+  void ShowError(const QString& message);
+
+ private:
+  bool showing_error_ = false;
 };
 
 // The classic Windows look, for the whole application.

@@ -172,9 +172,9 @@ PeriodScrollBar::ValueLook PeriodScrollBar::CurrentLook() const {
 }
 
 void PeriodScrollBar::sliderChange(SliderChange change) {
-  // One step moves the thumb by a pixel only every dozen or so positions;
-  // until then the bar looks the same, and repainting all of it was a fifth
-  // of the cost of a step.
+  // One step moves the thumb by a pixel only every twenty or so positions;
+  // until then the bar looks the same, and a repaint would draw all of it
+  // again for nothing.
   if (change == SliderValueChange && !paintedLook_.thumb.isNull() && CurrentLook() == paintedLook_)
     return;
   QScrollBar::sliderChange(change);

@@ -29,7 +29,8 @@ class PeriodScrollBar : public QScrollBar {
 
  private:
   // What of the bar's look depends on the value: where the thumb is, and
-  // whether the value sits at either end (the arrow there is disabled).
+  // whether the value sits at either end (some styles draw the arrow there
+  // disabled).
   struct ValueLook {
     QRect thumb;
     bool atMinimum = false;

@@ -10,6 +10,9 @@
 
 #include "accessibility.h"
 #include "assets.h"
+#include "chart_buffer.h"
+#include "chart_geometry.h"
+#include "chart_points.h"
 #include "controls.h"
 #include "curve_region.h"
 #include "curve_model.h"
@@ -30,8 +33,9 @@ const QColor kPanelColour(65, 65, 65);
 const QColor kCreditColour(63, 63, 63);
 
 const QString kCaption = QStringLiteral("Indirekter Nachweis von Gravitationswellen");
-// Four blanks before the journal; the trailing blanks widen the dark band
-// to the chart's width.
+// Four blanks before the journal and 31 after it, as the window description
+// has them. The dark band is the chart's width because the label is given
+// that width; MakeLabel measures the text without its trailing blanks.
 const QString kCredit =
     QStringLiteral("Diagramm: Tormalek, Ravo: Relativistic Measurements from Timing the "
                    "Binary Pulsar PSR B1913+16    Astrophys.J. 829 (2016)") +
@@ -50,7 +54,7 @@ TForm1::TForm1(SeparatorSource separator_source, QWidget* parent)
   Form1 = this;
   separator_ = separator_source_();
   InstallAccessibility();
-  measured_points_ = ChartMeasuredPoints();
+  measured_points_ = model::ChartMeasuredPoints();
 
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(kCaption);
@@ -83,14 +87,14 @@ TForm1::~TForm1() {
 void TForm1::CreateControls() {
   Image1 = new PictureBox(QImage(QString::fromLatin1(assets::kChartPicture)), client());
   Image1->setObjectName(QStringLiteral("Image1"));
-  Image1->setGeometry(8, 8, 691, 678);
+  Image1->setGeometry(8, 8, chart_geometry::kWidth, chart_geometry::kHeight);
 
   PaintBox1 = new PaintBox(client());
   PaintBox1->setObjectName(QStringLiteral("PaintBox1"));
-  PaintBox1->setGeometry(8, 8, 685, 608);
+  PaintBox1->setGeometry(8, 8, overlay::kBufferWidth, overlay::kBufferHeight);
 
-  Label3 = MakeLabel(client(), "Label3", 8, 688, 691, 13, kCredit, SansSerif(11, false),
-                     kCreditColour);
+  Label3 = MakeLabel(client(), "Label3", 8, 688, chart_geometry::kWidth, 13, kCredit,
+                     SansSerif(11, false), kCreditColour);
 
   Panel1 = new RaisedPanel(kPanelColour, client());
   Panel1->setObjectName(QStringLiteral("Panel1"));
@@ -157,9 +161,9 @@ void TForm1::ConnectEvents() {
 }
 
 void TForm1::FormCreate() {
-  // Qt composes every widget of the window in its backing store and puts it
-  // on the screen in one step; make sure nothing paints on screen directly.
-  setAttribute(Qt::WA_PaintOnScreen, false);
+  // Double buffering needs nothing switched on: Qt composes every widget of
+  // the window in its backing store and puts it on the screen in one step.
+
   // Created once and kept to the end of the process, so a paint box never
   // refers to a picture that is gone.
   if (!ChartBuffer) ChartBuffer = std::make_unique<overlay::ChartBuffer>(PaintBox1->size());

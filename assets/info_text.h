@@ -32,17 +32,17 @@ struct Formula {
   std::string spoken;  // as a screen reader says it, in German words
 };
 
-// A piece of a paragraph: text, a formula within the line, or a formula set
-// on a line of its own.
 // Marks, inside a word of the text, where it may be hyphenated.
 inline constexpr char kHyphenationPoint = '|';
 
+// A piece of a paragraph: text, a formula within the line, or a formula set
+// on a line of its own.
 struct Piece {
   enum class Kind { Text, Inline, Display };
   Kind kind;
-  // Text: words separated by spaces; kHyphenationPoint marks where a
-  // word may be hyphenated. Text that does not begin with a space follows the piece
-  // before it directly ("N²," or "(Pulsar)").
+  // Text: words separated by spaces; kHyphenationPoint marks where a word
+  // may be hyphenated. Text that does not begin with a space follows the
+  // piece before it directly ("N²," or "(Pulsar)").
   std::string text;
   Formula formula;  // Inline and Display
 };

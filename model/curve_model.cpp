@@ -16,8 +16,8 @@
 namespace model {
 namespace {
 
-// Physical constants of the system and of the chart frame, each held in the
-// precision the curve has always been computed with.
+// Physical constants of the system and of the sampling, each held in the
+// precision the reference walk computes with (the frame's are in the header).
 constexpr float kDivisor = 1000.0f;
 constexpr long double kScale = 1e-12L;           // s/s per slider unit * 1000
 constexpr float T_U = 27907.0f;                  // orbital period, s (7.752 h)
@@ -27,10 +27,6 @@ constexpr double K = 1127.9028200809832;
 constexpr float kHalf = 0.5f;
 constexpr long double kTimeStep = 0.01L;         // years per sample
 constexpr float kTimeLimit = 40.0f;              // years
-constexpr long double kPixelsPerYear = 44.0L / 3.0L;
-constexpr int kOriginColumn = 111;               // t = 0
-constexpr float kPixelsPerSecond = 9.0f;
-constexpr int kOriginRow = 24;                   // zero shift
 
 // origin + v rounded to the nearest integer (ties to even, the default
 // rounding mode). The origin is added before the result is saturated to

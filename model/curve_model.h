@@ -5,14 +5,21 @@
 // early by 1/2 * dT_U * N^2. N grows linearly with time (N = K * t), so the
 // cumulative shift g(t) = (K t)^2 * (1/2 dT_U) is a parabola in time.
 //
-// The chart frame: t = 0 at column 111, 44/3 px per year to the right; zero
-// shift at row 24, 9 px per second of shift downwards (a larger shift, an
-// earlier passage, lies lower, as on the printed chart).
+// The chart frame (the constants below): t = 0 at column 111, 44/3 px per
+// year to the right; zero shift at row 24, 9 px per second of shift
+// downwards (a larger shift, an earlier passage, lies lower, as on the
+// printed chart).
 #pragma once
 
 #include <vector>
 
 namespace model {
+
+// The chart frame, each constant in the precision the curve is computed in.
+inline constexpr long double kPixelsPerYear = 44.0L / 3.0L;
+inline constexpr int kOriginColumn = 111;  // t = 0
+inline constexpr float kPixelsPerSecond = 9.0f;
+inline constexpr int kOriginRow = 24;      // zero shift
 
 // Slider range, in thousandths of 10^-12 s/s.
 inline constexpr int kMinPosition = 1003;
@@ -30,7 +37,7 @@ struct Point {
 };
 
 // Where the pen stands before the first line: one pixel left of t = 0.
-inline constexpr Point kStartPoint{110, 24};
+inline constexpr Point kStartPoint{kOriginColumn - 1, kOriginRow};
 
 // One emitted point of the chain and the sample index that reached it.
 struct CurvePoint {
@@ -40,10 +47,11 @@ struct CurvePoint {
   Point point() const { return {x, y}; }
 };
 
-// How the arithmetic is carried: long double between stored doubles (80-bit
-// extended with GCC and MinGW on x86), or plain double throughout. Extended is the reference the curve was first
-// computed in; both give the same points and the same value text at every
-// slider position, so a redraw may take the cheaper Plain walk.
+// How the arithmetic is carried: long double between stored doubles (the
+// 80-bit extended format where the compiler has it), or plain double
+// throughout. Extended is the reference; both give the same points and the
+// same value text at every slider position, so a redraw may take the
+// cheaper Plain walk.
 enum class Arithmetic { Extended, Plain };
 
 // Period derivative in s/s: (p / 1000) * 1e-12, with only the product

@@ -23,7 +23,10 @@ struct MeasuredPoint {
 // A measured point read off the chart picture at its pixel centre (x, y):
 // the time as the curve's frame places that column (FrameTime), the shift
 // on the chart's own shift axis, whose zero row and pixels per second are
-// given, because that is the scale the points were plotted on.
+// given. Read on the chart's axis (584 px for 65 s), a deviation is in the
+// seconds the chart's labels give. The blue curve is drawn at 9 px per
+// second, so low on the chart a curve drawn through a point's centre still
+// lies about a tenth of a second from it.
 MeasuredPoint ReadChartPoint(double x, double y, double zeroRow, double pixelsPerSecond);
 
 struct FitDeviation {

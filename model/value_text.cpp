@@ -1,13 +1,12 @@
 #include "value_text.h"
 
+#include <charconv>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 
 namespace model {
 namespace {
 
-// Digits printed first: correctly rounded by glibc, they decide the
+// Digits printed first: correctly rounded by std::to_chars, they decide the
 // 15-digit rounding unless the ten digits after the 15th read exactly
 // 5000000000, when the value may sit on a true half.
 constexpr int kQuickDigits = 25;
@@ -19,15 +18,22 @@ constexpr int kExactDigits = 770;
 constexpr int kLowestFixedExponent = -4;
 
 // |value| printed with `precision` digits after the first; the digits go
-// to `digits`, the exponent of the first one is returned.
+// to `digits`, the exponent of the first one is returned. std::to_chars
+// writes "d.ddde-12" whatever the C locale says, always with the one byte
+// '.' as its point; a locale's point may be longer (Pashto's U+066B is two
+// bytes in UTF-8).
 int PrintDigits(double value, int precision, std::string& digits) {
   char buffer[kExactDigits + 32];
-  std::snprintf(buffer, sizeof buffer, "%.*e", precision, std::fabs(value));
-  const std::string_view text(buffer);
+  const std::to_chars_result printed = std::to_chars(
+      buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::scientific, precision);
+  const std::string_view text(buffer, static_cast<std::size_t>(printed.ptr - buffer));
   const std::size_t e = text.find('e');
   digits.assign(1, text[0]);
-  digits.append(text.substr(2, e - 2));
-  return std::atoi(buffer + e + 1);
+  if (e > 2) digits.append(text.substr(2, e - 2));
+  int exponent = 0;
+  const char* sign = buffer + e + 1;
+  std::from_chars(*sign == '+' ? sign + 1 : sign, printed.ptr, exponent);
+  return exponent;
 }
 
 // The decimal digits of |value| rounded half-up to `count` significant

@@ -15,7 +15,8 @@ inline constexpr int kValueTextDigits = 15;
 // while the decimal exponent lies in -4 .. 14, otherwise scientific:
 // mantissa, "E", a minus sign for negative exponents, no leading zeros
 // ("2,423E-12", "1E15"). Zero is "0"; NaN and infinities are "NAN", "INF",
-// "-INF". `separator` is put where the decimal point goes (UTF-8, any length).
+// "-INF". `separator` is put where the decimal point goes (UTF-8, any length);
+// the C locale plays no part.
 std::string ValueText(double value, std::string_view separator);
 
 }  // namespace model

@@ -13,7 +13,9 @@
 
 namespace overlay {
 
-inline constexpr int kBufferWidth = 685;  // the paint box's size
+// The paint box's size: the window gives the paint box this size, and the
+// buffer is made as large as the paint box.
+inline constexpr int kBufferWidth = 685;
 inline constexpr int kBufferHeight = 608;
 
 // The curve's pen colour, pure blue.

@@ -15,8 +15,8 @@ QString ComposeParabola(ChartBuffer& buffer, int position, const QString& separa
   static thread_local std::vector<model::CurvePoint> points;
   // Plain double gives the very points of the extended arithmetic at every
   // slider position (the model's tests walk all of them), and it is the
-  // cheaper walk: the x87 path costs up to three times as much on a busy
-  // machine, more than the whole rest of a redraw.
+  // cheaper walk: two products and one rounding per sample, four samples at
+  // a time, where the extended walk works each sample out on its own.
   model::CurvePoints(position, points, model::Arithmetic::Plain);
 
   buffer.RestoreChart();

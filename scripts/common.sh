@@ -7,10 +7,9 @@ RUN_PACKAGES=(cmake g++ make qt6-base-dev fonts-liberation)
 # Extra packages the tests and benchmarks need.
 TEST_PACKAGES=(ninja-build libgtest-dev libbenchmark-dev libxtst-dev libxdamage-dev xvfb xauth xdotool openbox
   x11-utils imagemagick tesseract-ocr debootstrap git dpkg-dev file lintian desktop-file-utils appstream
-  python3-pyatspi at-spi2-core dbus dbus-x11)
-# What the tests of the Windows program add: Wine, the C library's locale
-# sources, the resource tools.
-WINDOWS_TEST_PACKAGES=(wine locales icoutils binutils-mingw-w64-x86-64)
+  python3-pyatspi at-spi2-core dbus dbus-x11 locales)
+# What the tests of the Windows program add: Wine, the resource tools.
+WINDOWS_TEST_PACKAGES=(wine icoutils binutils-mingw-w64-x86-64)
 
 # Where the scripts keep their logs (apt's before the first build folder exists).
 GW_LOG_DIR=${GW_LOG_DIR:-build}

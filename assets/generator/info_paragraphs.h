@@ -12,9 +12,9 @@ namespace generator::info_paragraphs {
 
 using math::Box;
 
-// One unbreakable piece of a line: a word (with '|' marking where it may be
-// hyphenated) or a formula. `glued` pieces follow the one before without a
-// space ("N²," or "(Pulsar)").
+// One unbreakable piece of a line: a word (with info_text::kHyphenationPoint
+// marking where it may be hyphenated) or a formula. `glued` pieces follow
+// the one before without a space ("N²," or "(Pulsar)").
 struct Item {
   bool glued = false;
   bool isMath = false;

@@ -186,11 +186,12 @@ QImage DrawInfo() {
     // A line with a stacked fraction gets a taller slot; its ink sits in the
     // middle of the room the slot adds, so the text above and below keeps an
     // even distance. The first line of a column starts at the column's top.
+    const bool columnStart = i == 0 || int(i) == L::kLeftLines;
     double height = L::kLinePitch;
     double inkTop = top;
     if (tall) {
       height = std::max(L::kFormulaLineMin, ink + L::kFormulaClearance);
-      if (!(!left && int(i) == L::kLeftLines)) inkTop = top + std::round((height - L::kLineGap - ink) / 2);
+      if (!columnStart) inkTop = top + std::round((height - L::kLineGap - ink) / 2);
     }
     const double baseline = inkTop + ascent;
     if (!left) rightTop += height;

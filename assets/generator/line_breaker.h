@@ -12,7 +12,8 @@ namespace generator::line_breaker {
 
 // A word of the text, or a box that is never broken.
 struct Word {
-  QString text;           // '|' marks where the word may be hyphenated
+  // info_text::kHyphenationPoint marks where the word may be hyphenated.
+  QString text;
   bool glued = false;     // follows the word before without a space
   bool is_box = false;    // a box: `box_width` wide, no text
   double box_width = 0;
@@ -22,7 +23,7 @@ struct Word {
 // with its hyphen, or the rest of it.
 struct Piece {
   int word = 0;  // index into the words that were broken
-  QString text;  // as shown, without '|'; empty for a box
+  QString text;  // as shown, without hyphenation points; empty for a box
   double width = 0;
 };
 

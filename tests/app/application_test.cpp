@@ -8,8 +8,17 @@
 #include <QMessageBox>
 #include <QStyle>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
+#include <QWidget>
+
+#include <algorithm>
+#include <cstdio>
 #include <stdexcept>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
 
 #include "application.h"
 #include "assets.h"
@@ -58,6 +67,105 @@ TEST(ApplicationTest, ErrorInHandlerIsShownAndTheLoopCarriesOn) {
   EXPECT_EQ(shown_text, QStringLiteral("Division durch null im Handler"));
   EXPECT_EQ(shown_icon, QMessageBox::Critical);
   EXPECT_EQ(receiver.harmless, 1) << "the event after the failing one is handled";
+}
+
+// What the process writes to stderr while the capture lives.
+class StderrCapture {
+ public:
+  StderrCapture() : file_(std::tmpfile()) {
+    std::fflush(stderr);
+    saved_ = dup(2);
+    dup2(fileno(file_), 2);
+  }
+  ~StderrCapture() {
+    std::fflush(stderr);
+    dup2(saved_, 2);
+    close(saved_);
+    std::fclose(file_);
+  }
+  std::string Text() {
+    std::fflush(stderr);
+    std::string text;
+    std::rewind(file_);
+    for (int c; (c = std::fgetc(file_)) != EOF;) text += char(c);
+    return text;
+  }
+
+ private:
+  std::FILE* file_;
+  int saved_ = -1;
+};
+
+int Count(const std::string& text, const std::string& part) {
+  int count = 0;
+  for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
+  return count;
+}
+
+// Fails at every repaint while `failing` is set.
+class FailingPaint : public QWidget {
+ public:
+  bool failing = true;
+  int failures = 0;
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    if (!failing) return;
+    ++failures;
+    throw std::runtime_error("Zeichnen fehlgeschlagen");
+  }
+};
+
+std::vector<QMessageBox*> OpenErrorBoxes() {
+  std::vector<QMessageBox*> boxes;
+  for (QWidget* widget : QApplication::topLevelWidgets())
+    if (auto* box = qobject_cast<QMessageBox*>(widget);
+        box && box->isVisible() && box->objectName() == QStringLiteral("ErrorMessage"))
+      boxes.push_back(box);
+  return boxes;
+}
+
+// A handler fails and its box runs the event loop; a window under the box
+// repaints again and again, and its paint handler fails every time. Those
+// errors must not open boxes of their own.
+TEST(ApplicationTest, ErrorsWhileTheBoxIsOpenGoToStderr) {
+  constexpr int kRepaintsUnderTheBox = 5;
+  Receiver receiver;
+  FailingPaint widget;
+  widget.failing = false;
+  widget.resize(200, 100);
+  widget.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&widget));
+  widget.failing = true;
+
+  std::size_t most_boxes = 0;
+  int ticks = 0;
+  QTimer ticker;
+  ticker.setInterval(10);
+  QObject::connect(&ticker, &QTimer::timeout, [&] {
+    const std::vector<QMessageBox*> boxes = OpenErrorBoxes();
+    most_boxes = std::max(most_boxes, boxes.size());
+    if (boxes.empty()) return;
+    if (++ticks <= kRepaintsUnderTheBox) {
+      widget.update();
+      return;
+    }
+    widget.failing = false;
+    for (QMessageBox* box : boxes) box->accept();
+  });
+  StderrCapture stderr_capture;
+  ticker.start();
+  QCoreApplication::postEvent(&receiver, new QEvent(kFailing));
+  QCoreApplication::sendPostedEvents(&receiver);
+  ticker.stop();
+  const std::string written = stderr_capture.Text();
+  widget.hide();
+
+  EXPECT_EQ(most_boxes, 1u);
+  EXPECT_TRUE(OpenErrorBoxes().empty());
+  EXPECT_GE(widget.failures, kRepaintsUnderTheBox) << "the window repainted under the box";
+  EXPECT_EQ(Count(written, "Zeichnen fehlgeschlagen"), widget.failures) << written;
+  EXPECT_EQ(Count(written, "Division durch null"), 0) << "the first error went to the box";
 }
 
 TEST(ApplicationTest, ClassicLook) {

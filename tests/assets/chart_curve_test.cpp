@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <vector>
 
+#include "chart_geometry.h"
 #include "curve_model.h"
 #include "pictures.h"
 
@@ -64,6 +65,18 @@ constexpr Span kSpans[] = {
     {2008, 2010, 0.2, 0.5, 0.3, 0.4},
     {2011, 2013.45, -0.5, 0.5, -0.5, 0.5},
 };
+
+// The generator draws the printed prediction from its coefficient: it must
+// be the overlay's parabola at the literature value, in rows per squared
+// column of the curve's frame (9 px per second, 44/3 px per year), to the
+// five digits it is written with.
+TEST(PrintedCurve, CoefficientIsTheModelsParabolaAtTheLiteratureValue) {
+  const double perYear = double(model::kPixelsPerYear);
+  const double rowsPerSquaredColumn = double(model::kPixelsPerSecond) *
+                                      model::Shift(model::kLiteraturePosition, 1.0) /
+                                      (perYear * perYear);
+  EXPECT_NEAR(chart_geometry::kParabolaA, rowsPerSquaredColumn, 5e-8);
+}
 
 TEST(PrintedCurve, FollowsTheParabolaWithinTheOffsetOfEachSpan) {
   for (const Span& span : kSpans) {

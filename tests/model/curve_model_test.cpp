@@ -142,4 +142,24 @@ TEST(CurveModel, AnyIntStaysWithinBounds) {
   }
 }
 
+// The plain walk converts rows to int four at a time without a clamp. Even
+// the extreme int positions keep the rows far inside int (about 5.5e8 rows
+// off the zero line at the last sample), so it gives the very points of the
+// extended walk, which saturates; a row past int would come out of the
+// vector conversion as INT_MIN instead.
+TEST(CurveModel, PlainWalkNeedsNoClampAtAnyInt) {
+  for (int p : {INT_MIN, INT_MIN + 1, -1'000'000, 1'000'000, INT_MAX - 1, INT_MAX}) {
+    const auto extended = CurvePoints(p, Arithmetic::Extended);
+    const auto plain = CurvePoints(p, Arithmetic::Plain);
+    ASSERT_EQ(plain.size(), extended.size()) << "p=" << p;
+    for (std::size_t i = 0; i < plain.size(); ++i) {
+      ASSERT_EQ(plain[i].point(), extended[i].point()) << "p=" << p << " i=" << i;
+      ASSERT_EQ(plain[i].sample, extended[i].sample) << "p=" << p << " i=" << i;
+    }
+  }
+  // The rows do get that far from the zero line at both ends of int.
+  EXPECT_GT(CurvePoints(INT_MAX, Arithmetic::Plain).back().y, 500'000'000);
+  EXPECT_LT(CurvePoints(INT_MIN, Arithmetic::Plain).back().y, -500'000'000);
+}
+
 }  // namespace

@@ -4,22 +4,14 @@
 
 #include <vector>
 
-#include "chart_geometry.h"
+#include "chart_points.h"
 #include "curve_model.h"
 #include "fit_deviation.h"
 
 namespace {
 
-std::vector<model::MeasuredPoint> ChartPoints() {
-  std::vector<model::MeasuredPoint> points;
-  for (const auto& centre : chart_geometry::kPoints)
-    points.push_back(model::ReadChartPoint(centre.x, centre.y, chart_geometry::kZeroRow,
-                                           chart_geometry::kShiftAxisPitch));
-  return points;
-}
-
 const std::vector<model::MeasuredPoint>& Points() {
-  static const std::vector<model::MeasuredPoint> points = ChartPoints();
+  static const std::vector<model::MeasuredPoint> points = model::ChartMeasuredPoints();
   return points;
 }
 

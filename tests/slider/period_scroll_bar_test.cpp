@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QScreen>
 #include <QScrollArea>
 #include <QSignalSpy>
 #include <QSpontaneKeyEvent>
@@ -21,6 +22,7 @@
 #include <set>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -381,6 +383,89 @@ TEST_F(SliderTest, PressedArrowSinksByOnePixel) {
   QTest::mouseRelease(bar_, Qt::LeftButton, Qt::NoModifier, left.center());
   EXPECT_EQ(Glyph(pressed, left, ink),
             (std::vector<GlyphRow>{{4, 9, 1}, {5, 8, 2}, {6, 7, 3}, {7, 8, 2}, {8, 9, 1}}));
+}
+
+// --- What the screen shows ---------------------------------------------------
+
+// The bar as the panel's backing store holds it, which is what the screen
+// shows: a repaint the bar skipped leaves the old picture there, where
+// grab() would paint the bar afresh.
+QImage Shown(QWidget& window, const QWidget& bar) {
+  const QPoint at = bar.mapTo(&window, QPoint(0, 0));
+  return window.screen()
+      ->grabWindow(window.winId(), at.x(), at.y(), bar.width(), bar.height())
+      .toImage()
+      .convertToFormat(QImage::Format_RGB32);
+}
+
+// The first and last column of the thumb in `image`: on the bar's bottom
+// row, between the arrow buttons, the run in the colour of a raised
+// button's bottom edge, taken from an arrow button (the track there is a
+// pattern of two light colours).
+std::pair<int, int> ThumbColumns(const QImage& image, const QRect& leftArrow,
+                                 const QRect& rightArrow) {
+  const int row = image.height() - 1;
+  const QRgb edge = image.pixel(leftArrow.center().x(), row);
+  int first = -1, last = -1;
+  for (int x = leftArrow.right() + 1; x < rightArrow.left(); ++x) {
+    if (image.pixel(x, row) != edge) continue;
+    if (first < 0) first = x;
+    last = x;
+  }
+  return {first, last};
+}
+
+struct KeyRun {
+  const char* name;
+  Qt::Key key;
+  int presses;
+  int end;  // the position after the last press
+};
+
+// Runs of one key, from the minimum to the maximum and back, that pass
+// positions where the thumb stays on its pixel, positions where it moves on,
+// and both ends. After every single press the screen must show the bar as it
+// now is: the thumb where the style puts it for the position, and the arrow
+// buttons as a fresh paint draws them there.
+TEST_F(SliderTest, ScreenShowsTheBarAsItIsAfterEveryKey) {
+  const std::vector<KeyRun> runs = {
+      {"RightLeavingTheMinimum", Qt::Key_Right, 1, kMinimum + 1},
+      {"RightUntilTheThumbHasMovedTwice", Qt::Key_Right, 45, kMinimum + 46},
+      {"PageDown", Qt::Key_PageDown, 4, kMinimum + 86},
+      {"End", Qt::Key_End, 1, kMaximum},
+      {"LeftLeavingTheMaximum", Qt::Key_Left, 1, kMaximum - 1},
+      {"RightBackToTheMaximum", Qt::Key_Right, 1, kMaximum},
+      {"PageUp", Qt::Key_PageUp, 3, kMaximum - 30},
+      {"Home", Qt::Key_Home, 1, kMinimum},
+      {"PageDownLeavingTheMinimum", Qt::Key_PageDown, 1, kMinimum + 10},
+      {"LeftBackToTheMinimum", Qt::Key_Left, 10, kMinimum},
+  };
+  StartAt(kMinimum);
+  QCoreApplication::processEvents();
+  const QRect left = bar_->SubControl(QStyle::SC_ScrollBarSubLine);
+  const QRect right = bar_->SubControl(QStyle::SC_ScrollBarAddLine);
+  std::set<int> thumbLefts;
+  for (const KeyRun& run : runs) {
+    for (int press = 1; press <= run.presses; ++press) {
+      SCOPED_TRACE(std::string(run.name) + ", press " + std::to_string(press));
+      QTest::keyClick(bar_, run.key);
+      QCoreApplication::processEvents();
+      const QImage shown = Shown(panel_, *bar_);
+      const QRect thumb = bar_->SubControl(QStyle::SC_ScrollBarSlider);
+      EXPECT_EQ(ThumbColumns(shown, left, right),
+                std::make_pair(thumb.left(), thumb.right()))
+          << "at position " << bar_->value();
+      const QImage fresh = bar_->grab().toImage().convertToFormat(QImage::Format_RGB32);
+      EXPECT_TRUE(shown.copy(left) == fresh.copy(left)) << "left arrow at " << bar_->value();
+      EXPECT_TRUE(shown.copy(right) == fresh.copy(right)) << "right arrow at " << bar_->value();
+      // And everything else on the bar.
+      ASSERT_TRUE(shown == fresh) << "at position " << bar_->value();
+      thumbLefts.insert(thumb.left());
+    }
+    EXPECT_EQ(bar_->value(), run.end) << run.name;
+  }
+  // The runs took the thumb over several pixels, not only to the ends.
+  EXPECT_GE(thumbLefts.size(), 6u);
 }
 
 // --- Wheel -------------------------------------------------------------------
