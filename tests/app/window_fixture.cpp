@@ -1,8 +1,12 @@
 #include "window_fixture.h"
 
 #include <QCoreApplication>
+#include <QPainter>
 #include <QScreen>
 #include <QTest>
+#include <algorithm>
+#include <cmath>
+#include <vector>
 
 #include "assets.h"
 #include "controls.h"
@@ -65,6 +69,54 @@ QImage WindowTest::ShownChart() const {
   return Shown(QRect(at, form_->PaintBox1->size()));
 }
 
+QImage WindowTest::ExpectedChartView(int position) {
+  QImage picture = QImage(QString::fromLatin1(assets::kChartPicture))
+                       .convertToFormat(QImage::Format_RGB32);
+  QPainter painter(&picture);
+  painter.drawImage(QPoint(0, 0), ExpectedChart(position));
+  return picture;
+}
+
+namespace {
+
+// The device pixels [first, end) whose centres lie in logical [from, to), at `ratio`.
+std::pair<int, int> DeviceSpan(int from, int to, double ratio) {
+  return {int(std::ceil(from * ratio - 0.5)), int(std::ceil(to * ratio - 0.5))};
+}
+
+}  // namespace
+
+WindowTest::DeviceMismatch WindowTest::CompareShownDevicePixels(const QImage& picture, QPoint at,
+                                                                const QRect& area) const {
+  // The whole window as the screen holds it (on the offscreen platform: the
+  // backing store), in device pixels.
+  const QPixmap shot = form_->screen()->grabWindow(form_->winId());
+  const QImage screen = shot.toImage().convertToFormat(QImage::Format_RGB32);
+  const double ratio = shot.devicePixelRatio();
+  const QImage wanted = picture.convertToFormat(QImage::Format_RGB32);
+  const QRect read = area & QRect(at, wanted.size());
+  DeviceMismatch result;
+  if (read.isEmpty()) return result;
+  auto [left, right] = DeviceSpan(read.left(), read.right() + 1, ratio);
+  auto [top, bottom] = DeviceSpan(read.top(), read.bottom() + 1, ratio);
+  right = std::min(right, screen.width());
+  bottom = std::min(bottom, screen.height());
+  std::vector<int> columns;  // the picture column under each device column
+  for (int dx = left; dx < right; ++dx)
+    columns.push_back(int(std::floor((dx + 0.5) / ratio)) - at.x());
+  for (int dy = top; dy < bottom; ++dy) {
+    const int row = int(std::floor((dy + 0.5) / ratio)) - at.y();
+    const auto* seen = reinterpret_cast<const QRgb*>(screen.constScanLine(dy));
+    const auto* want = reinterpret_cast<const QRgb*>(wanted.constScanLine(row));
+    for (int dx = left; dx < right; ++dx) {
+      const int column = columns[std::size_t(dx - left)];
+      const QRgb s = seen[dx] & 0xFFFFFFu, w = want[column] & 0xFFFFFFu;
+      if (s == w) continue;
+      if (result.count++ == 0) result = {1, QPoint(dx, dy), QPoint(column, row), s, w};
+    }
+  }
+  return result;
+}
 
 QWidget* WindowTest::Control(const char* name) const {
   auto* widget = form_->findChild<QWidget*>(QString::fromLatin1(name));
