@@ -14,7 +14,6 @@
 #include "curve_region.h"
 #include "curve_model.h"
 #include "decimal_separator.h"
-#include "device_pixel_region.h"
 #include "form_widgets.h"
 #include "period_scroll_bar.h"
 #include "plot_parabola.h"
@@ -180,9 +179,7 @@ void TForm1::PlotParabola() {
   if (first)
     PaintBox1->repaint();
   else
-    PaintBox1->repaint(WithWholeDevicePixels(ChangedRegion(*ChartBuffer),
-                                             PaintBox1->mapTo(PaintBox1->window(), QPoint(0, 0)),
-                                             PaintBox1->devicePixelRatioF()));
+    PaintBox1->RepaintChanged(ChangedRegion(*ChartBuffer));
   ++redraw_count_;
 }
 
