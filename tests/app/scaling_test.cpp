@@ -94,4 +94,24 @@ TEST_F(ScalingTest, SingleStepsLeaveNoTrace) {
   EXPECT_EQ(form_->ScrollBar1->value(), model::kMinPosition + 200);
 }
 
+// Going to the information page and back repaints the whole chart, also
+// the device pixels on the paint box's edges that show the chart beside it.
+TEST_F(ScalingTest, ChartComesBackWholeAfterTheInformationPage) {
+  Build();
+  ShowNormal(QSize(1100, 760));
+  QTest::mouseClick(form_->Button4, Qt::LeftButton);
+  form_->ScrollBar1->setValue(2423);
+  QTest::mouseClick(form_->Button2, Qt::LeftButton);
+  Settle();
+  QTest::mouseClick(form_->Button4, Qt::LeftButton);
+  Settle();
+  const QPoint chart_at = form_->Image1->mapTo(form_.get(), QPoint(0, 0));
+  const DeviceMismatch wrong = CompareShownDevicePixels(
+      ExpectedChartView(2423), chart_at, QRect(chart_at, form_->Image1->size()));
+  EXPECT_EQ(wrong.count, 0) << "device pixel " << wrong.first.x() << "," << wrong.first.y()
+                            << " shows " << std::hex << wrong.seen << " instead of "
+                            << wrong.wanted << std::dec << " of chart pixel "
+                            << wrong.in_picture.x() << "," << wrong.in_picture.y();
+}
+
 }  // namespace
