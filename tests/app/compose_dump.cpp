@@ -2,17 +2,40 @@
 // against. `compose_dump <position> <file>` writes the composed chart with
 // the curve of that slider position; `compose_dump info <file>` and
 // `compose_dump chart <file>` write the pictures as the window carries them.
+// A device-pixel ratio after the file writes the picture as a screen at that
+// ratio shows it, its corner on a whole device pixel: each device pixel the
+// picture pixel under its centre.
 #include <QGuiApplication>
 #include <QImage>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
 #include "assets.h"
 #include "fixtures.h"
 
+namespace {
+
+// The device pixels whose centres lie on `size` picture pixels.
+int DeviceSize(int size, double ratio) { return int(std::ceil(size * ratio - 0.5)); }
+
+QImage OnDevicePixels(const QImage& picture, double ratio) {
+  const QImage source = picture.convertToFormat(QImage::Format_RGB32);
+  QImage out(DeviceSize(source.width(), ratio), DeviceSize(source.height(), ratio),
+             QImage::Format_RGB32);
+  for (int y = 0; y < out.height(); ++y)
+    for (int x = 0; x < out.width(); ++x)
+      out.setPixel(x, y, source.pixel(int(std::floor((x + 0.5) / ratio)),
+                                      int(std::floor((y + 0.5) / ratio))));
+  return out;
+}
+
+}  // namespace
+
 int main(int argc, char* argv[]) {
-  if (argc != 3) {
-    std::fprintf(stderr, "usage: %s <position|info|chart> <file.png>\n", argv[0]);
+  if (argc != 3 && argc != 4) {
+    std::fprintf(stderr, "usage: %s <position|info|chart> <file.png> [device-pixel ratio]\n",
+                 argv[0]);
     return 2;
   }
   assets::InitResources();
@@ -31,6 +54,14 @@ int main(int argc, char* argv[]) {
     }
     out = overlay_test::FreshComposition(QImage(QString::fromLatin1(assets::kChartPicture)),
                                          position);
+  }
+  if (argc == 4) {
+    const double ratio = std::atof(argv[3]);
+    if (!(ratio > 0)) {
+      std::fprintf(stderr, "not a ratio: %s\n", argv[3]);
+      return 2;
+    }
+    out = OnDevicePixels(out, ratio);
   }
   if (out.isNull() || !out.convertToFormat(QImage::Format_RGB888).save(QString::fromLocal8Bit(argv[2]), "PNG")) {
     std::fprintf(stderr, "cannot write %s\n", argv[2]);
