@@ -1,12 +1,15 @@
 // Test helper: writes the pictures the end-to-end test compares the screen
 // against. `compose_dump <position> <file>` writes the composed chart with
 // the curve of that slider position; `compose_dump info <file>` and
-// `compose_dump chart <file>` write the pictures as the window carries them.
+// `compose_dump chart <file>` write the pictures as the window carries them;
+// `compose_dump view:<position> <file>` the chart as the chart view shows it,
+// the composition over its top-left part.
 // A device-pixel ratio after the file writes the picture as a screen at that
 // ratio shows it, its corner on a whole device pixel: each device pixel the
 // picture pixel under its centre.
 #include <QGuiApplication>
 #include <QImage>
+#include <QPainter>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -34,7 +37,7 @@ QImage OnDevicePixels(const QImage& picture, double ratio) {
 
 int main(int argc, char* argv[]) {
   if (argc != 3 && argc != 4) {
-    std::fprintf(stderr, "usage: %s <position|info|chart> <file.png> [device-pixel ratio]\n",
+    std::fprintf(stderr, "usage: %s <position|view:position|info|chart> <file.png> [device-pixel ratio]\n",
                  argv[0]);
     return 2;
   }
@@ -46,14 +49,20 @@ int main(int argc, char* argv[]) {
   } else if (what == QLatin1String("chart")) {
     out = QImage(QString::fromLatin1(assets::kChartPicture));
   } else {
+    const bool view = what.startsWith(QLatin1String("view:"));
     bool ok = false;
-    const int position = what.toInt(&ok);
+    const int position = what.mid(view ? 5 : 0).toInt(&ok);
     if (!ok) {
       std::fprintf(stderr, "not a position: %s\n", argv[1]);
       return 2;
     }
-    out = overlay_test::FreshComposition(QImage(QString::fromLatin1(assets::kChartPicture)),
-                                         position);
+    const QImage chart(QString::fromLatin1(assets::kChartPicture));
+    out = overlay_test::FreshComposition(chart, position);
+    if (view) {
+      QImage shown = chart.convertToFormat(QImage::Format_RGB32);
+      QPainter(&shown).drawImage(QPoint(0, 0), out);
+      out = shown;
+    }
   }
   if (argc == 4) {
     const double ratio = std::atof(argv[3]);

@@ -1,5 +1,6 @@
 #include "window_fixture.h"
 
+#include <QBackingStore>
 #include <QCoreApplication>
 #include <QPainter>
 #include <QScreen>
@@ -88,19 +89,28 @@ std::pair<int, int> DeviceSpan(int from, int to, double ratio) {
 
 WindowTest::DeviceMismatch WindowTest::CompareShownDevicePixels(const QImage& picture, QPoint at,
                                                                 const QRect& area) const {
-  // The whole window as the screen holds it (on the offscreen platform: the
-  // backing store), in device pixels.
-  const QPixmap shot = form_->screen()->grabWindow(form_->winId());
-  const QImage screen = shot.toImage().convertToFormat(QImage::Format_RGB32);
-  const double ratio = shot.devicePixelRatio();
+  // The whole window as the screen shows it, in device pixels: on the
+  // offscreen platform that is the backing store itself. (Its grabWindow()
+  // cuts a scaled window to its logical size in device pixels, so it would
+  // show only part of the window.)
+  QPaintDevice* store = form_->backingStore()->paintDevice();
+  if (store->devType() != QInternal::Image) {
+    ADD_FAILURE() << "the backing store is not a picture";
+    return {};
+  }
+  const QImage screen = static_cast<QImage*>(store)->convertToFormat(QImage::Format_RGB32);
+  const double ratio = screen.devicePixelRatio();
   const QImage wanted = picture.convertToFormat(QImage::Format_RGB32);
   const QRect read = area & QRect(at, wanted.size());
   DeviceMismatch result;
   if (read.isEmpty()) return result;
   auto [left, right] = DeviceSpan(read.left(), read.right() + 1, ratio);
   auto [top, bottom] = DeviceSpan(read.top(), read.bottom() + 1, ratio);
-  right = std::min(right, screen.width());
-  bottom = std::min(bottom, screen.height());
+  if (right > screen.width() || bottom > screen.height()) {
+    ADD_FAILURE() << "the screen holds " << screen.width() << "x" << screen.height()
+                  << " device pixels, too few for the area read";
+    return {};
+  }
   std::vector<int> columns;  // the picture column under each device column
   for (int dx = left; dx < right; ++dx)
     columns.push_back(int(std::floor((dx + 0.5) / ratio)) - at.x());

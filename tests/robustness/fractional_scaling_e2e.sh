@@ -2,7 +2,8 @@
 # At a fractional scale (Qt scaling the whole window by 1.25, 1.5 ...) many
 # single steps of the slider each repaint small pieces around the old and
 # the new curve. Afterwards the screen must show exactly the current curve
-# over the chart, every device pixel of it: no piece of an earlier curve.
+# over the chart, every device pixel of the chart: no piece of an earlier
+# curve, and the chart beside the paint box's edges as it is.
 # Usage: fractional_scaling_e2e.sh <program> <compose_dump> <scale> [steps]
 set -u
 program=$1
@@ -20,12 +21,12 @@ dev() { awk -v v="$1" -v s="$scale" 'BEGIN { printf "%d\n", v * s + 0.5 }'; }
 # The screen made larger by the same factor, as a user's would be.
 xs_start "$(dev 1280)" "$(dev 1024)"
 final=$((1003 + steps))
-"$compose" 1003 "$XS_DIR/first.png" "$scale" || xs_fail "cannot compose 1003"
-"$compose" "$final" "$XS_DIR/final.png" "$scale" || xs_fail "cannot compose $final"
+"$compose" view:1003 "$XS_DIR/first.png" "$scale" || xs_fail "cannot compose 1003"
+"$compose" view:$final "$XS_DIR/final.png" "$scale" || xs_fail "cannot compose $final"
 
 xs_launch QT_SCALE_FACTOR="$scale" LC_ALL=de_DE.UTF-8 LANG= LC_NUMERIC= "$program"
-# The paint box's corner, at (8, 8) of the window, on a whole device pixel
-# at the scales this test runs at.
+# The chart's corner, at (8, 8) of the window, on a whole device pixel at the
+# scales this test runs at.
 chart_x=$((XS_X + $(dev 8)))
 chart_y=$((XS_Y + $(dev 8)))
 
