@@ -45,4 +45,17 @@ if ! xs_wait_region "$chart_x" "$chart_y" "$XS_DIR/final.png" 20; then
     -compose Difference -composite -threshold 0 -colorspace Gray -format '%[fx:int(mean*w*h+0.5)]' info:)
   xs_fail "after $steps single steps at scale $scale the screen is not the curve of $final alone: $XS_LAST_DIFF device pixels differ ($stray in the difference picture)"
 fi
-echo "PASS: $steps single steps at scale $scale leave only the curve of $final"
+
+# To the information page ("Info") and back: the whole chart is repainted,
+# also the device column or row beside the paint box's edges.
+xdotool mousemove $((XS_X + $(dev $((704 + 30 + 37))))) $((XS_Y + $(dev $((8 + 24 + 12))))) click 1
+# The page is up once its panel colour covers the chart's corner.
+for _ in $(seq 100); do
+  xs_shot "$XS_DIR/page.png"
+  [ "$(xs_pixel "$XS_DIR/page.png" $((XS_X + $(dev 14))) $((XS_Y + $(dev 14))))" = 65,65,65 ] && break
+  sleep 0.05
+done
+xdotool mousemove $((XS_X + $(dev $((8 + 432 + 76))))) $((XS_Y + $(dev $((8 + 632 + 12))))) click 1
+xs_wait_region "$chart_x" "$chart_y" "$XS_DIR/final.png" 10 ||
+  xs_fail "back from the information page at scale $scale the chart view is not the curve of $final ($XS_LAST_DIFF device pixels differ)"
+echo "PASS: $steps single steps at scale $scale leave only the curve of $final, also after the information page"
