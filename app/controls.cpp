@@ -3,6 +3,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+#include "device_pixel_region.h"
 #include "picture_painting.h"
 
 PictureBox::PictureBox(const QImage& picture, QWidget* parent)
@@ -15,11 +16,21 @@ void PictureBox::paintEvent(QPaintEvent* event) {
 
 PaintBox::PaintBox(QWidget* parent) : QWidget(parent) {}
 
-void PaintBox::SetPicture(const QImage* picture) {
-  picture_ = picture;
-  // A picture covers the whole box (it is the box's size), so what lies
-  // beneath need not be painted first.
-  setAttribute(Qt::WA_OpaquePaintEvent, picture_ != nullptr && picture_->size() == size());
+void PaintBox::SetPicture(const QImage* picture) { picture_ = picture; }
+
+void PaintBox::RepaintChanged(const QRegion& changed) {
+  const QRegion region = WithWholeDevicePixels(changed, mapTo(window(), QPoint(0, 0)),
+                                               devicePixelRatioF());
+  // A picture of the box's size covers it, so what lies beneath need not be
+  // painted first: it is on the screen already. Only here, though. When
+  // the box's right or bottom edge falls on a device pixel's centre, Qt
+  // counts that device column or row to the box, yet it shows the chart
+  // beside it, which only a repaint of what lies beneath puts there (after
+  // uncovering, for one).
+  const bool covers = picture_ != nullptr && picture_->size() == size();
+  setAttribute(Qt::WA_OpaquePaintEvent, covers);
+  repaint(region);
+  setAttribute(Qt::WA_OpaquePaintEvent, false);
 }
 
 void PaintBox::paintEvent(QPaintEvent* event) {

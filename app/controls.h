@@ -48,6 +48,10 @@ class PaintBox : public QWidget {
   // `picture` must outlive the paint box; nullptr shows nothing again.
   void SetPicture(const QImage* picture);
   const QImage* shown_picture() const { return picture_; }
+  // Puts the picture's pixels in `changed` on the screen at once, every
+  // device pixel that shows one of them (device_pixel_region.h). Only the
+  // picture changed, so what lies beneath is not painted again.
+  void RepaintChanged(const QRegion& changed);
 
  protected:
   void paintEvent(QPaintEvent* event) override;

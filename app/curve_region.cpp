@@ -21,6 +21,7 @@ QRegion ChangedRegion(const overlay::ChartBuffer& buffer) {
     if (rows.empty()) {
       if (!pending.isEmpty()) region += pending;
       pending = QRect();
+      changed = 0;
       continue;
     }
     const QRect column(x, rows.top, 1, rows.bottom - rows.top + 1);

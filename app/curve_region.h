@@ -11,9 +11,11 @@ class ChartBuffer;
 
 // The region holding every pixel in which `buffer` may differ from how it
 // was just before its last restore (see ChartBuffer::ChangedRows), as a few
-// rectangles: the rows of neighbouring columns are joined into one rectangle
-// as long as that adds at most kMergeSlack pixels that did not change. The
-// whole buffer right after a new chart was copied in.
+// rectangles. Going left to right, the rows of each column join the
+// rectangle of the columns before as long as it then holds at most
+// kMergeSlack pixels that did not change; otherwise they start a rectangle
+// of their own. A column without change ends the rectangle, and the next
+// one starts afresh. The whole buffer right after a new chart was copied in.
 QRegion ChangedRegion(const overlay::ChartBuffer& buffer);
 
 // Each rectangle is one more piece to paint and to send to the X server,

@@ -12,5 +12,6 @@ class QPainter;
 // centre, by this one rule for every picture: Qt's own scaled image drawing
 // places the picture by different roundings depending on the release and on
 // the shape of the clip, so the chart and the curve over it could land on
-// different screen pixels.
+// different screen pixels. Device pixels that Qt repaints beyond the
+// region's edges are painted by the same rule, as far as the picture reaches.
 void PaintPicture(QPainter& painter, const QImage& picture, const QRegion& region);

@@ -183,7 +183,7 @@ void TForm1::PlotParabola() {
   if (first)
     PaintBox1->repaint();
   else
-    PaintBox1->repaint(ChangedRegion(*ChartBuffer));
+    PaintBox1->RepaintChanged(ChangedRegion(*ChartBuffer));
   ++redraw_count_;
 }
 

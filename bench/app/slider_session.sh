@@ -1,18 +1,33 @@
 # Shared start of the real-window benchmarks, sourced after x_session.sh: a
 # private X server, the expected pictures at both ends of the slider, and
 # the program with its chart view open at 1003 and the keyboard on the
-# slider. Sets app_pid.
+# slider. Sets app_pid and chart_at, the chart's corner in the window in
+# device pixels. GW_SCALE runs the program under Qt's scaling by that
+# factor (the screen enlarged by it); the pictures are then the device
+# pixels the screen must show.
 # bench_start_at_slider <program> <compose_dump>
+bench_scale=${GW_SCALE:-1}
+
+# Logical pixels to device pixels at bench_scale.
+bench_dev() { awk -v v="$1" -v s="$bench_scale" 'BEGIN { printf "%d\n", v * s + 0.5 }'; }
+
 bench_start_at_slider() {
   local program=$1 compose=$2
-  xs_start 1280 1024
-  "$compose" 4003 "$XS_DIR/4003.png" || xs_fail "cannot compose 4003"
-  "$compose" 1003 "$XS_DIR/1003.png" || xs_fail "cannot compose 1003"
-  xs_launch "$program"
+  xs_start "$(bench_dev 1280)" "$(bench_dev 1024)"
+  "$compose" 4003 "$XS_DIR/4003.png" "$bench_scale" || xs_fail "cannot compose 4003"
+  "$compose" 1003 "$XS_DIR/1003.png" "$bench_scale" || xs_fail "cannot compose 1003"
+  if [ "$bench_scale" = 1 ]; then
+    xs_launch "$program"
+  else
+    xs_launch QT_SCALE_FACTOR="$bench_scale" "$program"
+  fi
   app_pid=$XS_APP_PID
-  xdotool mousemove $((XS_X + 8 + 432 + 76)) $((XS_Y + 8 + 632 + 12)) click 1
-  xs_wait_region $((XS_X + 8)) $((XS_Y + 8)) "$XS_DIR/1003.png" 5 || xs_fail "chart view did not open"
-  xdotool mousemove 1270 1010   # the pointer off the slider
+  chart_at=$(bench_dev 8)
+  xdotool mousemove $((XS_X + $(bench_dev $((8 + 432 + 76))))) \
+    $((XS_Y + $(bench_dev $((8 + 632 + 12))))) click 1
+  xs_wait_region $((XS_X + chart_at)) $((XS_Y + chart_at)) "$XS_DIR/1003.png" 5 ||
+    xs_fail "chart view did not open"
+  xdotool mousemove $(($(bench_dev 1280) - 10)) $(($(bench_dev 1024) - 14))  # the pointer off the slider
   xdotool key Tab Tab Tab       # Button2, Button3, the slider
   sleep 0.2
 }

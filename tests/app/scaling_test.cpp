@@ -4,10 +4,12 @@
 #include <QPushButton>
 #include <QTest>
 #include <cmath>
+#include <vector>
 
 #include "assets.h"
 
 #include "controls.h"
+#include "curve_model.h"
 #include "period_scroll_bar.h"
 #include "window_fixture.h"
 
@@ -57,6 +59,59 @@ TEST_F(ScalingTest, CurveStaysOnTheChartPicture) {
     EXPECT_EQ(wrong, 0);
     EXPECT_GT(blue, 500) << "the curve is on screen";
   }
+}
+
+// Single steps repaint small pieces around the old and the new curve; at a
+// fractional ratio each piece's edges fall inside device pixels. After every
+// step the screen, all its device pixels over the chart, shows the current
+// curve and nothing of the earlier ones.
+TEST_F(ScalingTest, SingleStepsLeaveNoTrace) {
+  Build();
+  ShowNormal(QSize(1100, 760));
+  QTest::mouseClick(form_->Button4, Qt::LeftButton);
+  form_->ScrollBar1->setFocus();
+  QTest::keyClick(form_->ScrollBar1, Qt::Key_Home);
+  const QPoint chart_at = form_->Image1->mapTo(form_.get(), QPoint(0, 0));
+  const QRect chart_area(chart_at, form_->Image1->size());
+  // Up the slider and back down part of the way, so that every piece of the
+  // chart the curve passes is repainted many times over.
+  std::vector<Qt::Key> keys(300, Qt::Key_Right);
+  keys.insert(keys.end(), 100, Qt::Key_Left);
+  int redraws = form_->redraw_count();
+  for (std::size_t step = 0; step < keys.size(); ++step) {
+    QTest::keyClick(form_->ScrollBar1, keys[step]);
+    Settle();
+    ASSERT_EQ(form_->redraw_count(), ++redraws) << "step " << step;
+    const int position = form_->ScrollBar1->value();
+    const DeviceMismatch wrong =
+        CompareShownDevicePixels(ExpectedChartView(position), chart_at, chart_area);
+    ASSERT_EQ(wrong.count, 0) << "step " << step << " (position " << position << "): device pixel "
+                              << wrong.first.x() << "," << wrong.first.y() << " shows " << std::hex
+                              << wrong.seen << " instead of " << wrong.wanted << std::dec
+                              << " of chart pixel " << wrong.in_picture.x() << ","
+                              << wrong.in_picture.y();
+  }
+  EXPECT_EQ(form_->ScrollBar1->value(), model::kMinPosition + 200);
+}
+
+// Going to the information page and back repaints the whole chart, also
+// the device pixels on the paint box's edges that show the chart beside it.
+TEST_F(ScalingTest, ChartComesBackWholeAfterTheInformationPage) {
+  Build();
+  ShowNormal(QSize(1100, 760));
+  QTest::mouseClick(form_->Button4, Qt::LeftButton);
+  form_->ScrollBar1->setValue(2423);
+  QTest::mouseClick(form_->Button2, Qt::LeftButton);
+  Settle();
+  QTest::mouseClick(form_->Button4, Qt::LeftButton);
+  Settle();
+  const QPoint chart_at = form_->Image1->mapTo(form_.get(), QPoint(0, 0));
+  const DeviceMismatch wrong = CompareShownDevicePixels(
+      ExpectedChartView(2423), chart_at, QRect(chart_at, form_->Image1->size()));
+  EXPECT_EQ(wrong.count, 0) << "device pixel " << wrong.first.x() << "," << wrong.first.y()
+                            << " shows " << std::hex << wrong.seen << " instead of "
+                            << wrong.wanted << std::dec << " of chart pixel "
+                            << wrong.in_picture.x() << "," << wrong.in_picture.y();
 }
 
 }  // namespace

@@ -1,8 +1,13 @@
 #include "window_fixture.h"
 
+#include <QBackingStore>
 #include <QCoreApplication>
+#include <QPainter>
 #include <QScreen>
 #include <QTest>
+#include <algorithm>
+#include <cmath>
+#include <vector>
 
 #include "assets.h"
 #include "controls.h"
@@ -65,6 +70,63 @@ QImage WindowTest::ShownChart() const {
   return Shown(QRect(at, form_->PaintBox1->size()));
 }
 
+QImage WindowTest::ExpectedChartView(int position) {
+  QImage picture = QImage(QString::fromLatin1(assets::kChartPicture))
+                       .convertToFormat(QImage::Format_RGB32);
+  QPainter painter(&picture);
+  painter.drawImage(QPoint(0, 0), ExpectedChart(position));
+  return picture;
+}
+
+namespace {
+
+// The device pixels [first, end) whose centres lie in logical [from, to), at `ratio`.
+std::pair<int, int> DeviceSpan(int from, int to, double ratio) {
+  return {int(std::ceil(from * ratio - 0.5)), int(std::ceil(to * ratio - 0.5))};
+}
+
+}  // namespace
+
+WindowTest::DeviceMismatch WindowTest::CompareShownDevicePixels(const QImage& picture, QPoint at,
+                                                                const QRect& area) const {
+  // The whole window as the screen shows it, in device pixels: on the
+  // offscreen platform that is the backing store itself. (Its grabWindow()
+  // cuts a scaled window to its logical size in device pixels, so it would
+  // show only part of the window.)
+  QPaintDevice* store = form_->backingStore()->paintDevice();
+  if (store->devType() != QInternal::Image) {
+    ADD_FAILURE() << "the backing store is not a picture";
+    return {};
+  }
+  const QImage screen = static_cast<QImage*>(store)->convertToFormat(QImage::Format_RGB32);
+  const double ratio = screen.devicePixelRatio();
+  const QImage wanted = picture.convertToFormat(QImage::Format_RGB32);
+  const QRect read = area & QRect(at, wanted.size());
+  DeviceMismatch result;
+  if (read.isEmpty()) return result;
+  auto [left, right] = DeviceSpan(read.left(), read.right() + 1, ratio);
+  auto [top, bottom] = DeviceSpan(read.top(), read.bottom() + 1, ratio);
+  if (right > screen.width() || bottom > screen.height()) {
+    ADD_FAILURE() << "the screen holds " << screen.width() << "x" << screen.height()
+                  << " device pixels, too few for the area read";
+    return {};
+  }
+  std::vector<int> columns;  // the picture column under each device column
+  for (int dx = left; dx < right; ++dx)
+    columns.push_back(int(std::floor((dx + 0.5) / ratio)) - at.x());
+  for (int dy = top; dy < bottom; ++dy) {
+    const int row = int(std::floor((dy + 0.5) / ratio)) - at.y();
+    const auto* seen = reinterpret_cast<const QRgb*>(screen.constScanLine(dy));
+    const auto* want = reinterpret_cast<const QRgb*>(wanted.constScanLine(row));
+    for (int dx = left; dx < right; ++dx) {
+      const int column = columns[std::size_t(dx - left)];
+      const QRgb s = seen[dx] & 0xFFFFFFu, w = want[column] & 0xFFFFFFu;
+      if (s == w) continue;
+      if (result.count++ == 0) result = {1, QPoint(dx, dy), QPoint(column, row), s, w};
+    }
+  }
+  return result;
+}
 
 QWidget* WindowTest::Control(const char* name) const {
   auto* widget = form_->findChild<QWidget*>(QString::fromLatin1(name));

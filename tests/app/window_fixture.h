@@ -30,6 +30,24 @@ class WindowTest : public ::testing::Test {
   QImage Shown(const QRect& area) const;
   // What the screen shows at the paint box right now.
   QImage ShownChart() const;
+  // The chart picture as the screen must show it: the chart with the
+  // composition for `position` (0: none) over the paint box's part.
+  static QImage ExpectedChartView(int position);
+
+  // Where the screen's device pixels disagree with `picture`, placed with its
+  // top-left pixel at `at` (window coordinates): every device pixel must show
+  // the picture pixel under its centre. Only device pixels whose centre lies
+  // in `area` (window coordinates) and on the picture are read; all of them,
+  // at any device-pixel ratio.
+  struct DeviceMismatch {
+    int count = 0;
+    QPoint first{-1, -1};  // the first wrong device pixel, row by row
+    QPoint in_picture;     // the picture pixel it should show
+    QRgb seen = 0;
+    QRgb wanted = 0;
+  };
+  DeviceMismatch CompareShownDevicePixels(const QImage& picture, QPoint at,
+                                          const QRect& area) const;
 
   // Finds a control by its name; fails the test when it is missing.
   QWidget* Control(const char* name) const;

@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QKeyEvent>
-#include <QPainter>
 #include <QPushButton>
 #include <QTest>
 #include <QWheelEvent>
@@ -22,21 +21,11 @@ namespace {
 
 constexpr int kDefaultActions = 10'000;
 constexpr int kMaxPasteBytes = 1 << 20;
-constexpr QRect kChartPicture(0, 0, 691, 678);
-constexpr QRect kPaintBoxArea(0, 0, 685, 608);
 
 unsigned Seed() {
   bool ok = false;
   const unsigned seed = qEnvironmentVariable("GW_SEED").toUInt(&ok);
   return ok ? seed : std::random_device{}();
-}
-
-// The first pixel, row by row, in which two pictures of the same size differ.
-QPoint FirstDifference(const QImage& a, const QImage& b) {
-  for (int y = 0; y < a.height(); ++y)
-    for (int x = 0; x < a.width(); ++x)
-      if (Pixel(a, x, y) != Pixel(b, x, y)) return {x, y};
-  return {-1, -1};
 }
 
 int ActionCount() {
@@ -187,29 +176,21 @@ class RandomSession : public WindowTest {
         << position;
 
     if (!ChartView() || form_->isMinimized()) return;
-    // The screen, as far as the window's area shows the chart picture: the
-    // composed curve over the chart in the paint box, the picture alone
-    // beyond it. The chart holds no pure blue, so no curve shows there.
-    QImage picture = form_->Image1->picture().convertToFormat(QImage::Format_RGB32);
-    {
-      QPainter painter(&picture);
-      painter.drawImage(kPaintBoxArea.topLeft(), expected);
-    }
-    const QRect chart_in_window(form_->Image1->mapTo(form_.get(), QPoint(0, 0)),
-                                kChartPicture.size());
+    // The screen, as far as the window's area shows the chart picture, every
+    // device pixel of it: the composed curve over the chart in the paint box,
+    // the picture alone beyond it. The chart holds no pure blue, so no curve
+    // shows there.
+    const QPoint chart_in_window = form_->Image1->mapTo(form_.get(), QPoint(0, 0));
     const QRect view_in_window(form_->viewport()->mapTo(form_.get(), QPoint(0, 0)),
                                form_->viewport()->size());
-    const QRect visible = chart_in_window & view_in_window;
-    if (visible.isEmpty()) return;
-    const QImage screen = Shown(visible);
-    const QImage wanted = picture.copy(visible.translated(-chart_in_window.topLeft()));
-    if (screen == wanted) return;
-    const QPoint at = FirstDifference(screen, wanted);
-    const QPoint in_picture = at + visible.topLeft() - chart_in_window.topLeft();
+    const DeviceMismatch wrong = CompareShownDevicePixels(ExpectedChartView(drawn ? position : 0),
+                                                          chart_in_window, view_in_window);
+    if (wrong.count == 0) return;
     FAIL() << "step " << step << " after " << last_action_ << " (position " << position
-           << "): the screen shows " << std::hex << Pixel(screen, at.x(), at.y()) << " instead of "
-           << Pixel(wanted, at.x(), at.y()) << std::dec << " at " << in_picture.x() << ","
-           << in_picture.y() << " of the chart picture";
+           << "): " << wrong.count << " device pixels wrong, the first at " << wrong.first.x()
+           << "," << wrong.first.y() << " shows " << std::hex << wrong.seen << " instead of "
+           << wrong.wanted << std::dec << " of chart pixel " << wrong.in_picture.x() << ","
+           << wrong.in_picture.y();
   }
 };
 

@@ -1,0 +1,61 @@
+#!/usr/bin/env bash
+# At a fractional scale (Qt scaling the whole window by 1.25, 1.5 ...) many
+# single steps of the slider each repaint small pieces around the old and
+# the new curve. Afterwards the screen must show exactly the current curve
+# over the chart, every device pixel of the chart: no piece of an earlier
+# curve, and the chart beside the paint box's edges as it is.
+# Usage: fractional_scaling_e2e.sh <program> <compose_dump> <scale> [steps]
+set -u
+program=$1
+compose=$2
+scale=$3
+steps=${4:-600}
+here=$(cd "$(dirname "$0")/../app" && pwd)
+. "$here/x_session.sh"
+
+trap xs_stop EXIT
+
+# Logical pixels to device pixels, rounded as the window's own places are.
+dev() { awk -v v="$1" -v s="$scale" 'BEGIN { printf "%d\n", v * s + 0.5 }'; }
+
+# The screen made larger by the same factor, as a user's would be.
+xs_start "$(dev 1280)" "$(dev 1024)"
+final=$((1003 + steps))
+"$compose" view:1003 "$XS_DIR/first.png" "$scale" || xs_fail "cannot compose 1003"
+"$compose" view:$final "$XS_DIR/final.png" "$scale" || xs_fail "cannot compose $final"
+
+xs_launch QT_SCALE_FACTOR="$scale" LC_ALL=de_DE.UTF-8 LANG= LC_NUMERIC= "$program"
+# The chart's corner, at (8, 8) of the window, on a whole device pixel at the
+# scales this test runs at.
+chart_x=$((XS_X + $(dev 8)))
+chart_y=$((XS_Y + $(dev 8)))
+
+# "zum Programm", then the keyboard to the slider, Home, and single steps.
+xdotool mousemove $((XS_X + $(dev $((8 + 432 + 76))))) $((XS_Y + $(dev $((8 + 632 + 12))))) click 1
+xs_wait_region "$chart_x" "$chart_y" "$XS_DIR/first.png" 10 ||
+  xs_fail "the chart view with the curve of 1003 did not open ($XS_LAST_DIFF device pixels differ)"
+xdotool key --delay 20 Tab Tab Tab Home
+xdotool key --delay 2 --repeat "$steps" Right
+if ! xs_wait_region "$chart_x" "$chart_y" "$XS_DIR/final.png" 20; then
+  xs_shot "$XS_DIR/shot.png"
+  [ -n "${GW_SCREENSHOTS:-}" ] && mkdir -p "$GW_SCREENSHOTS" && cp "$XS_DIR/shot.png" "$GW_SCREENSHOTS/scale-$scale.png"
+  size=$(identify -format '%wx%h' "$XS_DIR/final.png")
+  # Blue where the current curve has none: what is left of earlier curves.
+  stray=$(convert "$XS_DIR/shot.png" -crop "$size+$chart_x+$chart_y" +repage "$XS_DIR/final.png" \
+    -compose Difference -composite -threshold 0 -colorspace Gray -format '%[fx:int(mean*w*h+0.5)]' info:)
+  xs_fail "after $steps single steps at scale $scale the screen is not the curve of $final alone: $XS_LAST_DIFF device pixels differ ($stray in the difference picture)"
+fi
+
+# To the information page ("Info") and back: the whole chart is repainted,
+# also the device column or row beside the paint box's edges.
+xdotool mousemove $((XS_X + $(dev $((704 + 30 + 37))))) $((XS_Y + $(dev $((8 + 24 + 12))))) click 1
+# The page is up once its panel colour covers the chart's corner.
+for _ in $(seq 100); do
+  xs_shot "$XS_DIR/page.png"
+  [ "$(xs_pixel "$XS_DIR/page.png" $((XS_X + $(dev 14))) $((XS_Y + $(dev 14))))" = 65,65,65 ] && break
+  sleep 0.05
+done
+xdotool mousemove $((XS_X + $(dev $((8 + 432 + 76))))) $((XS_Y + $(dev $((8 + 632 + 12))))) click 1
+xs_wait_region "$chart_x" "$chart_y" "$XS_DIR/final.png" 10 ||
+  xs_fail "back from the information page at scale $scale the chart view is not the curve of $final ($XS_LAST_DIFF device pixels differ)"
+echo "PASS: $steps single steps at scale $scale leave only the curve of $final, also after the information page"
