@@ -10,6 +10,9 @@ set -euo pipefail
 cd "$(dirname "$0")"
 . scripts/common.sh
 ensure_packages "${RUN_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
+# The tests never reach the network: the one package they unpack is fetched
+# here, once.
+tests/assets/second_liberation.sh fetch || exit 1
 
 configure_and_build build all -DBUILD_TESTING=ON
 [ "${1:-}" = --build-only ] && exit 0
