@@ -31,6 +31,8 @@ if [ -n "${GW_NO_FRESH_ROOT:-}" ]; then
   say "Fresh Debian roots left out (GW_NO_FRESH_ROOT is set)."
   exit $status
 fi
+stage "Cleaning up a fresh root under an awkward path"
+tests/fresh_root/cleanup_test.sh || status=1
 stage "Trying the README's commands on a fresh Debian root"
 tests/fresh_root/fresh_root_test.sh bookworm || status=1
 stage "Trying ./run.sh on a fresh Debian 13 root"
