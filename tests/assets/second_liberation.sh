@@ -58,7 +58,7 @@ CONF
 second=$(find unpacked -name LiberationSans-Regular.ttf | head -1)
 if [ -z "$second" ]; then
   # Stepping aside is right only where the system's Liberation Sans is
-  # version 2 already (fontversion is 16.16 fixed point).
+  # version 2 already (fontconfig's fontversion is 16.16 fixed point).
   version=$(fc-match -f '%{fontversion}' 'Liberation Sans')
   if [ "${version:-0}" -ge $((2 << 16)) ]; then
     echo "skipped: $(basename "$deb") carries no fonts (a transitional package), and the system's" \
@@ -70,9 +70,13 @@ if [ -z "$second" ]; then
   echo "FAIL: $(basename "$deb") carries no Liberation Sans, and the system's is older than version 2" >&2
   exit 1
 fi
-# The second version must really be what a family lookup finds now.
+# The second version must really be what a family lookup finds now: the
+# unpacked copy, or the system's own where fonts-liberation2 is installed.
 found=$(FONTCONFIG_FILE="$dir/fonts.conf" fc-match -f '%{file}' 'Liberation Sans')
-case $found in
-  "$dir/unpacked/"*) echo "ok: 'Liberation Sans' now resolves to $found" ;;
-  *) echo "FAIL: the second Liberation version is not picked ($found)" >&2; exit 1 ;;
-esac
+version=$(FONTCONFIG_FILE="$dir/fonts.conf" fc-match -f '%{fontversion}' 'Liberation Sans')
+if [ "${version:-0}" -ge $((2 << 16)) ]; then
+  echo "ok: 'Liberation Sans' now resolves to version $((version >> 16)), $found"
+else
+  echo "FAIL: the second Liberation version is not picked ($found)" >&2
+  exit 1
+fi
