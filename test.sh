@@ -11,6 +11,9 @@ set -euo pipefail
 cd "$(dirname "$0")"
 . scripts/common.sh
 ensure_packages "${RUN_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
+# The tests never reach the network: the one package they unpack is fetched
+# here, once.
+tests/assets/second_liberation.sh fetch || exit 1
 
 configure_and_build build all -DBUILD_TESTING=ON
 [ "${1:-}" = --build-only ] && exit 0
@@ -62,6 +65,8 @@ if [ -n "${GW_NO_FRESH_ROOT:-}" ]; then
   say "Fresh Debian roots left out (GW_NO_FRESH_ROOT is set)."
   exit $status
 fi
+stage "Cleaning up a fresh root under an awkward path"
+tests/fresh_root/cleanup_test.sh || status=1
 stage "Trying the README's commands on a fresh Debian root"
 tests/fresh_root/fresh_root_test.sh bookworm || status=1
 stage "Trying ./run.sh on a fresh Debian 13 root"

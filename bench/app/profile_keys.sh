@@ -16,18 +16,13 @@ for tool in valgrind callgrind_control callgrind_annotate; do
   command -v "$tool" >/dev/null 2>&1 || xs_fail "$tool is missing (Debian package valgrind)"
 done
 
-trap xs_stop EXIT
-xs_start 1280 1024
-"$compose" 1003 "$XS_DIR/1003.png" || xs_fail "cannot compose 1003"
-"$compose" $((1003 + presses)) "$XS_DIR/end.png" || xs_fail "cannot compose the end position"
+. "$here/slider_session.sh"
 
-xs_launch valgrind --tool=callgrind --instr-atstart=no --callgrind-out-file="$out" "$program"
-sleep 2
-xdotool mousemove $((XS_X + 8 + 432 + 76)) $((XS_Y + 8 + 632 + 12)) click 1
-xs_wait_region $((XS_X + 8)) $((XS_Y + 8)) "$XS_DIR/1003.png" 60 || xs_fail "chart view did not open"
-xdotool mousemove 1270 1010
-xdotool key Tab Tab Tab
-sleep 2
+trap xs_stop EXIT
+# Under callgrind every step takes many times longer.
+bench_start_at_slider "$compose" 60 valgrind --tool=callgrind --instr-atstart=no \
+  --callgrind-out-file="$out" "$program"
+"$compose" $((1003 + presses)) "$XS_DIR/end.png" || xs_fail "cannot compose the end position"
 
 callgrind_control -i on "$XS_APP_PID" >/dev/null
 "$bench" keys "$XS_WIN" "$XS_APP_PID" "${XS_PIDS[0]}" "$presses" 8 8 "$XS_DIR/end.png" >/dev/null ||

@@ -15,7 +15,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 trap xs_stop EXIT
 
 presses=3000
-bench_start_at_slider "$program" "$compose"
+bench_start_at_slider "$compose" 5 "$program"
 
 # CPU seconds a process has used so far (user + system).
 cpu_seconds() { awk -v hz="$(getconf CLK_TCK)" '{printf "%.3f\n", ($14 + $15) / hz}' "/proc/$1/stat"; }

@@ -24,15 +24,15 @@ here=$(cd "$(dirname "$0")" && pwd)
 trap xs_stop EXIT
 
 presses=3000
-bench_start_at_slider "$program" "$compose"
+bench_start_at_slider "$compose" 5 "$program"
 xvfb_pid=${XS_PIDS[0]}
 echo "load average: $(cut -d' ' -f1-3 /proc/loadavg) on $(nproc) cores, scale $bench_scale"
 
+# Back at 1003; x_bench itself waits until the window has stopped changing.
 back_to_start() {
   xdotool key Home
   xs_wait_region $((XS_X + chart_at)) $((XS_Y + chart_at)) "$XS_DIR/1003.png" 5 ||
     xs_fail "Home did not bring back 1003"
-  sleep 0.2
 }
 
 status=0

@@ -11,6 +11,9 @@
 #include <QTimer>
 #include <QWheelEvent>
 #include <set>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "controls.h"
 #include "curve_model.h"
@@ -260,37 +263,75 @@ std::vector<QWidget*> TabWalk(QWidget* window, int steps, bool backwards) {
   return visited;
 }
 
-TEST_F(ActionsTest, TabOrderWithThePageShown) {
-  Build();
-  ShowNormal(QSize(1100, 760));
-  ASSERT_EQ(Focus(), form_->Button2);
-  const std::vector<QWidget*> forward = TabWalk(form_.get(), 5, false);
-  const std::vector<QWidget*> expected = {form_->Button3, form_->ScrollBar1, form_->Edit1,
-                                          form_->Button4, form_->Button2};
-  EXPECT_EQ(forward, expected);
-  const std::vector<QWidget*> backward = TabWalk(form_.get(), 5, true);
-  const std::vector<QWidget*> expected_back = {form_->Button4, form_->Edit1, form_->ScrollBar1,
-                                               form_->Button3, form_->Button2};
-  EXPECT_EQ(backward, expected_back);
+// A tab walk: where the focus starts, which way it goes and every stop it
+// makes, with the page shown (its button is a stop) or left (the hidden
+// button is not).
+enum class Stop { Window, Button2, Button3, Slider, ValueBox, PageButton };
+
+struct TabCase {
+  const char* name;
+  bool page_shown;
+  Stop first;
+  bool backwards;
+  std::vector<Stop> stops;
+};
+
+class TabOrderTest : public ActionsTest, public ::testing::WithParamInterface<TabCase> {
+ protected:
+  std::string NameOf(QWidget* widget) const {
+    const std::pair<QWidget*, const char*> names[] = {
+        {form_.get(), "window"},       {form_->Button2, "Button2"}, {form_->Button3, "Button3"},
+        {form_->ScrollBar1, "slider"}, {form_->Edit1, "value box"}, {form_->Button4, "page button"}};
+    for (const auto& [w, name] : names)
+      if (w == widget) return name;
+    return widget ? widget->metaObject()->className() : "nothing";
+  }
+  QWidget* WidgetOf(Stop stop) const {
+    switch (stop) {
+      case Stop::Window: return form_.get();
+      case Stop::Button2: return form_->Button2;
+      case Stop::Button3: return form_->Button3;
+      case Stop::Slider: return form_->ScrollBar1;
+      case Stop::ValueBox: return form_->Edit1;
+      case Stop::PageButton: return form_->Button4;
+    }
+    return nullptr;
+  }
+};
+
+TEST_P(TabOrderTest, VisitsTheControlsInOrder) {
+  const TabCase& c = GetParam();
+  if (c.page_shown) {
+    Build();
+    ShowNormal(QSize(1100, 760));
+  } else {
+    OpenChartView();
+  }
+  ASSERT_EQ(NameOf(Focus()), NameOf(WidgetOf(c.first)));
+  std::vector<std::string> expected;
+  for (Stop stop : c.stops) expected.push_back(NameOf(WidgetOf(stop)));
+  std::vector<std::string> visited;
+  for (QWidget* widget : TabWalk(form_.get(), int(c.stops.size()), c.backwards))
+    visited.push_back(NameOf(widget));
+  EXPECT_EQ(visited, expected);
 }
 
-TEST_F(ActionsTest, TabOrderInTheChartViewSkipsTheHiddenPageButton) {
-  OpenChartView();
-  ASSERT_EQ(Focus(), form_.get());
-  const std::vector<QWidget*> forward = TabWalk(form_.get(), 5, false);
-  const std::vector<QWidget*> expected = {form_->Button2, form_->Button3, form_->ScrollBar1,
-                                          form_->Edit1, form_->Button2};
-  EXPECT_EQ(forward, expected);
-}
-
-TEST_F(ActionsTest, ShiftTabAfterLeavingThePageFocusesTheValueBox) {
-  OpenChartView();
-  ASSERT_EQ(Focus(), form_.get());
-  const std::vector<QWidget*> backward = TabWalk(form_.get(), 4, true);
-  const std::vector<QWidget*> expected = {form_->Edit1, form_->ScrollBar1, form_->Button3,
-                                          form_->Button2};
-  EXPECT_EQ(backward, expected);
-}
+using S = Stop;
+INSTANTIATE_TEST_SUITE_P(
+    Walks, TabOrderTest,
+    ::testing::Values(
+        // The page's button comes last; the covered controls stay reachable.
+        TabCase{"PageShownForward", true, S::Button2, false,
+                {S::Button3, S::Slider, S::ValueBox, S::PageButton, S::Button2}},
+        TabCase{"PageShownBackward", true, S::Button2, true,
+                {S::PageButton, S::ValueBox, S::Slider, S::Button3, S::Button2}},
+        // Leaving the page leaves the focus on the window: Tab starts at the
+        // first control, Shift+Tab at the last, and the hidden button is skipped.
+        TabCase{"ChartViewForward", false, S::Window, false,
+                {S::Button2, S::Button3, S::Slider, S::ValueBox, S::Button2}},
+        TabCase{"ChartViewBackward", false, S::Window, true,
+                {S::ValueBox, S::Slider, S::Button3, S::Button2, S::ValueBox}}),
+    [](const ::testing::TestParamInfo<TabCase>& info) { return info.param.name; });
 
 TEST_F(ActionsTest, SliderMovedBehindThePageRedrawsThere) {
   Build();

@@ -14,15 +14,15 @@ repo=$(cd "$here/../.." && pwd)
 suite=trixie
 . "$here/debian_root.sh"
 
-dr_require
-command -v unshare >/dev/null 2>&1 || dr_cannot "unshare is missing (Debian package util-linux)"
+dr_require "$@"
 trap dr_cleanup EXIT
 
 started=$SECONDS
 logs=$(mktemp -d "${TMPDIR:-/tmp}/debian13-suite.XXXXXX")
 dr_enter "$suite"
 # The tests start X servers of their own; the machine's sockets stay out.
-umount "$DR_ROOT/tmp/.X11-unix" || dr_fail "cannot unmount the X sockets from the root"
+! mountpoint -q "$DR_ROOT/tmp/.X11-unix" || umount "$DR_ROOT/tmp/.X11-unix" ||
+  dr_fail "cannot unmount the X sockets from the root"
 echo "--- fresh $suite root in $DR_ROOT (made in $((SECONDS - started)) s), logs in $logs"
 
 clone=/root/gravitationswellen

@@ -3,8 +3,11 @@
 # copied for every run, with the mounts a program needs and a cleanup that
 # leaves no mount or process behind. Sourced, not run.
 #
-#   dr_require               fails (or, outside CI, skips loudly) when this
-#                            machine cannot make a root
+#   dr_require "$@"          fails (or, outside CI, skips loudly) when this
+#                            machine cannot make a root; then runs the calling
+#                            script again in a mount namespace of its own, so
+#                            that its mounts are never seen outside and end
+#                            with it, however it ends
 #   dr_pristine SUITE        makes or reuses the pristine root of SUITE
 #   dr_enter SUITE           copies it to DR_ROOT and mounts into it
 #   dr_run LOG COMMAND...    runs COMMAND as root inside, output to LOG
@@ -39,6 +42,11 @@ dr_require() {
     command -v "$tool" >/dev/null 2>&1 || dr_cannot "$tool is missing (Debian packages debootstrap, git, util-linux)"
   done
   mkdir -p "$DR_CACHE" || dr_cannot "cannot create the cache folder $DR_CACHE"
+  [ -n "${DR_PRIVATE_MOUNTS:-}" ] && return 0
+  command -v unshare >/dev/null 2>&1 || dr_cannot "unshare is missing (Debian package util-linux)"
+  unshare --mount --propagation private true 2>/dev/null ||
+    dr_cannot "cannot make a private mount namespace here (unshare --mount)"
+  DR_PRIVATE_MOUNTS=1 exec unshare --mount --propagation private -- "$BASH" "$0" "$@"
 }
 
 # The Debian mirror this machine's apt already uses, so the test reaches
@@ -95,7 +103,9 @@ dr_pristine() {
 dr_enter() {
   local suite=$1
   dr_pristine "$suite"
-  DR_ROOT=$(mktemp -d "$DR_CACHE/$suite/root.XXXXXX")
+  # Canonical, as the kernel names it in the mount table and in /proc/PID/root.
+  DR_ROOT=$(mktemp -d "$DR_CACHE/$suite/root.XXXXXX") && DR_ROOT=$(cd "$DR_ROOT" && pwd -P) ||
+    dr_fail "cannot make a folder for the root in $DR_CACHE/$suite"
   cp -a "$DR_PRISTINE/." "$DR_ROOT/" || dr_fail "cannot copy the pristine root"
   rm -f "$DR_ROOT/.complete"
   cp /etc/resolv.conf "$DR_ROOT/etc/resolv.conf" 2>/dev/null || true
@@ -103,9 +113,26 @@ dr_enter() {
   mount -t proc proc "$DR_ROOT/proc" || dr_cannot "mounting /proc into a root failed (no mount rights here)"
   mount --bind /dev "$DR_ROOT/dev" &&
     mount --bind /dev/pts "$DR_ROOT/dev/pts" &&
-    mount --bind /tmp/.X11-unix "$DR_ROOT/tmp/.X11-unix" &&
+    { [ ! -d /tmp/.X11-unix ] || mount --bind /tmp/.X11-unix "$DR_ROOT/tmp/.X11-unix"; } &&
     mount --bind "$DR_CACHE/$suite/archives" "$DR_ROOT/var/cache/apt/archives" ||
     dr_fail "cannot mount into the root"
+}
+
+# The mount points at or below DR_ROOT, deepest first. The mount table
+# writes a space in a path as \040 (tab, newline and backslash likewise):
+# decoded here, so that a cache path with a space is still recognised.
+dr_mounts() {
+  awk -v root="$DR_ROOT/" '
+    function decode(s,  out, i, d) {
+      out = ""
+      while ((i = index(s, "\\")) > 0) {
+        d = substr(s, i + 1, 3)
+        out = out substr(s, 1, i - 1) sprintf("%c", substr(d, 1, 1) * 64 + substr(d, 2, 1) * 8 + substr(d, 3, 1))
+        s = substr(s, i + 4)
+      }
+      return out s
+    }
+    { m = decode($5); if (index(m "/", root) == 1) print m }' /proc/self/mountinfo | sort -r
 }
 
 # dr_run LOG COMMAND...: COMMAND in a login-like clean environment inside the root.
@@ -116,17 +143,18 @@ dr_run() {
     ${DISPLAY:+DISPLAY=$DISPLAY} "$@" >"$log" 2>&1 </dev/null
 }
 
-# The processes whose root is the fresh root.
+# The processes whose root is the fresh root: the same folder, not only the
+# same name (and no command per process on a busy machine).
 dr_processes() {
   local p
   for p in /proc/[0-9]*; do
-    [ "$(readlink "$p/root" 2>/dev/null)" = "$DR_ROOT" ] && echo "${p#/proc/}"
+    [ "$p/root" -ef "$DR_ROOT" ] && echo "${p#/proc/}"
   done
 }
 
 dr_cleanup() {
   [ -n "$DR_ROOT" ] || return 0
-  local pids mounts m _
+  local pids m _
   for _ in 1 2 3; do
     pids=$(dr_processes)
     [ -z "$pids" ] && break
@@ -135,15 +163,15 @@ dr_cleanup() {
   done
   pids=$(dr_processes)
   [ -n "$pids" ] && kill -9 $pids 2>/dev/null && sleep 1
-  # Deepest mounts first; a root is deleted only with nothing mounted in it.
-  mounts=$(awk -v r="$DR_ROOT/" 'index($2, r) == 1 { print $2 }' /proc/mounts | sort -r)
-  for m in $mounts; do
+  while IFS= read -r m; do
     umount "$m" 2>/dev/null || umount -l "$m"
-  done
-  if awk -v r="$DR_ROOT/" 'index($2, r) == 1 { found = 1 } END { exit !found }' /proc/mounts; then
-    echo "WARNING: mounts left in $DR_ROOT; not deleting it" >&2
+  done < <(dr_mounts)
+  # A root is deleted only with nothing mounted in it, and never across a
+  # file system boundary even so.
+  if [ -n "$(dr_mounts)" ]; then
+    echo "WARNING: mounts left in $DR_ROOT (they end with this script); not deleting it" >&2
   else
-    rm -rf "$DR_ROOT"
+    rm -rf --one-file-system "$DR_ROOT"
   fi
   DR_ROOT=""
 }

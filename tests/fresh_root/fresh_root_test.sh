@@ -15,7 +15,7 @@ repo=$(cd "$here/../.." && pwd)
 . "$here/../app/x_session.sh"
 . "$here/window_check.sh"
 
-dr_require
+dr_require "$@"
 cleanup() {
   xs_stop
   dr_cleanup

@@ -15,7 +15,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 . "$here/../app/x_session.sh"
 . "$here/window_check.sh"
 
-dr_require
+dr_require "$@"
 [ -f "$deb" ] || dr_fail "no package at $deb"
 cleanup() {
   xs_stop

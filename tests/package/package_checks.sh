@@ -42,10 +42,20 @@ done
 
 desktop-file-validate "$unpacked/usr/share/applications/gravitationswellen.desktop" | grep -v ': hint: ' &&
   fail "desktop-file-validate found problems"
-appstreamcli validate --no-net "$metainfo" || fail "appstreamcli rejects $(basename "$metainfo")"
+# The program has no web page of its own, so the metainfo names none (an
+# invented address would send users nowhere); newer appstreamcli warns about
+# exactly that, and that one warning is all it may say besides notes.
+appstreamcli validate --no-net "$metainfo" >"$build/appstream.log" 2>&1
+appstream_rc=$?
+cat "$build/appstream.log"
+grep -E '^[EW]: ' "$build/appstream.log" | grep -Ev '^W: [^ ]+: url-homepage-missing$' &&
+  fail "appstreamcli finds problems in $(basename "$metainfo")"
+if [ "$appstream_rc" -ne 0 ] && ! grep -Eq '^W: [^ ]+: url-homepage-missing$' "$build/appstream.log"; then
+  fail "appstreamcli rejects $(basename "$metainfo") (exit $appstream_rc)"
+fi
 for field in '<name>Gravitationswellen</name>' '<category>Education</category>' '<category>Science</category>' \
   '<content_rating type="oars-1.1"' '<metadata_license>' '<project_license>' \
-  '<launchable type="desktop-id">gravitationswellen.desktop</launchable>'; do
+  '<launchable type="desktop-id">gravitationswellen.desktop</launchable>' '<developer id="de.keltrovan">'; do
   grep -qF "$field" "$metainfo" || fail "metainfo lacks $field"
 done
 
