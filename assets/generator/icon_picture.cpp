@@ -115,7 +115,8 @@ QByteArray PngBytes(const QImage& image) {
   QByteArray bytes;
   QBuffer buffer(&bytes);
   buffer.open(QIODevice::WriteOnly);
-  image.convertToFormat(QImage::Format_RGB32).save(&buffer, "PNG");
+  // With its (opaque) alpha channel: Windows reads icon PNGs as 32-bit.
+  image.convertToFormat(QImage::Format_ARGB32).save(&buffer, "PNG");
   return bytes;
 }
 

@@ -34,7 +34,7 @@ configure_and_build "$WINDOWS_DIR" gravitationswellen -DCMAKE_BUILD_TYPE=Release
 dist=$WINDOWS_DIR/dist
 rm -rf "$dist"
 mkdir -p "$dist/Lizenzen"
-x86_64-w64-mingw32-strip -o "$dist/gravitationswellen.exe" "$WINDOWS_DIR/app/gravitationswellen.exe"
+x86_64-w64-mingw32-strip -o "$dist/gravitationswellen.exe" "$WINDOWS_DIR/gravitationswellen.exe"
 {
   cat packaging/copyright
   printf '\n\nGNU General Public License, version 3:\n\n'

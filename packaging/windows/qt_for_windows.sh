@@ -44,7 +44,8 @@ qtw_fetch_source() {
     >"$dir/fetch.log" 2>&1 || { show_log_excerpt "$dir/fetch.log" '^(E|W|Err):'; die "apt-get source qt6-base failed."; }
   (cd "$dir/download" && dpkg-source --no-check -x ./*.dsc "$dir/src") >>"$dir/fetch.log" 2>&1 ||
     { show_log_excerpt "$dir/fetch.log" 'error'; die "Unpacking the qt6-base source failed."; }
-  rm -rf "$dir/download"
+  # dpkg-source leaves a link to the tarball beside the unpacked tree.
+  rm -rf "$dir/download" "$dir"/qt6-base_*
 }
 
 qtw_build() {

@@ -21,9 +21,9 @@ grep -q '^Subsystem.*(Windows GUI)' <<<"$headers" || fail "not a GUI program: $(
 grep -q 'DYNAMIC_BASE' <<<"$headers" || fail "no address-space randomisation"
 grep -q 'NX_COMPAT' <<<"$headers" || fail "data pages may be executed"
 
-# Windows' own DLLs; anything else (libstdc++, libgcc, libwinpthread, Qt)
+# Windows' own DLLs (of Windows 10, which Qt 6 needs); anything else (libstdc++, libgcc, libwinpthread, Qt)
 # would have to be copied beside the program.
-system_dlls='^(kernel32|user32|gdi32|advapi32|shell32|ole32|oleaut32|comdlg32|imm32|winmm|ws2_32|uxtheme|dwmapi|version|setupapi|shlwapi|uuid|mpr|userenv|netapi32|winspool\.drv|rpcrt4|authz|crypt32|bcrypt|msvcrt|ntdll|comctl32|wtsapi32|api-ms-win-[a-z0-9-]+)\.dll$'
+system_dlls='^(kernel32|user32|gdi32|advapi32|shell32|ole32|oleaut32|comdlg32|imm32|winmm|ws2_32|uxtheme|dwmapi|version|setupapi|shlwapi|shcore|uuid|mpr|userenv|netapi32|winspool\.drv|rpcrt4|authz|crypt32|bcrypt|msvcrt|ntdll|comctl32|wtsapi32|d3d9|d3d11|dxgi|api-ms-win-[a-z0-9-]+)\.dll$'
 imports=$(awk '/DLL Name:/ {print tolower($3)}' <<<"$headers" | sort -u)
 [ -n "$imports" ] || fail "no import table found"
 echo "imports: $(tr '\n' ' ' <<<"$imports")"
@@ -47,7 +47,7 @@ icotool -x -o "$work/in-program" "$work/icon.ico" && icotool -x -o "$work/drawn"
   fail "icotool cannot unpack the icons"
 diff -r "$work/in-program" "$work/drawn" >/dev/null || fail "the program's icon images differ from the drawn ones"
 
-wrestool -x -t 16 "$exe" >"$work/version.bin" 2>/dev/null && [ -s "$work/version.bin" ] ||
+wrestool -x --raw -t 16 "$exe" >"$work/version.bin" 2>/dev/null && [ -s "$work/version.bin" ] ||
   fail "no version information in the resources"
 version=$(iconv -f UTF-16LE -t UTF-8 -c <"$work/version.bin" | tr -c '[:print:]' '\n' | grep -v '^$')
 for field in "ProductName" "Indirekter Nachweis von Gravitationswellen" "CompanyName" "Keltrovan" \

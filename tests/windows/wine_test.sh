@@ -7,6 +7,7 @@
 # hidden, as on a Windows without Liberation; then, under an English locale,
 # the value text uses the point, and the slider follows clicks on its arrows
 # and a drag of its thumb.
+# At 120 and 144 dpi, single steps leave no trace of earlier curves.
 # Usage: wine_test.sh <gravitationswellen.exe> <compose_dump> <e2e_window.sh>
 set -u
 exe=$(realpath "$1")
@@ -114,48 +115,24 @@ english=$(wn_new_prefix en en_US.UTF-8)
 ) || failures=$((failures + 1))
 
 # At 125 % and 150 % (Windows' LogPixels 120 and 144, the usual settings of
-# laptops), hundreds of single steps must leave exactly what a full repaint
-# shows: the current curve over the chart, no piece of an earlier one.
+# laptops), the Linux program's test of fractional scales: 600 single steps
+# leave exactly the current curve over the chart, device pixel for device
+# pixel, also after the information page. The scale comes from Windows'
+# setting here, not from Qt's variable, which the launcher clears.
 for dpi in 120 144; do
-  echo "=== $dpi dpi: single steps against a full repaint"
-  (
-    set -u
-    trap xs_stop EXIT
-    prefix=$(wn_new_prefix "dpi$dpi" de_DE.UTF-8)
-    WINEPREFIX=$prefix wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f \
-      >/dev/null 2>&1 || xs_fail "cannot set LogPixels"
-    WINEPREFIX=$prefix wineserver -k 2>/dev/null
-    xs_start 1600 1280
-    xs_launch WINEPREFIX="$prefix" LC_ALL=de_DE.UTF-8 wine "$exe"
-    win=$XS_WIN
-    # "zum Programm" has the focus on the page; then Tab to the slider.
-    sleep 1
-    xdotool key space
-    sleep 1
-    xdotool key Tab Tab Tab Home
-    xdotool key --delay 2 --repeat 600 Right
-    sleep 2
-    # The chart and a margin around it, in device pixels.
-    region="$((700 * dpi / 96))x$((620 * dpi / 96))+$XS_X+$XS_Y"
-    xs_shot "$XS_DIR/stepped.png"
-    xdotool windowminimize --sync "$win"
-    xs_wait_map_state "$win" IsUnMapped || xs_fail "the window did not minimize"
-    xdotool windowactivate --sync "$win" 2>/dev/null || xdotool windowmap "$win"
-    xs_wait_settled "$win" || xs_fail "the window did not come back"
-    sleep 2
-    xs_shot "$XS_DIR/repainted.png"
-    [ -n "${GW_SCREENSHOTS:-}" ] && mkdir -p "$GW_SCREENSHOTS" &&
-      cp "$XS_DIR/stepped.png" "$GW_SCREENSHOTS/wine-$dpi-dpi-stepped.png"
-    differ=$(compare -metric AE "$XS_DIR/stepped.png[$region]" "$XS_DIR/repainted.png[$region]" null: 2>&1 |
-      awk '{printf "%d\n", $1}')
-    [ "$differ" = 0 ] || xs_fail "$differ device pixels after 600 steps differ from a full repaint at $dpi dpi"
-    # The full repaint shows a curve at all: blue pixels in the chart.
-    blue=$(convert "$XS_DIR/repainted.png[$region]" -fx 'b > 0.9 && r < 0.2 && g < 0.2 ? 1 : 0' \
-      -format '%[fx:int(mean*w*h)]' info:)
-    [ "$blue" -gt 200 ] || xs_fail "the repainted chart holds no curve ($blue blue pixels)"
-    echo "ok: $dpi dpi, 600 steps leave exactly the full repaint ($blue blue device pixels)"
-    WINEPREFIX=$prefix wineserver -k 2>/dev/null
-  ) || failures=$((failures + 1))
+  echo "=== $dpi dpi: single steps at $((dpi * 100 / 96)) %"
+  prefix=$(wn_new_prefix "dpi$dpi" de_DE.UTF-8)
+  WINEPREFIX=$prefix wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f \
+    >/dev/null 2>&1 || xs_fail "cannot set LogPixels"
+  WINEPREFIX=$prefix wineserver -w
+  run=$work/run-dpi$dpi
+  printf '#!/bin/sh\nunset QT_SCALE_FACTOR\nexport WINEPREFIX=%q\nexec wine %q\n' "$prefix" "$exe" >"$run"
+  chmod +x "$run"
+  scale=$(awk -v d="$dpi" 'BEGIN { print d / 96 }')
+  GW_SCREENSHOTS=${GW_SCREENSHOTS:+$GW_SCREENSHOTS/wine-$dpi-dpi} \
+    bash "$here/../robustness/fractional_scaling_e2e.sh" "$run" "$compose" "$scale" 600 ||
+    { echo "FAIL: single steps at $dpi dpi"; failures=$((failures + 1)); }
+  WINEPREFIX=$prefix wineserver -k 2>/dev/null
 done
 
 [ "$failures" -eq 0 ] || { echo "FAIL: $failures of the Wine runs failed"; exit 1; }
