@@ -34,8 +34,6 @@ msiinfo export "$msi" InstallExecuteSequence | grep -q '^RemoveExistingProducts'
   xs_fail "no major upgrade: RemoveExistingProducts is not in the sequence"
 echo "ok: tables"
 
-program_dir="$WINEPREFIX/drive_c/Program Files/Gravitationswellen"
-shortcut="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Indirekter Nachweis von Gravitationswellen.lnk"
 uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall'
 
 # The entries under installed programs whose name is the product's, one
@@ -59,13 +57,20 @@ expect_installed() {
   for licence in Gravitationswellen Qt Liberation-Schriften; do
     [ -f "$program_dir/Lizenzen/$licence.txt" ] || xs_fail "$2: no licence $licence.txt beside the program"
   done
-  [ -f "$shortcut" ] || xs_fail "$2: no Start-menu shortcut"
+  shortcut_found || xs_fail "$2: no Start-menu shortcut"
   echo "ok: $2"
 }
 
 xs_start 1280 1024
 export WINEPREFIX
 WINEPREFIX=$(wn_new_prefix admin C.UTF-8)
+program_dir="$WINEPREFIX/drive_c/Program Files/Gravitationswellen"
+# The Start menu of all users; Wine's msiexec puts a per-machine package's
+# shortcuts into the installing user's Start menu instead.
+link_name="Start Menu/Programs/Indirekter Nachweis von Gravitationswellen.lnk"
+shortcuts=("$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/$link_name"
+  "$WINEPREFIX/drive_c/users/$(id -un)/AppData/Roaming/Microsoft/Windows/$link_name")
+shortcut_found() { [ -f "${shortcuts[0]}" ] || [ -f "${shortcuts[1]}" ]; }
 
 echo "--- silent install"
 msiexec /i "$msi" /qn
@@ -80,15 +85,15 @@ xs_launch wine "C:\\Program Files\\Gravitationswellen\\gravitationswellen.exe"
 xs_wait_region $((XS_X + 16)) $((XS_Y + 40)) "$work/info-shown.png" 10 ||
   xs_fail "the installed program does not show the information page ($XS_LAST_DIFF pixels differ)"
 [ -n "${GW_SCREENSHOTS:-}" ] && mkdir -p "$GW_SCREENSHOTS" && xs_shot "$GW_SCREENSHOTS/msi-installed.png"
-xdotool mousemove $((XS_X + 704 + 118 + 37)) $((XS_Y + 8 + 24 + 12)) click 1 2>/dev/null
+"$compose" 1003 "$work/1003.png" || xs_fail "cannot compose 1003"
 xdotool mousemove $((XS_X + 8 + 432 + 76)) $((XS_Y + 8 + 632 + 12)) click 1
-sleep 0.5
+xs_wait_region $((XS_X + 8)) $((XS_Y + 8)) "$work/1003.png" 10 || xs_fail "the chart view did not open"
 xdotool mousemove $((XS_X + 704 + 118 + 37)) $((XS_Y + 8 + 24 + 12)) click 1
 for _ in $(seq 200); do kill -0 "$XS_APP_PID" 2>/dev/null || break; sleep 0.05; done
 xs_wait_exit
 [ "$XS_EXIT" -eq 0 ] || xs_fail "exit code $XS_EXIT after Ende"
 wineserver -w
-echo "ok: the information page, then Ende"
+echo "ok: the information page, the chart view, then Ende"
 
 echo "--- the same package again"
 msiexec /i "$msi" /qn
@@ -102,6 +107,6 @@ echo "--- silent removal"
 msiexec /x "$newer" /qn
 [ -z "$(installed)" ] || xs_fail "an entry under installed programs is left: $(installed)"
 [ ! -e "$program_dir" ] || xs_fail "files are left: $(find "$program_dir" | head -5)"
-[ ! -e "$shortcut" ] || xs_fail "the Start-menu shortcut is left"
+! shortcut_found || xs_fail "the Start-menu shortcut is left"
 echo "ok: removed without a trace"
 echo "PASS: the Windows installer under Wine"
