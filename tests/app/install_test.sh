@@ -27,6 +27,11 @@ grep -q '^Comment=.*Nachweis von Gravitationswellen' "$desktop" || fail "German 
 header=$(od -An -tx1 -N24 "$icon" | tr -d ' \n')
 [ "${header:0:16}" = "89504e470d0a1a0a" ] || fail "icon is no PNG"
 [ "${header:32:16}" = "0000002000000020" ] || fail "icon is not 32 x 32"
-# The very icon the window shows.
-cmp -s "$icon" "$build/app/gravitationswellen.png" || fail "installed icon differs from the built one"
-echo "ok: program, desktop entry and 32x32 icon installed"
+# The very icon the window shows: the picture compiled into it.
+cmp -s "$icon" "$build/assets/icon.png" || fail "installed icon differs from the built one"
+# The renditions for the other sizes of the icon theme, each its own size.
+for side in 16 48 64 128 256; do
+  rendition="$prefix/share/icons/hicolor/${side}x$side/apps/gravitationswellen.png"
+  cmp -s "$rendition" "$build/assets/icon-$side.png" || fail "no $side px icon installed from the drawn one"
+done
+echo "ok: program, desktop entry and icons installed"
