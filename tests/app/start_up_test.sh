@@ -44,7 +44,7 @@ expect_failure forced-xcb "Plattform „xcb“" QT_QPA_PLATFORM=xcb DISPLAY="$(f
 
 # A system whose fonts lack Liberation Sans: a font configuration that knows
 # no font folder at all. The window system is there, as in a normal session
-# (its run-time folder included).
+# (its run-time folder and a UTF-8 locale included).
 fonts=$(mktemp -d)
 mkdir -m 700 "$fonts/runtime"
 cat >"$fonts/fonts.conf" <<CONF
@@ -53,7 +53,7 @@ cat >"$fonts/fonts.conf" <<CONF
 <fontconfig><cachedir>$fonts/cache</cachedir></fontconfig>
 CONF
 expect_failure no-fonts "Schrift „Liberation Sans“ fehlt.*fonts-liberation" \
-  QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$fonts/runtime" FONTCONFIG_FILE="$fonts/fonts.conf"
+  LANG=C.UTF-8 QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$fonts/runtime" FONTCONFIG_FILE="$fonts/fonts.conf"
 rm -rf "$fonts"
 
 exit $((failures > 0))
