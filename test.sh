@@ -38,7 +38,7 @@ case $windows in
     ensure_packages "${WINDOWS_TEST_PACKAGES[@]}"
     tests/windows/exe_checks.sh build-windows/dist build/assets || status=1
     tests/windows/wine_test.sh build-windows/dist/gravitationswellen.exe \
-      build/tests/app/app_compose_dump tests/app/e2e_window.sh || status=1
+      build/tests/app/app_compose_dump tests/app/e2e_window.sh build/app/gravitationswellen || status=1
     # The installer, and a newer version of it to upgrade with.
     rm -f build-windows/gravitationswellen-*-x64.msi
     if GW_SKIP_EXE_BUILD=1 packaging/windows/build_msi.sh && msi=$(ls build-windows/gravitationswellen-*-x64.msi) &&

@@ -12,6 +12,9 @@ QFont SansSerif(int pixel_size, bool bold) {
   QFont font(QString::fromLatin1(assets::kWindowFontFamily));
   font.setPixelSize(pixel_size);
   font.setWeight(bold ? QFont::Bold : QFont::Normal);
+  // Hinting only across the lines leaves the advances as designed, so a text
+  // is as wide on Windows as on Linux, whatever a font configuration asks.
+  font.setHintingPreference(QFont::PreferVerticalHinting);
   return font;
 }
 

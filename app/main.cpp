@@ -12,6 +12,7 @@ int main(int argc, char* argv[]) {
     return 1;
   }
   assets::InitResources();
+  ChooseTextRasterizer();
 
   PlatformFailureGuard guard;
   Application application(argc, argv);

@@ -4,8 +4,16 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QtGlobal>
 
 #include "font_files.h"
+
+void ChooseTextRasterizer() {
+#if defined(Q_OS_WIN)
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    qputenv("QT_QPA_PLATFORM", "windows:fontengine=freetype");
+#endif
+}
 
 QString LoadCarriedFonts() {
   QDirIterator files(QStringLiteral(":/fonts"), {QStringLiteral("*.ttf")}, QDir::Files);

@@ -7,12 +7,15 @@
 # hidden, as on a Windows without Liberation; then, under an English locale,
 # the value text uses the point, and the slider follows clicks on its arrows
 # and a drag of its thumb.
-# At 120 and 144 dpi, single steps leave no trace of earlier curves.
+# At 120 and 144 dpi, single steps leave no trace of earlier curves. The
+# texts of the panel are as heavy as the Linux program draws them.
 # Usage: wine_test.sh <gravitationswellen.exe> <compose_dump> <e2e_window.sh>
+#                     <the Linux gravitationswellen>
 set -u
 exe=$(realpath "$1")
 compose=$(realpath "$2")
 e2e=$(realpath "$3")
+linux_program=$(realpath "$4")
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/../app/x_session.sh"
 . "$here/wine_session.sh"
@@ -112,6 +115,64 @@ english=$(wn_new_prefix en en_US.UTF-8)
   xs_wait_exit
   [ "$XS_EXIT" -eq 0 ] || { cat "$XS_DIR/app.log"; xs_fail "exit code $XS_EXIT after Ende"; }
   echo "ok: Ende, exit code 0"
+) || failures=$((failures + 1))
+
+echo "=== the panel's texts as heavy as in the Linux program"
+(
+  set -u
+  trap xs_stop EXIT
+  xs_start 1280 1024
+  "$compose" 1003 "$XS_DIR/1003.png" || xs_fail "cannot compose 1003"
+  # The text boxes in the panel at (704, 8), inside their frames, and whether
+  # their text is dark on light or light on dark.
+  boxes=("Info 33 27 69 19 dark" "Ende 121 27 69 19 dark" "value 235 143 67 16 dark"
+    "Label1 24 96 156 16 light" "Label2 24 114 180 16 light")
+  # ink SHOT X Y W H dark|light: how many pixels of the box are nearer the
+  # text's colour than the background's (black on the buttons' face and the
+  # white box, white on the panel's 0x404040).
+  ink() {
+    local bright
+    if [ "$6" = dark ]; then
+      bright=$(convert "$1[$4x$5+$2+$3]" -colorspace Gray -threshold 50% -format '%[fx:int(mean*w*h+0.5)]' info:)
+      echo $(($4 * $5 - bright))
+    else
+      convert "$1[$4x$5+$2+$3]" -colorspace Gray -threshold 63% -format '%[fx:int(mean*w*h+0.5)]' info:
+    fi
+  }
+  # panel_ink NAME PROGRAM...: the ink of every box once the program shows
+  # the chart, as "NAME BOX COUNT" lines in $XS_DIR/NAME.ink.
+  panel_ink() {
+    local name=$1 box x y w h kind
+    shift
+    xs_launch "$@"
+    xdotool mousemove $((XS_X + 8 + 432 + 76)) $((XS_Y + 8 + 632 + 12)) click 1
+    xs_wait_region $((XS_X + 8)) $((XS_Y + 8)) "$XS_DIR/1003.png" 10 ||
+      xs_fail "$name: the chart does not show the curve of position 1003 ($XS_LAST_DIFF pixels differ)"
+    xs_shot "$XS_DIR/$name.png"
+    [ -n "${GW_SCREENSHOTS:-}" ] && mkdir -p "$GW_SCREENSHOTS" && cp "$XS_DIR/$name.png" "$GW_SCREENSHOTS/texts-$name.png"
+    for box in "${boxes[@]}"; do
+      read -r what x y w h kind <<<"$box"
+      echo "$what $(ink "$XS_DIR/$name.png" $((XS_X + 704 + x)) $((XS_Y + 8 + y)) "$w" "$h" "$kind")"
+    done >"$XS_DIR/$name.ink"
+    kill "$XS_APP_PID" 2>/dev/null
+    wait "$XS_APP_PID" 2>/dev/null
+    XS_APP_PID=""
+  }
+  panel_ink linux LC_ALL=de_DE.UTF-8 LANG=de_DE.UTF-8 "$linux_program"
+  panel_ink wine WINEPREFIX="$german" wine "$exe"
+  WINEPREFIX=$german wineserver -k 2>/dev/null
+  # A face drawn too thin or too heavy changes the count by a quarter and
+  # more; one rasterizer's rounding against another's, by a few pixels.
+  bad=0
+  while read -r what linux && read -r _ wine <&3; do
+    if [ $((10 * (wine > linux ? wine - linux : linux - wine))) -gt "$linux" ]; then
+      echo "FAIL: $what: $wine text pixels under Wine, $linux on Linux"
+      bad=1
+    else
+      echo "ok: $what: $wine text pixels under Wine, $linux on Linux"
+    fi
+  done <"$XS_DIR/linux.ink" 3<"$XS_DIR/wine.ink"
+  [ "$bad" -eq 0 ]
 ) || failures=$((failures + 1))
 
 # At 125 % and 150 % (Windows' LogPixels 120 and 144, the usual settings of
