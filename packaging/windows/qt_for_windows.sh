@@ -64,7 +64,8 @@ qtw_build() {
     rm -rf "$dir/build"
     mkdir -p "$dir/build"
     # Only Core, Gui and Widgets with the windows platform plugin and the
-    # styles; GDI fonts (no DirectWrite), Qt's own copies of the libraries;
+    # styles; the GDI and FreeType font engines (the program chooses
+    # FreeType; no DirectWrite), Qt's own copies of the libraries;
     # accessibility stays on for UI Automation.
     (cd "$dir/build" && "$dir/src/configure" -prefix "$dir/prefix" -release -static -static-runtime \
       -xplatform win32-g++ -qt-host-path /usr -nomake examples -nomake tests -no-opengl -no-dbus \
