@@ -8,6 +8,7 @@
 #include <exception>
 
 #include "assets.h"
+#include "form_widgets.h"
 
 Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
   ApplyClassicLook();
@@ -41,4 +42,8 @@ void Application::ShowError(const QString& message) {
 
 void ApplyClassicLook() {
   QApplication::setStyle(QStringLiteral("Windows"));
+  // The window's own face for what no window sets, the error box first:
+  // Qt's FreeType on Windows finds no face under the system's dialog name
+  // and falls back to a serif one.
+  QApplication::setFont(SansSerif(11, false));
 }

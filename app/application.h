@@ -24,6 +24,6 @@ class Application : public QApplication {
   bool showing_error_ = false;
 };
 
-// The classic Windows look, for the whole application.
+// The classic Windows look and the window's face, for the whole application.
 // Call once a QApplication exists and before any window is built.
 void ApplyClassicLook();

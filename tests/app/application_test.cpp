@@ -49,6 +49,8 @@ TEST(ApplicationTest, ErrorInHandlerIsShownAndTheLoopCarriesOn) {
   Receiver receiver;
   QString shown_text;
   QMessageBox::Icon shown_icon = QMessageBox::NoIcon;
+  QString shown_face;
+  int shown_pixel_size = 0;
   // Closes the message box once it is up, remembering what it said.
   QTimer closer;
   closer.setInterval(10);
@@ -56,6 +58,9 @@ TEST(ApplicationTest, ErrorInHandlerIsShownAndTheLoopCarriesOn) {
     if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
       shown_text = box->text();
       shown_icon = box->icon();
+      const QFontInfo font(box->font());
+      shown_face = font.family();
+      shown_pixel_size = font.pixelSize();
       box->accept();
     }
   });
@@ -66,6 +71,9 @@ TEST(ApplicationTest, ErrorInHandlerIsShownAndTheLoopCarriesOn) {
   closer.stop();
   EXPECT_EQ(shown_text, QStringLiteral("Division durch null im Handler"));
   EXPECT_EQ(shown_icon, QMessageBox::Critical);
+  // In the window's face: the system's dialog face may not be found at all.
+  EXPECT_EQ(shown_face.toStdString(), assets::kWindowFontFamily);
+  EXPECT_EQ(shown_pixel_size, 11);
   EXPECT_EQ(receiver.harmless, 1) << "the event after the failing one is handled";
 }
 
