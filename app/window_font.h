@@ -4,12 +4,12 @@
 
 #include <QString>
 
-// Chooses how text is rasterized, before the application exists. On
-// Windows, Qt's default rasterizer is the system's (GDI); under Wine at 96 dpi
-// it drew the 13 px bold of the buttons and the value box with thin one-pixel
-// stems, as if regular. Qt's own FreeType, which the Linux program uses too,
-// draws the carried faces there as on Linux. A platform named in
-// QT_QPA_PLATFORM is left as it is; elsewhere this does nothing.
+// Chooses how text is rasterized; call before the application exists. On
+// Windows, Qt's default is the system's GDI, which can draw the 13 px bold of
+// the buttons and the value box with one-pixel stems, as if regular (Wine's
+// does at 96 dpi). Qt's own FreeType, which the Linux program uses too, draws
+// the carried faces there as on Linux. A platform named in QT_QPA_PLATFORM is
+// left as it is; elsewhere this does nothing.
 void ChooseTextRasterizer();
 
 // Registers every font file the program carries in its resources (under
