@@ -66,7 +66,7 @@ keep_shot "$XS_DIR/info.png" information-page.png
   xs_fail "no grey window margin beside the page"
 
 step "zum Programm"
-xdotool mousemove $((XS_X + 8 + 432 + 76)) $((XS_Y + 8 + 632 + 12)) click 1
+xs_to_program
 expect_curve 1003 "after leaving the page"
 expect_value "1,003E-12"
 
@@ -114,7 +114,7 @@ step "Info and back"
 xdotool mousemove $((XS_X + 704 + 30 + 37)) $((XS_Y + 8 + 24 + 12)) click 1
 xs_wait_region $((XS_X + 16)) $((XS_Y + 40)) "$refs/info-shown.png" 5 ||
   xs_fail "Info does not bring the page back"
-xdotool mousemove $((XS_X + 8 + 432 + 76)) $((XS_Y + 8 + 632 + 12)) click 1
+xs_to_program
 expect_curve 2423 "back from the page"
 
 step "Ende"

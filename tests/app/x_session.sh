@@ -62,6 +62,20 @@ xs_start() {
   xs_fail "openbox did not come up"
 }
 
+# xs_end_app: ends the launched program; the session stays.
+xs_end_app() {
+  [ -n "$XS_APP_PID" ] || return 0
+  kill "$XS_APP_PID" 2>/dev/null
+  wait "$XS_APP_PID" 2>/dev/null
+  XS_APP_PID=""
+}
+
+# xs_to_program: clicks "zum Programm" (153 x 25 at (432, 632) in the
+# information page's panel at (8, 8)) in a window at scale 1.
+xs_to_program() {
+  xdotool mousemove $((XS_X + 8 + 432 + 76)) $((XS_Y + 8 + 632 + 12)) click 1
+}
+
 xs_stop() {
   local i
   [ -n "$XS_APP_PID" ] && kill "$XS_APP_PID" 2>/dev/null

@@ -86,7 +86,7 @@ xs_wait_region $((XS_X + 16)) $((XS_Y + 40)) "$work/info-shown.png" 10 ||
   xs_fail "the installed program does not show the information page ($XS_LAST_DIFF pixels differ)"
 [ -n "${GW_SCREENSHOTS:-}" ] && mkdir -p "$GW_SCREENSHOTS" && xs_shot "$GW_SCREENSHOTS/msi-installed.png"
 "$compose" 1003 "$work/1003.png" || xs_fail "cannot compose 1003"
-xdotool mousemove $((XS_X + 8 + 432 + 76)) $((XS_Y + 8 + 632 + 12)) click 1
+xs_to_program
 xs_wait_region $((XS_X + 8)) $((XS_Y + 8)) "$work/1003.png" 10 || xs_fail "the chart view did not open"
 xdotool mousemove $((XS_X + 704 + 118 + 37)) $((XS_Y + 8 + 24 + 12)) click 1
 for _ in $(seq 200); do kill -0 "$XS_APP_PID" 2>/dev/null || break; sleep 0.05; done

@@ -92,7 +92,7 @@ english=$(wn_new_prefix en en_US.UTF-8)
   # The slider in screen coordinates: 201 x 12 at (24, 148) in the panel at
   # (704, 8); its arrow buttons are 16 px long, and so is the thumb.
   bar_x=$((XS_X + 704 + 24)) bar_y=$((XS_Y + 8 + 148 + 6))
-  xdotool mousemove $((XS_X + 8 + 432 + 76)) $((XS_Y + 8 + 632 + 12)) click 1
+  xs_to_program
   expect_curve 1003 "after leaving the page"
   expect_value "1.003E-12"
   xdotool mousemove $((bar_x + 201 - 8)) "$bar_y" click --repeat 3 --delay 150 1
@@ -140,12 +140,12 @@ echo "=== the panel's texts as heavy as in the Linux program"
     fi
   }
   # panel_ink NAME PROGRAM...: the ink of every box once the program shows
-  # the chart, as "NAME BOX COUNT" lines in $XS_DIR/NAME.ink.
+  # the chart, as "BOX COUNT" lines in $XS_DIR/NAME.ink.
   panel_ink() {
     local name=$1 box x y w h kind
     shift
     xs_launch "$@"
-    xdotool mousemove $((XS_X + 8 + 432 + 76)) $((XS_Y + 8 + 632 + 12)) click 1
+    xs_to_program
     xs_wait_region $((XS_X + 8)) $((XS_Y + 8)) "$XS_DIR/1003.png" 10 ||
       xs_fail "$name: the chart does not show the curve of position 1003 ($XS_LAST_DIFF pixels differ)"
     xs_shot "$XS_DIR/$name.png"
@@ -154,9 +154,7 @@ echo "=== the panel's texts as heavy as in the Linux program"
       read -r what x y w h kind <<<"$box"
       echo "$what $(ink "$XS_DIR/$name.png" $((XS_X + 704 + x)) $((XS_Y + 8 + y)) "$w" "$h" "$kind")"
     done >"$XS_DIR/$name.ink"
-    kill "$XS_APP_PID" 2>/dev/null
-    wait "$XS_APP_PID" 2>/dev/null
-    XS_APP_PID=""
+    xs_end_app
   }
   panel_ink linux LC_ALL=de_DE.UTF-8 LANG=de_DE.UTF-8 "$linux_program"
   panel_ink wine WINEPREFIX="$german" wine "$exe"
