@@ -10,7 +10,7 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 . scripts/common.sh
-ensure_packages "${RUN_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
+ensure_packages "${RUN_PACKAGES[@]}" "${TEST_PACKAGES[@]}" "${WEB_PACKAGES[@]}" "${WEB_TEST_PACKAGES[@]}"
 # The tests never reach the network: the one package they unpack is fetched
 # here, once.
 tests/assets/second_liberation.sh fetch || exit 1

@@ -8,6 +8,11 @@ RUN_PACKAGES=(cmake g++ make qt6-base-dev fonts-liberation)
 TEST_PACKAGES=(ninja-build libgtest-dev libbenchmark-dev libxtst-dev libxdamage-dev xvfb xauth xdotool openbox
   x11-utils imagemagick tesseract-ocr debootstrap git dpkg-dev file lintian desktop-file-utils appstream
   python3-pyatspi at-spi2-core dbus dbus-x11 locales)
+# The browser edition (web/build.sh): clang for WebAssembly with wasi-libc
+# and libc++, and Python to put the page together.
+WEB_PACKAGES=(clang lld wasi-libc libc++-dev-wasm32 libclang-rt-dev-wasm32 python3)
+# What its tests add: Node for the module, Chromium through its WebDriver.
+WEB_TEST_PACKAGES=(nodejs chromium chromium-driver python3-selenium python3-pil)
 # What the tests of the Windows program add: Wine, the resource tools.
 WINDOWS_TEST_PACKAGES=(wine icoutils binutils-mingw-w64-x86-64)
 

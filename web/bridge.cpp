@@ -1,0 +1,112 @@
+#include "bridge.h"
+
+#include "chart_points.h"
+#include "fit_deviation.h"
+#include "value_text.h"
+
+#include <algorithm>
+#include <charconv>
+
+namespace web {
+namespace {
+
+// The desktop's paint box: the part of the chart the curve is drawn over.
+constexpr int kBufferWidth = 685;
+constexpr int kBufferHeight = 608;
+
+// Columns whose device pixels go to the canvas in one piece; narrower bands
+// follow the curve more closely, wider ones mean fewer puts.
+constexpr int kBandColumns = 24;
+
+std::string Fixed(double value, int decimals, const std::string& separator) {
+  char text[64];
+  const auto result = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed,
+                                    decimals);
+  std::string out(text, result.ptr);
+  const std::size_t point = out.find('.');
+  if (point != std::string::npos) out.replace(point, 1, separator);
+  return out;
+}
+
+}  // namespace
+
+SliderTexts SliderSpokenTexts(int position, const std::string& separator) {
+  static const std::vector<model::MeasuredPoint> measured = model::ChartMeasuredPoints();
+  SliderTexts texts;
+  texts.value = model::ValueText(model::Pdot(position), separator);
+  texts.spokenValue = texts.value + " s/s";
+  const model::FitDeviation fit = model::Deviation(position, measured);
+  std::string side;
+  switch (model::MostlyOn(fit)) {
+    case model::Side::Above: side = "die Kurve liegt überwiegend über den Messpunkten"; break;
+    case model::Side::Below: side = "die Kurve liegt überwiegend unter den Messpunkten"; break;
+    case model::Side::Even: side = "die Kurve liegt ebenso oft über wie unter den Messpunkten"; break;
+  }
+  texts.description = "dP/dt = " + texts.value + " s/s. Abweichung der blauen Kurve von den " +
+                      std::to_string(measured.size()) + " Messpunkten: " +
+                      Fixed(fit.rms, 2, separator) + " s (quadratisches Mittel); " + side + ".";
+  return texts;
+}
+
+ChartView::ChartView()
+    : chart_(std::size_t{kChartWidth} * kChartHeight, kWhite),
+      surface_(std::size_t{kSurfaceWidth} * kSurfaceHeight, kWindowColor),
+      canvas_(kBufferWidth, kBufferHeight, kWhite) {
+  SetRatio(1);
+}
+
+overlay::PixelSurface ChartView::BufferSurface() {
+  return {surface_.data() + kChartTop * kSurfaceWidth + kChartLeft, kSurfaceWidth};
+}
+
+void ChartView::Start() {
+  std::fill(surface_.begin(), surface_.end(), kWindowColor);
+  for (int y = 0; y < kChartHeight; ++y)
+    std::copy_n(chart_.data() + y * kChartWidth, kChartWidth,
+                surface_.data() + (kChartTop + y) * kSurfaceWidth + kChartLeft);
+  canvas_.CopyChart(chart_.data(), kChartWidth, kChartHeight, kChartWidth, BufferSurface());
+  SetRatio(ratio_, device_width_, device_height_);
+}
+
+void ChartView::SetRatio(double ratio, int width, int height) {
+  ratio_ = ratio;
+  device_rect_ = overlay::DevicePixelsOf(0, 0, kSurfaceWidth, kSurfaceHeight, ratio);
+  device_width_ = std::max(width, device_rect_.right);
+  device_height_ = std::max(height, device_rect_.bottom);
+  device_.assign(std::size_t(device_width_) * std::size_t(device_height_), kWindowColor);
+  Lay(device_rect_);
+  rects_.assign({0, 0, device_width_, device_height_});
+}
+
+void ChartView::Lay(const overlay::DeviceRect& rect) {
+  const overlay::PixelRows rows{surface_.data(), kSurfaceWidth, kSurfaceHeight, kSurfaceWidth};
+  overlay::ToDevicePixels(rows, 0, 0, ratio_, rect,
+                          device_.data() + std::ptrdiff_t{rect.top} * device_width_ + rect.left,
+                          device_width_);
+}
+
+int ChartView::Compose(int position) {
+  model::CurvePoints(position, points_, model::Arithmetic::Plain);
+  canvas_.RestoreChart(BufferSurface());
+  canvas_.SetPenColor(kCurveColor);
+  canvas_.DrawChain(BufferSurface(), model::kStartPoint, points_);
+
+  // The changed pixels, in bands of columns, laid out at device pixels.
+  rects_.clear();
+  for (int band = 0; band < kBufferWidth; band += kBandColumns) {
+    overlay::ColumnRows rows;
+    for (int x = band; x < std::min(band + kBandColumns, kBufferWidth); ++x)
+      rows.Add(canvas_.ChangedRows(x));
+    if (rows.empty()) continue;
+    const int width = std::min(kBandColumns, kBufferWidth - band);
+    const overlay::DeviceRect rect = overlay::DevicePixelsOf(
+        kChartLeft + band, kChartTop + rows.top, width, rows.bottom - rows.top + 1, ratio_);
+    if (rect.left >= rect.right || rect.top >= rect.bottom) continue;
+    Lay(rect);
+    rects_.insert(rects_.end(),
+                  {rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top});
+  }
+  return int(rects_.size() / 4);
+}
+
+}  // namespace web

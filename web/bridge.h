@@ -1,0 +1,89 @@
+// The browser edition's side of the composition, in standard C++ only: what
+// the page's script calls, through the functions bridge.cpp exports. It
+// composes the chart view's canvas, the window's grey margin with the chart
+// and the curve, and lays it out at the screen's device pixels.
+#pragma once
+
+#include "curve_canvas.h"
+#include "device_picture.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace web {
+
+// The canvas covers the window's client area from its corner to the chart's
+// far corner, so the canvas's corner lies on a whole device pixel just as the
+// window's does and the chart sits at logical (8, 8) of it at every ratio.
+inline constexpr int kChartLeft = 8;
+inline constexpr int kChartTop = 8;
+inline constexpr int kChartWidth = 691;
+inline constexpr int kChartHeight = 678;
+inline constexpr int kSurfaceWidth = kChartLeft + kChartWidth;
+inline constexpr int kSurfaceHeight = kChartTop + kChartHeight;
+
+// Pixels as the canvas's ImageData holds them: the bytes R, G, B, A, read
+// as one little-endian 32-bit value.
+constexpr std::uint32_t Rgba(int r, int g, int b) {
+  return 0xff000000u | std::uint32_t(b) << 16 | std::uint32_t(g) << 8 | std::uint32_t(r);
+}
+inline constexpr std::uint32_t kWindowColor = Rgba(85, 85, 85);
+inline constexpr std::uint32_t kCurveColor = Rgba(0, 0, 255);
+inline constexpr std::uint32_t kWhite = Rgba(255, 255, 255);
+
+// Every text the slider gives assistive technology, and the value box's
+// text, for one position: made here in one place.
+struct SliderTexts {
+  std::string value;        // the value text, as the value box shows it
+  std::string spokenValue;  // the value with its unit
+  std::string description;  // the value and the curve's distance from the points
+};
+SliderTexts SliderSpokenTexts(int position, const std::string& separator);
+
+// The chart view's canvas: logical surface, curve, device pixels.
+class ChartView {
+ public:
+  ChartView();
+
+  // The chart picture's pixels (kChartWidth x kChartHeight, RGBA), to be
+  // filled by the page before Start().
+  std::uint32_t* chart() { return chart_.data(); }
+  // Lays out the margin and the chart; no curve yet.
+  void Start();
+
+  // Restores the chart, draws the curve of `position`, and brings the device
+  // pixels up to date. Returns how many device rectangles changed (rects()).
+  int Compose(int position);
+
+  // Lays the whole surface out again at `ratio` device pixels per pixel, on
+  // a device canvas of at least `width` x `height` (beyond the surface, the
+  // window's colour): a page may need a little more than the surface for a
+  // size its layout can give exactly.
+  void SetRatio(double ratio, int width = 0, int height = 0);
+  int deviceWidth() const { return device_width_; }
+  int deviceHeight() const { return device_height_; }
+  std::uint32_t* device() { return device_.data(); }
+  // Changed device rectangles of the last Compose, four ints each:
+  // left, top, width, height.
+  const std::vector<std::int32_t>& rects() const { return rects_; }
+
+  const std::vector<model::CurvePoint>& points() const { return points_; }
+
+ private:
+  overlay::PixelSurface BufferSurface();
+  void Lay(const overlay::DeviceRect& rect);
+
+  std::vector<std::uint32_t> chart_;
+  std::vector<std::uint32_t> surface_;  // kSurfaceWidth x kSurfaceHeight
+  overlay::CurveCanvas canvas_;
+  std::vector<model::CurvePoint> points_;
+  double ratio_ = 1;
+  overlay::DeviceRect device_rect_;  // the surface's device pixels
+  int device_width_ = 0;
+  int device_height_ = 0;
+  std::vector<std::uint32_t> device_;
+  std::vector<std::int32_t> rects_;
+};
+
+}  // namespace web

@@ -1,0 +1,264 @@
+// The window in a page: the controls of the window description, the slider's
+// behaviour, and the redraw through the module (the project's own C++).
+'use strict';
+(() => {
+  const kMin = 1003, kMax = 4003, kSmallChange = 1, kLargeChange = 10;
+  const $ = (id) => document.getElementById(id);
+  const form = $('Form1'), canvas = $('Image1'), slider = $('ScrollBar1'), edit = $('Edit1');
+  const thumb = slider.querySelector('.thumb');
+  const context = canvas.getContext('2d', { alpha: false });
+  const utf8 = new TextDecoder();
+  const times = (window.gwTimes = {});
+
+  let gw = null;         // the module's exports
+  let position = kMin;   // ScrollBar1's position
+  let ratio = 1;         // device pixels per CSS pixel the canvas is laid out at
+  let image = null;      // ImageData over the module's device pixels
+  let separator = '.';
+
+  function text(which) {
+    const start = gw.gw_text(which);
+    const bytes = new Uint8Array(gw.memory.buffer, start);
+    return utf8.decode(bytes.subarray(0, bytes.indexOf(0)));
+  }
+
+  // The decimal separator of the browser's language: its first character,
+  // as the desktop takes the first character of the regional setting.
+  function readSeparator() {
+    const parts = new Intl.NumberFormat(navigator.languages).formatToParts(1.5);
+    const decimal = parts.find((part) => part.type === 'decimal');
+    separator = decimal && decimal.value ? decimal.value[0] : '.';
+  }
+
+  // Every text the slider gives, through the module's one producer.
+  function updateTexts() {
+    gw.gw_texts(position, separator === ',' ? 1 : 0);
+    slider.setAttribute('aria-valuenow', String(position));
+    slider.setAttribute('aria-valuetext', text(1));
+    $('slider-description').textContent = text(2);
+    return text(0);
+  }
+
+  function deviceImage() {
+    const width = gw.gw_device_width(), height = gw.gw_device_height();
+    const start = gw.gw_device();
+    if (!image || image.data.buffer !== gw.memory.buffer || image.data.byteOffset !== start ||
+        image.width !== width || image.height !== height) {
+      image = new ImageData(new Uint8ClampedArray(gw.memory.buffer, start, width * height * 4),
+                            width, height);
+    }
+    return image;
+  }
+
+  // The module's changed device rectangles onto the canvas, each put once.
+  function put(count) {
+    const picture = deviceImage();
+    const rects = new Int32Array(gw.memory.buffer, gw.gw_rects(), count * 4);
+    for (let i = 0; i < count * 4; i += 4)
+      context.putImageData(picture, 0, 0, rects[i], rects[i + 1], rects[i + 2], rects[i + 3]);
+  }
+
+  // devicePixelRatio is a single-precision number (1.1 comes as
+  // 1.10000002...): the ratio meant is the one with a few decimals.
+  function screenRatio() {
+    return Math.round((window.devicePixelRatio || 1) * 1e6) / 1e6;
+  }
+
+  // A size in CSS pixels whose device pixels are a whole number: the
+  // browser draws a canvas unscaled only when its box is exactly its
+  // backing store, and a box of, say, 1048 / 1.5 CSS pixels cannot be laid
+  // out exactly. The few device pixels more lie under the window's grey
+  // margin, the credit band or the panel.
+  function wholeSize(device) {
+    for (let css = Math.ceil(device / ratio - 1e-9); css < device / ratio + 64; ++css) {
+      const exact = css * ratio;
+      if (Math.abs(exact - Math.round(exact)) < 1e-6) return { css, device: Math.round(exact) };
+    }
+    return { css: device / ratio, device };
+  }
+
+  // The canvas at the screen's device pixels: its backing store is exactly
+  // the device pixels it covers, so nothing scales it.
+  function layOut() {
+    ratio = screenRatio();
+    gw.gw_set_ratio(ratio, 0, 0);
+    const width = wholeSize(gw.gw_device_width()), height = wholeSize(gw.gw_device_height());
+    gw.gw_set_ratio(ratio, width.device, height.device);
+    canvas.width = width.device;
+    canvas.height = height.device;
+    canvas.style.width = width.css + 'px';
+    canvas.style.height = height.css + 'px';
+    put(gw.gw_rect_count());
+  }
+
+  function watchRatio() {
+    const query = window.matchMedia(`(resolution: ${window.devicePixelRatio || 1}dppx)`);
+    query.addEventListener('change', () => {
+      layOut();
+      watchRatio();
+    }, { once: true });
+  }
+
+  function PlotParabola() {
+    const value = updateTexts();
+    if (edit.value !== value) edit.value = value;
+    put(gw.gw_compose(position));
+    times.redraws = (times.redraws || 0) + 1;
+    if (times.firstCurve === undefined) times.firstCurve = performance.now();
+  }
+
+  // --- ScrollBar1 --------------------------------------------------------
+
+  const kArrow = 12;
+  function thumbRange() { return slider.clientWidth - 2 * kArrow - thumb.offsetWidth; }
+  function placeThumb() {
+    thumb.style.left = kArrow + Math.round((position - kMin) * thumbRange() / (kMax - kMin)) + 'px';
+  }
+
+  // Clamps, and fires the change only when the position really changes.
+  function setPosition(next) {
+    const clamped = Math.min(kMax, Math.max(kMin, Math.round(next)));
+    if (clamped === position) return;
+    position = clamped;
+    placeThumb();
+    ScrollBar1Change();
+  }
+  function ScrollBar1Change() {
+    if (gw) PlotParabola();
+  }
+
+  slider.addEventListener('keydown', (event) => {
+    const steps = {
+      ArrowLeft: -kSmallChange, ArrowUp: -kSmallChange,
+      ArrowRight: kSmallChange, ArrowDown: kSmallChange,
+      PageUp: -kLargeChange, PageDown: kLargeChange,
+    };
+    if (event.altKey || event.ctrlKey || event.metaKey) return;
+    if (event.key in steps) setPosition(position + steps[event.key]);
+    else if (event.key === 'Home') setPosition(kMin);
+    else if (event.key === 'End') setPosition(kMax);
+    else return;
+    event.preventDefault();
+  });
+
+  // Arrow buttons and the track repeat while held, as a scroll bar does.
+  let repeat = 0;
+  function stopRepeat() { clearTimeout(repeat); repeat = 0; }
+  function holdRepeating(step) {
+    step();
+    const again = (delay) => { repeat = setTimeout(() => { step(); again(50); }, delay); };
+    again(400);
+  }
+
+  let drag = null;
+  slider.addEventListener('pointerdown', (event) => {
+    if (event.button !== 0) return;
+    event.preventDefault();
+    slider.focus();
+    slider.setPointerCapture(event.pointerId);
+    const box = slider.getBoundingClientRect();
+    const x = event.clientX - box.left;
+    const thumbLeft = thumb.offsetLeft;
+    if (event.target.closest('.thumb')) {
+      drag = { grab: x - thumbLeft };
+    } else if (event.target.closest('.left')) {
+      holdRepeating(() => setPosition(position - kSmallChange));
+    } else if (event.target.closest('.right')) {
+      holdRepeating(() => setPosition(position + kSmallChange));
+    } else {
+      // Towards the press, until the thumb reaches it.
+      holdRepeating(() => {
+        const left = thumb.offsetLeft;
+        if (x < left) setPosition(position - kLargeChange);
+        else if (x >= left + thumb.offsetWidth) setPosition(position + kLargeChange);
+      });
+    }
+  });
+  slider.addEventListener('pointermove', (event) => {
+    if (!drag) return;
+    const box = slider.getBoundingClientRect();
+    const left = event.clientX - box.left - drag.grab - kArrow;
+    setPosition(kMin + left * (kMax - kMin) / thumbRange());
+  });
+  const release = () => { drag = null; stopRepeat(); };
+  slider.addEventListener('pointerup', release);
+  slider.addEventListener('pointercancel', release);
+  slider.addEventListener('lostpointercapture', release);
+
+  // --- Buttons -------------------------------------------------------------
+
+  // Leaving the page hides its focused button: the focus goes to the window.
+  function Button4Click() {
+    form.classList.add('chart-view');
+    form.focus({ preventScroll: true });
+    PlotParabola();
+  }
+  function Button2Click() { form.classList.remove('chart-view'); }
+  // A page may close only a window a script opened; otherwise the end screen
+  // says the program has ended and offers a new start.
+  function Button3Click() {
+    window.close();
+    setTimeout(() => {
+      if (window.closed) return;
+      form.hidden = true;
+      $('end-screen').hidden = false;
+      $('restart').focus();
+    }, 0);
+  }
+  $('Button4').addEventListener('click', () => { if (gw) Button4Click(); });
+  $('Button2').addEventListener('click', Button2Click);
+  $('Button3').addEventListener('click', Button3Click);
+  $('restart').addEventListener('click', () => window.location.reload());
+
+  window.addEventListener('languagechange', () => {
+    readSeparator();
+    if (!gw) return;
+    const value = updateTexts();
+    if (edit.value !== '' && edit.value !== value) edit.value = value;
+  });
+
+  // --- Start-up --------------------------------------------------------------
+
+  async function bytesOf(name) {
+    const response = await fetch(window.gwInline ? window.gwInline[name] : name === 'module'
+      ? 'gravitationswellen.wasm' : 'chart.png');
+    if (!response.ok) throw new Error(`${name}: ${response.status}`);
+    return response;
+  }
+
+  async function start() {
+    form.tabIndex = -1;
+    readSeparator();
+    placeThumb();
+    const [module, chartResponse] = await Promise.all([bytesOf('module'), bytesOf('chart')]);
+    const { instance } = await WebAssembly.instantiate(await module.arrayBuffer(), {});
+    // The chart's own bytes, untouched by any colour management.
+    const bitmap = await createImageBitmap(await chartResponse.blob(),
+      { colorSpaceConversion: 'none', premultiplyAlpha: 'none' });
+    const scratch = document.createElement('canvas');
+    scratch.width = bitmap.width;
+    scratch.height = bitmap.height;
+    const scratchContext = scratch.getContext('2d', { willReadFrequently: true });
+    scratchContext.drawImage(bitmap, 0, 0);
+    const chart = scratchContext.getImageData(0, 0, bitmap.width, bitmap.height).data;
+
+    const exports = instance.exports;
+    exports._initialize();
+    const chartStart = exports.gw_chart();  // may grow the memory: its buffer is read after
+    new Uint8Array(exports.memory.buffer, chartStart, chart.length).set(chart);
+    exports.gw_start(screenRatio());
+    gw = exports;
+    layOut();
+    watchRatio();
+    times.ready = performance.now();
+    document.documentElement.dataset.ready = 'true';
+  }
+
+  start().catch((error) => {
+    document.documentElement.dataset.ready = 'failed';
+    console.error(error);
+  });
+
+  if ('serviceWorker' in navigator && location.protocol.startsWith('http'))
+    navigator.serviceWorker.register('sw.js').catch((error) => console.error(error));
+})();

@@ -1,0 +1,116 @@
+// Runs the browser edition's module under Node against the native program:
+//   node module_test.mjs MODULE WEB_TOOL
+// 1. At every slider position, the value texts (comma and full stop) and the
+//    curve's points equal the native model's (web_tool points).
+// 2. At several device-pixel ratios, a canvas kept up to date only through
+//    the rectangles the module reports equals the desktop's composition laid
+//    out by the same device-pixel rule (web_tool device), after each of a
+//    row of slider changes.
+import { execFileSync } from 'node:child_process';
+import { readFileSync } from 'node:fs';
+
+const [modulePath, tool] = process.argv.slice(2);
+if (!modulePath || !tool) {
+  console.error('usage: node module_test.mjs MODULE WEB_TOOL');
+  process.exit(2);
+}
+const env = { ...process.env, QT_QPA_PLATFORM: 'offscreen' };
+const bytes = readFileSync(modulePath);
+const imports = WebAssembly.Module.imports(new WebAssembly.Module(bytes));
+let failures = 0;
+function fail(message) {
+  console.error('FAIL: ' + message);
+  failures += 1;
+}
+if (imports.length !== 0) fail('the module imports ' + JSON.stringify(imports));
+
+const { instance } = await WebAssembly.instantiate(bytes, {});
+const gw = instance.exports;
+gw._initialize();
+const utf8 = new TextDecoder();
+function text(which) {
+  const all = new Uint8Array(gw.memory.buffer, gw.gw_text(which));
+  return utf8.decode(all.subarray(0, all.indexOf(0)));
+}
+
+// Reference picture: "W H\n" then RGBA rows.
+function device(ratio, position) {
+  const out = execFileSync(tool, ['device', String(ratio), String(position)],
+                           { env, maxBuffer: 1 << 28 });
+  const newline = out.indexOf(10);
+  const [width, height] = out.subarray(0, newline).toString().split(' ').map(Number);
+  const pixels = out.subarray(newline + 1);
+  if (!(width > 0 && height > 0) || pixels.length !== width * height * 4)
+    throw new Error(`web_tool device ${ratio} ${position}: bad picture ${width} x ${height}`);
+  return { width, height, pixels };
+}
+
+// The chart picture, taken from the reference canvas without a curve.
+const bare = device(1, 0);
+const chartLeft = 8, chartTop = 8, chartWidth = bare.width - 8, chartHeight = bare.height - 8;
+const chart = new Uint8Array(gw.memory.buffer, gw.gw_chart(), chartWidth * chartHeight * 4);
+for (let y = 0; y < chartHeight; ++y) {
+  const from = ((chartTop + y) * bare.width + chartLeft) * 4;
+  chart.set(bare.pixels.subarray(from, from + chartWidth * 4), y * chartWidth * 4);
+}
+
+// 1. Points and texts.
+const native = execFileSync(tool, ['points'], { env, maxBuffer: 1 << 28 }).toString().split('\n');
+if (native[native.length - 1] === '') native.pop();
+gw.gw_start(1);
+let compared = 0;
+for (let p = 1003; p <= 4003; ++p) {
+  gw.gw_texts(p, 1);
+  const comma = text(0);
+  gw.gw_texts(p, 0);
+  const point = text(0);
+  gw.gw_compose(p);
+  const count = gw.gw_point_count();
+  const points = new Int32Array(gw.memory.buffer, gw.gw_points(), count * 3);
+  let line = `${p} ${comma} ${point} ${count}`;
+  for (let i = 0; i < count * 3; i += 3) line += ` ${points[i]},${points[i + 1]},${points[i + 2]}`;
+  const expected = native[p - 1003];
+  if (line !== expected) {
+    fail(`position ${p}: module ${line.slice(0, 120)}... native ${String(expected).slice(0, 120)}...`);
+    break;
+  }
+  compared += 1;
+}
+if (native.length !== 3001) fail(`web_tool points gave ${native.length} lines, not 3001`);
+console.log(`positions compared: ${compared}`);
+
+// 2. Device pictures through the reported rectangles.
+const positions = [1003, 2423, 2424, 4003, 1003];
+let pictures = 0;
+for (const ratio of [1, 1.1, 1.25, 1.5, 2, 3]) {
+  gw.gw_start(ratio);
+  const width = gw.gw_device_width(), height = gw.gw_device_height();
+  const screen = new Uint8Array(width * height * 4);
+  const take = (count) => {
+    const all = new Uint8Array(gw.memory.buffer, gw.gw_device(), width * height * 4);
+    const rects = new Int32Array(gw.memory.buffer, gw.gw_rects(), count * 4);
+    for (let i = 0; i < count * 4; i += 4)
+      for (let y = rects[i + 1]; y < rects[i + 1] + rects[i + 3]; ++y) {
+        const from = (y * width + rects[i]) * 4;
+        screen.set(all.subarray(from, from + rects[i + 2] * 4), from);
+      }
+  };
+  take(gw.gw_rect_count());
+  for (const p of positions) {
+    take(gw.gw_compose(p));
+    const expected = device(ratio, p);
+    if (expected.width !== width || expected.height !== height) {
+      fail(`ratio ${ratio}: canvas ${width} x ${height}, desktop ${expected.width} x ${expected.height}`);
+      continue;
+    }
+    let differing = 0, first = -1;
+    for (let i = 0; i < screen.length; ++i)
+      if (screen[i] !== expected.pixels[i]) { differing += 1; if (first < 0) first = i >> 2; }
+    if (differing > 0)
+      fail(`ratio ${ratio}, position ${p}: ${differing} bytes differ, first at device ` +
+           `(${first % width}, ${Math.floor(first / width)})`);
+    pictures += 1;
+  }
+}
+console.log(`device pictures compared: ${pictures}`);
+process.exit(failures === 0 && compared === 3001 && pictures === 30 ? 0 : 1);

@@ -1,0 +1,80 @@
+"""What the browser tests share: a local web server for the folder, the
+desktop's reference pictures, a PNG reader for screenshots, and the checks
+that read the page through the browser."""
+import functools
+import hashlib
+import http.server
+import io
+import os
+import subprocess
+import threading
+
+from PIL import Image
+
+
+class Server:
+    """Serves a folder on 127.0.0.1 (a secure origin, so the service worker
+    may run) until stop()."""
+
+    def __init__(self, folder):
+        handler = functools.partial(http.server.SimpleHTTPRequestHandler, directory=folder)
+        handler.log_message = lambda *args: None
+        handler.extensions_map = dict(http.server.SimpleHTTPRequestHandler.extensions_map,
+                                      **{".wasm": "application/wasm",
+                                         ".webmanifest": "application/manifest+json"})
+        self.httpd = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
+        self.url = "http://127.0.0.1:%d/" % self.httpd.server_address[1]
+        self.thread = threading.Thread(target=self.httpd.serve_forever, daemon=True)
+        self.thread.start()
+
+    def stop(self):
+        self.httpd.shutdown()
+        self.httpd.server_close()
+
+
+class Reference:
+    """The chart view's canvas as the desktop composes it, by web_tool."""
+
+    def __init__(self, tool):
+        self.tool = tool
+        self.cache = {}
+
+    def device(self, ratio, position):
+        key = (ratio, position)
+        if key not in self.cache:
+            out = subprocess.run([self.tool, "device", str(ratio), str(position)], check=True,
+                                 capture_output=True,
+                                 env=dict(os.environ, QT_QPA_PLATFORM="offscreen")).stdout
+            head, pixels = out.split(b"\n", 1)
+            width, height = (int(v) for v in head.split())
+            assert len(pixels) == width * height * 4, "bad reference picture"
+            self.cache[key] = (width, height, pixels)
+        return self.cache[key]
+
+
+def read_png(data):
+    """(width, height, RGBA bytes) of a PNG, by Debian's Pillow."""
+    picture = Image.open(io.BytesIO(data)).convert("RGBA")
+    return picture.width, picture.height, picture.tobytes()
+
+
+def region(width, pixels, w, h):
+    """The top-left w x h pixels of a width-wide RGBA picture."""
+    return b"".join(pixels[y * width * 4:(y * width + w) * 4] for y in range(h))
+
+
+def differences(got, expected, width):
+    """How many pixels differ, and the first one as (x, y)."""
+    if got == expected:
+        return 0, None
+    count, first = 0, None
+    for i in range(0, min(len(got), len(expected)), 4):
+        if got[i:i + 3] != expected[i:i + 3]:
+            count += 1
+            if first is None:
+                first = ((i // 4) % width, (i // 4) // width)
+    return count + abs(len(got) - len(expected)) // 4, first
+
+
+def digest(pixels):
+    return hashlib.sha256(pixels).hexdigest()
