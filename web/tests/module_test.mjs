@@ -48,7 +48,8 @@ function device(ratio, position) {
 // The chart picture, taken from the reference canvas without a curve.
 const bare = device(1, 0);
 const chartLeft = 8, chartTop = 8, chartWidth = bare.width - 8, chartHeight = bare.height - 8;
-const chart = new Uint8Array(gw.memory.buffer, gw.gw_chart(), chartWidth * chartHeight * 4);
+const chartStart = gw.gw_chart();  // may grow the memory: read its buffer after
+const chart = new Uint8Array(gw.memory.buffer, chartStart, chartWidth * chartHeight * 4);
 for (let y = 0; y < chartHeight; ++y) {
   const from = ((chartTop + y) * bare.width + chartLeft) * 4;
   chart.set(bare.pixels.subarray(from, from + chartWidth * 4), y * chartWidth * 4);
