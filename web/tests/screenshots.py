@@ -1,0 +1,59 @@
+#!/usr/bin/python3
+"""Screenshots of the browser edition in headless Chromium, to look at:
+    screenshots.py SITE_FOLDER OUT_FOLDER
+the information page and the chart view at 2423, at ratios 1 and 2, and on a
+phone-sized viewport (390 x 844 CSS pixels at ratio 3)."""
+import base64
+import os
+import shutil
+import sys
+import tempfile
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import page_check  # noqa: E402
+
+from selenium import webdriver  # noqa: E402
+from selenium.webdriver.chrome.service import Service  # noqa: E402
+from selenium.webdriver.common.by import By  # noqa: E402
+from selenium.webdriver.common.keys import Keys  # noqa: E402
+
+site, out = sys.argv[1:3]
+os.makedirs(out, exist_ok=True)
+profile = tempfile.mkdtemp(prefix="gw-shots-")
+options = webdriver.ChromeOptions()
+options.binary_location = "/usr/bin/chromium"
+for flag in ("--headless", "--disable-gpu", "--no-first-run", "--disable-background-networking",
+             "--disable-component-update", "--disable-sync", "--force-color-profile=srgb",
+             "--user-data-dir=" + profile, "--lang=de-DE"):
+    options.add_argument(flag)
+if os.geteuid() == 0:
+    options.add_argument("--no-sandbox")
+options.add_experimental_option("prefs", {"intl.accept_languages": "de-DE"})
+driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
+server = page_check.Server(site)
+try:
+    for name, width, height, ratio, mobile in (("ratio1", 1100, 760, 1, False),
+                                               ("ratio2", 1100, 760, 2, False),
+                                               ("phone", 390, 844, 3, True)):
+        driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
+                               {"width": width, "height": height, "deviceScaleFactor": ratio,
+                                "mobile": mobile})
+        driver.get(server.url)
+        while driver.execute_script("return document.documentElement.dataset.ready") != "true":
+            time.sleep(0.02)
+        for view in ("info", "chart"):
+            if view == "chart":
+                driver.find_element(By.ID, "Button4").click()
+                slider = driver.find_element(By.ID, "ScrollBar1")
+                slider.send_keys(Keys.HOME)
+                for _ in range(142):
+                    slider.send_keys(Keys.PAGE_DOWN)
+                driver.execute_script("window.scrollTo(0, 0)")
+            shot = driver.execute_cdp_cmd("Page.captureScreenshot", {"format": "png"})
+            with open(os.path.join(out, "%s-%s.png" % (view, name)), "wb") as f:
+                f.write(base64.b64decode(shot["data"]))
+finally:
+    driver.quit()
+    server.stop()
+    shutil.rmtree(profile, ignore_errors=True)
