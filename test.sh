@@ -14,6 +14,11 @@ ensure_packages "${RUN_PACKAGES[@]}" "${TEST_PACKAGES[@]}" "${WEB_PACKAGES[@]}" 
 # The tests never reach the network: the one package they unpack is fetched
 # here, once.
 tests/assets/second_liberation.sh fetch || exit 1
+# The Firefox test's driver library, at the versions package-lock.json names
+# (npm comes with Debian's nodejs on some systems, as a package of its own on others).
+command -v npm >/dev/null 2>&1 || ensure_packages npm
+(cd web/firefox && npm ci --ignore-scripts --no-audit --no-fund --loglevel=error >/dev/null) ||
+  die "npm ci in web/firefox failed: the npm registry must be reachable once."
 
 configure_and_build build all -DBUILD_TESTING=ON
 [ "${1:-}" = --build-only ] && exit 0
