@@ -24,10 +24,21 @@
 
   // The decimal separator of the browser's language: its first character,
   // as the desktop takes the first character of the regional setting.
+  // A language the browser names but Intl does not know (WebKit passes on
+  // a locale such as "C") is passed over; with none left, a full stop.
   function readSeparator() {
-    const parts = new Intl.NumberFormat(navigator.languages).formatToParts(1.5);
-    const decimal = parts.find((part) => part.type === 'decimal');
-    separator = decimal && decimal.value ? decimal.value[0] : '.';
+    separator = '.';
+    for (const language of navigator.languages || [navigator.language]) {
+      let parts;
+      try {
+        parts = new Intl.NumberFormat(language).formatToParts(1.5);
+      } catch {
+        continue;
+      }
+      const decimal = parts.find((part) => part.type === 'decimal');
+      if (decimal && decimal.value) separator = decimal.value[0];
+      return;
+    }
   }
 
   // Every text the slider gives, through the module's one producer.
@@ -256,6 +267,7 @@
 
   start().catch((error) => {
     document.documentElement.dataset.ready = 'failed';
+    document.documentElement.dataset.error = String(error);
     console.error(error);
   });
 
