@@ -12,8 +12,10 @@ TEST_PACKAGES=(ninja-build libgtest-dev libbenchmark-dev libxtst-dev libxdamage-
 # and libc++, and Python to put the page together.
 WEB_PACKAGES=(clang lld wasi-libc libc++-dev-wasm32 libclang-rt-dev-wasm32 python3)
 # What its tests add: Node for the module, Chromium through its WebDriver,
-# Firefox ESR through WebDriver BiDi (with puppeteer-core from npm).
-WEB_TEST_PACKAGES=(nodejs chromium chromium-driver python3-selenium python3-pil firefox-esr)
+# Firefox ESR through WebDriver BiDi (with puppeteer-core from npm), WebKit
+# through WebKitWebDriver under Xvfb (in TEST_PACKAGES).
+WEB_TEST_PACKAGES=(nodejs chromium chromium-driver python3-selenium python3-pil firefox-esr
+  webkit2gtk-driver)
 # What the tests of the Windows program add: Wine, the resource tools.
 WINDOWS_TEST_PACKAGES=(wine icoutils binutils-mingw-w64-x86-64)
 

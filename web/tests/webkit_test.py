@@ -1,0 +1,151 @@
+#!/usr/bin/python3
+"""The browser edition in WebKit (the engine of every browser on an iPad),
+through Debian's WebKitWebDriver and MiniBrowser under a private Xvfb:
+    webkit_test.py SITE_FOLDER SINGLE_FILE WEB_TOOL
+At device-pixel ratios 1 and 2 (GDK_SCALE: WebKitGTK scales by whole
+numbers only) the screen's device pixels of the chart view equal the
+desktop's device picture after "zum Programm", after End, Home and
+142 x Page Down; the keys; the value text under German and English (the
+browser's language follows the locale); the single file from file://.
+"""
+import glob
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import page_check  # noqa: E402
+
+from selenium import webdriver  # noqa: E402
+from selenium.webdriver.common.by import By  # noqa: E402
+from selenium.webdriver.common.keys import Keys  # noqa: E402
+from selenium.webdriver.webkitgtk.options import Options  # noqa: E402
+
+SITE, SINGLE, TOOL = sys.argv[1:4]
+reference = page_check.Reference(TOOL)
+failures = []
+browsers = sorted(glob.glob("/usr/lib/*/webkit2gtk-4.*/MiniBrowser"))
+
+
+def check(ok, message):
+    print(("ok   " if ok else "FAIL ") + message, flush=True)
+    if not ok:
+        failures.append(message)
+
+
+# The two locales, made in a folder of the test's own (LOCPATH), so that
+# none has to be installed on the machine.
+locales = tempfile.mkdtemp(prefix="gw-locales-")
+for name in ("de_DE", "en_US"):
+    subprocess.run(["localedef", "--quiet", "-i", name, "-f", "UTF-8",
+                    os.path.join(locales, name + ".UTF-8")], check=False)
+os.environ["LOCPATH"] = locales
+
+
+def browser(scale, locale):
+    os.environ["GDK_SCALE"] = str(scale)
+    os.environ["LANG"] = os.environ["LC_ALL"] = locale
+    options = Options()
+    options.binary_location = browsers[-1]
+    options.add_argument("--automation")
+    driver = webdriver.WebKitGTK(executable_path="/usr/bin/WebKitWebDriver", options=options)
+    driver.set_window_size(1100, 760)
+    return driver
+
+
+def open_page(driver, url):
+    driver.get(url)
+    for _ in range(400):
+        state = driver.execute_script("return document.documentElement.dataset.ready")
+        if state:
+            break
+        time.sleep(0.05)
+    error = driver.execute_script("return document.documentElement.dataset.error")
+    check(state == "true", "the page started (%s): %s %s" % (url[:60], state, error or ""))
+    if state != "true":
+        raise SystemExit("the page did not start; nothing else can be checked")
+
+
+def compare(driver, ratio, position, what):
+    width, height, expected = reference.device(ratio, position)
+    shot_width, shot_height, shot = page_check.read_png(driver.get_screenshot_as_png())
+    if shot_width < width or shot_height < height:
+        check(False, "%s at %s: screenshot %d x %d smaller than %d x %d"
+              % (what, ratio, shot_width, shot_height, width, height))
+        return
+    count, first = page_check.differences(page_check.region(shot_width, shot, width, height),
+                                          expected, width)
+    check(count == 0, "%s at ratio %s: screen equals the desktop's %d x %d device picture "
+          "(%d pixels differ, first %s)" % (what, ratio, width, height, count, first))
+
+
+def position(driver):
+    return int(driver.find_element(By.ID, "ScrollBar1").get_attribute("aria-valuenow"))
+
+
+def press(driver, key, times=1):
+    slider = driver.find_element(By.ID, "ScrollBar1")
+    for _ in range(times):
+        slider.send_keys(key)
+
+
+if not browsers:
+    raise SystemExit("FAIL: WebKit's MiniBrowser is missing (package libwebkit2gtk-4.1-0)")
+read_end, write_end = os.pipe()
+xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "2400x1800x24",
+                         "-nolisten", "tcp"], pass_fds=[write_end])
+os.environ["DISPLAY"] = ":" + os.read(read_end, 16).decode().strip()
+server = page_check.Server(SITE)
+try:
+    for scale in (1, 2):
+        driver = browser(scale, "de_DE.UTF-8")
+        try:
+            open_page(driver, server.url)
+            driver.find_element(By.ID, "Button4").click()
+            compare(driver, scale, 1003, "after zum Programm")
+            press(driver, Keys.END)
+            compare(driver, scale, 4003, "after End")
+            press(driver, Keys.HOME)
+            press(driver, Keys.PAGE_DOWN, 142)
+            check(position(driver) == 2423, "Home and 142 x Page Down reach 2423")
+            compare(driver, scale, 2423, "after Home and 142 x Page Down")
+            if scale == 1:
+                cases = [(Keys.HOME, 1003), (Keys.ARROW_RIGHT, 1004), (Keys.ARROW_DOWN, 1005),
+                         (Keys.PAGE_UP, 1003), (Keys.ARROW_LEFT, 1003), (Keys.PAGE_DOWN, 1013),
+                         (Keys.END, 4003), (Keys.ARROW_UP, 4002)]
+                for key, expected in cases:
+                    before_position = position(driver)
+                    before = driver.execute_script("return window.gwTimes.redraws")
+                    press(driver, key)
+                    after = driver.execute_script("return window.gwTimes.redraws")
+                    changed = 1 if expected != before_position else 0
+                    check(position(driver) == expected and after - before == changed,
+                          "from %d a key gives %d with %d redraw(s)"
+                          % (before_position, position(driver), after - before))
+                press(driver, Keys.HOME)
+                value = driver.find_element(By.ID, "Edit1").get_attribute("value")
+                check(value == "1,003E-12", "de: the value box shows %r" % value)
+                open_page(driver, "file://" + os.path.abspath(SINGLE))
+                driver.find_element(By.ID, "Button4").click()
+                compare(driver, 1, 1003, "single file from file://")
+        finally:
+            driver.quit()
+    driver = browser(1, "en_US.UTF-8")
+    try:
+        open_page(driver, "file://" + os.path.abspath(SINGLE))
+        driver.find_element(By.ID, "Button4").click()
+        value = driver.find_element(By.ID, "Edit1").get_attribute("value")
+        check(value == "1.003E-12", "en: the value box shows %r" % value)
+    finally:
+        driver.quit()
+finally:
+    server.stop()
+    xvfb.terminate()
+    xvfb.wait()
+    shutil.rmtree(locales, ignore_errors=True)
+
+print("%d failures" % len(failures))
+sys.exit(1 if failures else 0)
