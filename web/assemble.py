@@ -15,6 +15,7 @@ import subprocess
 
 PICTURES = {"chart": "chart.png", "info": "info.png", "icon": "icon.png"}
 MODULE = "gravitationswellen.wasm"
+APP_ICON = "icon-256.png"
 
 
 def main():
@@ -24,6 +25,7 @@ def main():
     ap.add_argument("--wasm", required=True)
     ap.add_argument("--site", required=True)
     ap.add_argument("--single", required=True)
+    ap.add_argument("--app-icon", required=True, help="the icon at 256 x 256, for the manifest")
     args = ap.parse_args()
 
     os.makedirs(args.site, exist_ok=True)
@@ -33,6 +35,7 @@ def main():
     info_html = subprocess.run([args.tool, "info-html"], check=True, capture_output=True,
                                text=True).stdout
     shutil.copyfile(args.wasm, os.path.join(args.site, MODULE))
+    shutil.copyfile(args.app_icon, os.path.join(args.site, APP_ICON))
 
     def page(name):
         with open(os.path.join(args.page, name), encoding="utf-8") as f:
@@ -48,7 +51,7 @@ def main():
     digest = hashlib.sha256()
     for name in sorted(files):
         digest.update(files[name].encode("utf-8"))
-    for name in sorted(list(PICTURES.values()) + [MODULE]):
+    for name in sorted(list(PICTURES.values()) + [MODULE, APP_ICON]):
         with open(os.path.join(args.site, name), "rb") as f:
             digest.update(f.read())
     files["sw.js"] = page("sw.js").replace("@VERSION@", digest.hexdigest()[:16])

@@ -162,6 +162,51 @@ try:
         check(position(driver) == expected and after - before == (1 if expected != start else 0),
               "%s at %d gives %d with %d redraw(s)" % (name, start, position(driver), after - before))
 
+    # The mouse on the slider: the arrows step by one, the track by ten
+    # towards the press, the thumb follows a drag; a finger taps like a click.
+    slider = driver.find_element(By.ID, "ScrollBar1")
+    press(driver, Keys.HOME)
+    box = driver.execute_script("const b = arguments[0].getBoundingClientRect();"
+                                "return [b.left, b.top, b.width, b.height];", slider)
+    left, top, width, height = box
+    mid = top + height / 2
+
+    def mouse(kind, x):
+        driver.execute_cdp_cmd("Input.dispatchMouseEvent",
+                               {"type": kind, "x": x, "y": mid, "button": "left",
+                                "buttons": 1 if kind != "mouseReleased" else 0, "clickCount": 1})
+
+    def click(x):
+        mouse("mousePressed", x)
+        mouse("mouseReleased", x)
+
+    def thumb_centre():
+        return driver.execute_script("const b = arguments[0].querySelector('.thumb')"
+                                     ".getBoundingClientRect(); return b.left + b.width / 2;", slider)
+
+    for x, expected, what in ((left + width - 40, 1013, "a click in the track right of the thumb"),
+                              (left + width - 6, 1014, "a click on the right arrow"),
+                              (left + 6, 1013, "a click on the left arrow")):
+        click(x)
+        check(position(driver) == expected, "%s gives %d (%d)" % (what, expected, position(driver)))
+    before = redraws(driver)
+    start = thumb_centre()
+    mouse("mousePressed", start)
+    for step in range(1, 21):
+        mouse("mouseMoved", start + step * (width - 24) / 20)
+    mouse("mouseReleased", start + width)
+    dragged = redraws(driver) - before
+    check(position(driver) == 4003 and 10 <= dragged <= 21,
+          "dragging the thumb to the right end gives 4003 (%d) with one redraw per move (%d)"
+          % (position(driver), dragged))
+    click(left + width / 2)
+    check(position(driver) == 3993, "a click in the track left of the thumb gives 3993 (%d)"
+          % position(driver))
+    driver.execute_cdp_cmd("Input.dispatchTouchEvent",
+                           {"type": "touchStart", "touchPoints": [{"x": left + 6, "y": mid}]})
+    driver.execute_cdp_cmd("Input.dispatchTouchEvent", {"type": "touchEnd", "touchPoints": []})
+    check(position(driver) == 3992, "a finger on the left arrow steps back one (%d)" % position(driver))
+
     # The wheel over the slider moves nothing.
     before = position(driver)
     driver.execute_script("""
