@@ -22,7 +22,8 @@ bool IsPlatformOption(const std::string& argument) {
 // when it names another platform, a list of them, or a font engine already.
 std::string WithFreeType(const std::string& spec) {
   const std::string name = spec.substr(0, spec.find(':'));
-  if (spec.find(';') != std::string::npos || QByteArray::fromStdString(name).toLower() != "windows" ||
+  if (spec.find(';') != std::string::npos ||
+      QByteArray::fromStdString(name).toLower() != "windows" ||
       spec.find(":fontengine=") != std::string::npos)
     return spec;
   return spec + ":fontengine=freetype";
