@@ -212,9 +212,10 @@ void TForm1::ReadSeparatorAgain() {
 
 void TForm1::changeEvent(QEvent* event) {
   ClientScrollArea::changeEvent(event);
-  // Qt sends LocaleChange where the platform announces a new locale; on
-  // Linux nothing announces a change of the environment's locale to a
-  // running process, so there the separator is the one read at start.
+  // LocaleChange comes when the application's locale is changed. On Linux
+  // nothing announces a change of the user's locale settings to a running
+  // process, so there the separator stays the one read at start; Windows
+  // announces its own (nativeEvent).
   if (event->type() == QEvent::LocaleChange)
     ReadSeparatorAgain();
   else if (event->type() == QEvent::WindowStateChange)

@@ -8,7 +8,9 @@
 # the value text uses the point, and the slider follows clicks on its arrows
 # and a drag of its thumb.
 # At 120 and 144 dpi, single steps leave no trace of earlier curves. The
-# texts of the panel are as heavy as the Linux program draws them.
+# texts of the panel are as heavy as the Linux program draws them. A decimal
+# symbol changed in the region settings and announced as Windows announces
+# it shows at the next redraw.
 # Usage: wine_test.sh <gravitationswellen.exe> <compose_dump> <e2e_window.sh>
 #                     <the Linux gravitationswellen>
 set -u
@@ -183,6 +185,44 @@ echo "=== the panel's texts as heavy as in the Linux program"
   [ "$compared" -eq "${#boxes[@]}" ] ||
     { echo "FAIL: $compared of the ${#boxes[@]} text boxes compared"; bad=1; }
   [ "$bad" -eq 0 ]
+) || failures=$((failures + 1))
+
+echo "=== the decimal symbol changed in the region settings while the program runs"
+(
+  set -u
+  trap xs_stop EXIT
+  xs_require tesseract
+  # The announcement the region settings broadcast, from a helper built here.
+  x86_64-w64-mingw32-gcc-posix -O2 -o "$work/settings_change.exe" "$here/settings_change.c" \
+    >"$work/settings_change.log" 2>&1 || { cat "$work/settings_change.log"; xs_fail "cannot build settings_change.exe"; }
+  xs_start 1280 1024
+  xs_launch WINEPREFIX="$german" wine "$exe"
+  wn_wait_info_page "$compose"
+  xs_to_program
+  bar_x=$((XS_X + 704 + 24)) bar_y=$((XS_Y + 8 + 148 + 6))
+  read_value() {
+    local read
+    for _ in $(seq 20); do
+      read=$(xs_value_text)
+      [ "$read" = "$1" ] && break
+      sleep 0.1
+    done
+    [ "$read" = "$1" ] || xs_fail "$2: the value box reads '$read', expected '$1'"
+    echo "ok: $2: $read"
+  }
+  read_value "1,003E-12" "at start under German settings"
+  # sDecimal, then one click on the right arrow: the next redraw's separator.
+  step=1003
+  for symbol in . , ; do
+    WINEPREFIX=$german wine reg add 'HKCU\Control Panel\International' /v sDecimal /t REG_SZ /d "$symbol" /f \
+      >/dev/null 2>&1 || xs_fail "cannot set sDecimal"
+    WINEPREFIX=$german wine "$work/settings_change.exe" || xs_fail "the announcement was not delivered"
+    xdotool mousemove $((bar_x + 201 - 8)) "$bar_y" click 1
+    step=$((step + 1))
+    read_value "1${symbol}${step#1}E-12" "sDecimal '$symbol' announced, one step later"
+  done
+  xs_end_app
+  WINEPREFIX=$german wineserver -k 2>/dev/null
 ) || failures=$((failures + 1))
 
 # At 125 % and 150 % (Windows' LogPixels 120 and 144, the usual settings of
