@@ -31,7 +31,8 @@ wn_start() {
   mkdir -p "$HOME"
 }
 
-# Wine fixes a prefix's user locale when the prefix is made. Called in the
+# The prefix's region settings are LANG's when it is made; Wine writes them
+# again whenever a process starts under another locale. Called in the
 # test's own shell, not in $(...), so that a failure ends the test.
 wn_new_prefix() {
   local prefix=$WN_WORK/prefix-$1

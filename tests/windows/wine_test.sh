@@ -196,7 +196,10 @@ echo "=== the decimal symbol changed in the region settings while the program ru
   x86_64-w64-mingw32-gcc-posix -O2 -o "$work/settings_change.exe" "$here/settings_change.c" \
     >"$work/settings_change.log" 2>&1 || { cat "$work/settings_change.log"; xs_fail "cannot build settings_change.exe"; }
   xs_start 1280 1024
-  xs_launch WINEPREFIX="$german" wine "$exe"
+  # Every Wine process under the German locale: Wine rewrites the prefix's
+  # region settings when a process starts under another one.
+  german_env=(WINEPREFIX="$german" LC_ALL=de_DE.UTF-8 LANG=de_DE.UTF-8)
+  xs_launch "${german_env[@]}" wine "$exe"
   wn_wait_info_page "$compose"
   xs_to_program
   bar_x=$((XS_X + 704 + 24)) bar_y=$((XS_Y + 8 + 148 + 6))
@@ -214,9 +217,9 @@ echo "=== the decimal symbol changed in the region settings while the program ru
   # sDecimal, then one click on the right arrow: the next redraw's separator.
   step=1003
   for symbol in . , ; do
-    WINEPREFIX=$german wine reg add 'HKCU\Control Panel\International' /v sDecimal /t REG_SZ /d "$symbol" /f \
+    env "${german_env[@]}" wine reg add 'HKCU\Control Panel\International' /v sDecimal /t REG_SZ /d "$symbol" /f \
       >/dev/null 2>&1 || xs_fail "cannot set sDecimal"
-    WINEPREFIX=$german wine "$work/settings_change.exe" || xs_fail "the announcement was not delivered"
+    env "${german_env[@]}" wine "$work/settings_change.exe" || xs_fail "the announcement was not delivered"
     xdotool mousemove $((bar_x + 201 - 8)) "$bar_y" click 1
     step=$((step + 1))
     read_value "1${symbol}${step#1}E-12" "sDecimal '$symbol' announced, one step later"
