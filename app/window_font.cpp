@@ -18,15 +18,15 @@ bool IsPlatformOption(const std::string& argument) {
   return argument == "-platform" || argument == "--platform";
 }
 
-// The platform as named by `spec` with Qt's FreeType added, or `spec` itself
+// The platform as named by `named` with Qt's FreeType added, or `named` itself
 // when it names another platform, a list of them, or a font engine already.
-std::string WithFreeType(const std::string& spec) {
-  const std::string name = spec.substr(0, spec.find(':'));
-  if (spec.find(';') != std::string::npos ||
+std::string WithFreeType(const std::string& named) {
+  const std::string name = named.substr(0, named.find(':'));
+  if (named.find(';') != std::string::npos ||
       QByteArray::fromStdString(name).toLower() != "windows" ||
-      spec.find(":fontengine=") != std::string::npos)
-    return spec;
-  return spec + ":fontengine=freetype";
+      named.find(":fontengine=") != std::string::npos)
+    return named;
+  return named + ":fontengine=freetype";
 }
 
 }  // namespace
@@ -40,9 +40,9 @@ std::vector<std::string> WithTextRasterizer(std::vector<std::string> arguments,
       return arguments;
     }
   }
-  const std::string spec = platform_variable.empty() ? "windows" : platform_variable;
-  const std::string chosen = WithFreeType(spec);
-  if (chosen != spec || platform_variable.empty())
+  const std::string named = platform_variable.empty() ? "windows" : platform_variable;
+  const std::string chosen = WithFreeType(named);
+  if (chosen != named || platform_variable.empty())
     arguments.insert(arguments.begin() + (arguments.empty() ? 0 : 1), {"-platform", chosen});
   return arguments;
 }
