@@ -18,8 +18,9 @@ bool IsPlatformOption(const std::string& argument) {
   return argument == "-platform" || argument == "--platform";
 }
 
-// The platform as named by `named` with Qt's FreeType added, or `named` itself
-// when it names another platform, a list of them, or a font engine already.
+// `named` (a platform and its options, as -platform or QT_QPA_PLATFORM give
+// them) with Qt's FreeType added; `named` itself when it is another
+// platform, a list of them, or chooses a font engine already.
 std::string WithFreeType(const std::string& named) {
   const std::string name = named.substr(0, named.find(':'));
   if (named.find(';') != std::string::npos ||
