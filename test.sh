@@ -7,6 +7,10 @@
 #   ./test.sh --build-only   installs and builds build/ with its tests, runs nothing
 #   GW_NO_FRESH_ROOT=1       leaves out the fresh roots (set inside one, where
 #                            tests/fresh_root/debian13_suite.sh runs this script)
+#   GW_QT_WINDOWS_TARBALL=F  a Qt for Windows packed by
+#                            "packaging/windows/build_exe.sh --pack-qt F" on
+#                            another machine, for the Windows stage when none
+#                            is built here
 set -euo pipefail
 cd "$(dirname "$0")"
 . scripts/common.sh
@@ -34,34 +38,34 @@ ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=halt_on_error=1:print
   ctest --test-dir build-asan --output-on-failure -j "$(nproc)" || status=1
 
 # The Windows program: its Qt takes an hour to build, so it is tested only
-# where packaging/windows/build_exe.sh has built that Qt once.
+# where packaging/windows/build_exe.sh has built that Qt once, or where
+# GW_QT_WINDOWS_TARBALL names one packed elsewhere that fits.
 stage "Building and testing the Windows program and its installer under Wine"
 windows=0
 packaging/windows/build_exe.sh --if-cached || windows=$?
+win=$GW_WINDOWS_DIR
 case $windows in
   0)
     ensure_packages "${WINDOWS_TEST_PACKAGES[@]}"
-    tests/windows/exe_checks.sh build-windows/dist build/assets || status=1
-    tests/windows/wine_test.sh build-windows/dist/gravitationswellen.exe \
+    tests/windows/exe_checks.sh "$win/dist" build/assets || status=1
+    tests/windows/wine_test.sh "$win/dist/gravitationswellen.exe" \
       build/tests/app/app_compose_dump tests/app/e2e_window.sh build/app/gravitationswellen || status=1
     # The installer, and a newer version of it to upgrade with.
-    rm -f build-windows/gravitationswellen-*-x64.msi
-    if GW_SKIP_EXE_BUILD=1 packaging/windows/build_msi.sh && msi=$(ls build-windows/gravitationswellen-*-x64.msi) &&
+    rm -f "$win"/gravitationswellen-*-x64.msi
+    if GW_SKIP_EXE_BUILD=1 packaging/windows/build_msi.sh && msi=$(ls "$win"/gravitationswellen-*-x64.msi) &&
       GW_SKIP_EXE_BUILD=1 packaging/windows/build_msi.sh --version 99.0.0; then
-      tests/windows/msi_test.sh "$msi" build-windows/gravitationswellen-99.0.0-x64.msi \
+      tests/windows/msi_test.sh "$msi" "$win/gravitationswellen-99.0.0-x64.msi" \
         build/tests/app/app_compose_dump || status=1
     else
       status=1
     fi
-    rm -f build-windows/gravitationswellen-99.0.0-x64.msi
+    rm -f "$win/gravitationswellen-99.0.0-x64.msi"
     ;;
-  3)
-    say "########################################################################"
-    say "# NOT RUN: the Windows program and its installer were neither built nor"
-    say "# tested: there is no Qt for Windows yet. packaging/windows/build_exe.sh"
-    say "# builds it once (an hour on two cores); later runs of ./test.sh then"
-    say "# test the .exe and the .msi too."
-    say "########################################################################"
+  "$GW_EXIT_NO_QT_WINDOWS")
+    not_run_banner "the Windows program and its installer were neither built nor" \
+      "tested: there is no Qt for Windows yet. packaging/windows/build_exe.sh" \
+      "builds it once (an hour on two cores); later runs of ./test.sh then" \
+      "test the .exe and the .msi too."
     ;;
   *) status=1 ;;
 esac

@@ -12,10 +12,10 @@ int main(int argc, char* argv[]) {
     return 1;
   }
   assets::InitResources();
-  ChooseTextRasterizer();
+  ApplicationArguments arguments(argc, argv);
 
   PlatformFailureGuard guard;
-  Application application(argc, argv);
+  Application application(arguments.argc(), arguments.argv());
   guard.Release();
 
   if (const QString failed = LoadCarriedFonts(); !failed.isEmpty()) {

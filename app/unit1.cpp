@@ -4,7 +4,6 @@
 #include <QEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <QWindow>
 #include <QWindowStateChangeEvent>
 #include <string>
 
@@ -41,16 +40,13 @@ const QString kCredit =
                    "Binary Pulsar PSR B1913+16    Astrophys.J. 829 (2016)") +
     QString(31, QLatin1Char(' '));
 
-// Restored (not maximized) bounds of the window, frame included.
-constexpr QPoint kRestoredPosition(130, 251);
-constexpr QSize kRestoredOuterSize(1102, 1000);
-
 }  // namespace
 
 TForm1::TForm1(SeparatorSource separator_source, QWidget* parent)
     : ClientScrollArea(parent),
       separator_source_(separator_source ? std::move(separator_source)
-                                         : SeparatorSource([] { return DecimalSeparator(); })) {
+                                         : SeparatorSource([] { return DecimalSeparator(); })),
+      restored_bounds_(this) {
   Form1 = this;
   separator_ = separator_source_();
   InstallAccessibility();
@@ -73,8 +69,7 @@ TForm1::TForm1(SeparatorSource separator_source, QWidget* parent)
   client()->setObjectName(QStringLiteral("Form1Client"));
 
   CreateControls();
-  move(kRestoredPosition);
-  resize(kRestoredOuterSize);
+  restored_bounds_.Place();
   FormCreate();
   ConnectEvents();
   UpdateScrolling();
@@ -161,9 +156,6 @@ void TForm1::ConnectEvents() {
 }
 
 void TForm1::FormCreate() {
-  // Double buffering needs nothing switched on: Qt composes every widget of
-  // the window in its backing store and puts it on the screen in one step.
-
   // Created once and kept to the end of the process, so a paint box never
   // refers to a picture that is gone.
   if (!ChartBuffer) ChartBuffer = std::make_unique<overlay::ChartBuffer>(PaintBox1->size());
@@ -213,29 +205,33 @@ void TForm1::UpdateSliderDescription(const QString& value_text) {
       SliderDescription(value_text, fit, int(measured_points_.size()), separator_));
 }
 
+void TForm1::ReadSeparatorAgain() {
+  separator_ = separator_source_();
+  UpdateSliderDescription();
+}
+
 void TForm1::changeEvent(QEvent* event) {
   ClientScrollArea::changeEvent(event);
-  if (event->type() == QEvent::LocaleChange) {
-    separator_ = separator_source_();
-    UpdateSliderDescription();
-  } else if (event->type() == QEvent::WindowStateChange && !restored_once_) {
-    const auto* change = static_cast<QWindowStateChangeEvent*>(event);
-    // The first restore from maximized gives the window its restored outer
-    // bounds as soon as the window manager has placed it (resizeEvent).
-    restore_pending_ =
-        (change->oldState() & Qt::WindowMaximized) && windowState() == Qt::WindowNoState;
-  }
+  // LocaleChange comes when the application's locale is changed. On Linux
+  // nothing announces a change of the user's locale settings to a running
+  // process, so there the separator stays the one read at start; Windows
+  // announces its own (nativeEvent).
+  if (event->type() == QEvent::LocaleChange)
+    ReadSeparatorAgain();
+  else if (event->type() == QEvent::WindowStateChange)
+    restored_bounds_.WindowStateChanged(*static_cast<QWindowStateChangeEvent*>(event));
 }
+
+#if defined(Q_OS_WIN)
+// Windows announces a change of the region settings by broadcasting
+// WM_SETTINGCHANGE "intl", which Qt turns into no LocaleChange.
+bool TForm1::nativeEvent(const QByteArray& event_type, void* message, qintptr* result) {
+  if (IsRegionalSettingsChange(event_type, message)) ReadSeparatorAgain();
+  return ClientScrollArea::nativeEvent(event_type, message, result);
+}
+#endif
 
 void TForm1::resizeEvent(QResizeEvent* event) {
   ClientScrollArea::resizeEvent(event);
-  if (!restore_pending_ || windowState() != Qt::WindowNoState) return;
-  restore_pending_ = false;
-  restored_once_ = true;
-  // Only now is the frame of the restored window known: during the state
-  // change it is still the maximized one (a window manager may draw no
-  // borders then).
-  const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
-  resize(kRestoredOuterSize.shrunkBy(frame));
-  move(kRestoredPosition);
+  restored_bounds_.Resized();
 }

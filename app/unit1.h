@@ -12,6 +12,7 @@
 #include "client_scroll_area.h"
 #include "curve_model.h"
 #include "fit_deviation.h"
+#include "restored_bounds.h"
 
 class QLabel;
 class QPushButton;
@@ -70,6 +71,9 @@ class TForm1 : public ClientScrollArea {
  protected:
   void changeEvent(QEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+#if defined(Q_OS_WIN)
+  bool nativeEvent(const QByteArray& event_type, void* message, qintptr* result) override;
+#endif
 
  private:
   void CreateControls();
@@ -79,14 +83,16 @@ class TForm1 : public ClientScrollArea {
   // how far the curve lies from the measured points.
   void UpdateSliderDescription();
   void UpdateSliderDescription(const QString& value_text);
+  // The user's decimal separator read again, after the system announced a
+  // change of the region settings.
+  void ReadSeparatorAgain();
 
   SeparatorSource separator_source_;
   QString separator_;
   int redraw_count_ = 0;
   // The chart's measured points, which the slider's description compares with.
   std::vector<model::MeasuredPoint> measured_points_;
-  bool restored_once_ = false;
-  bool restore_pending_ = false;
+  RestoredBounds restored_bounds_;
 };
 
 // The window instance while it exists.

@@ -1,8 +1,18 @@
 #include "chart_buffer.h"
 
+#include "chart_geometry.h"
+
 #include <algorithm>
 
 namespace overlay {
+
+// The paint box covers the chart up to the plot frame's right and bottom
+// lines: the curve, clipped to the box, never draws over them, and the box
+// lies on the chart picture.
+static_assert(kBufferWidth == chart_geometry::kFrameRight);
+static_assert(kBufferHeight == chart_geometry::kFrameBottom);
+static_assert(kBufferWidth <= chart_geometry::kWidth && kBufferHeight <= chart_geometry::kHeight);
+
 namespace {
 
 constexpr QRgb kWhite = qRgb(255, 255, 255);

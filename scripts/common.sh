@@ -2,8 +2,11 @@
 # saying what is going on. Quiet when everything is already in place.
 # Sourced, not run.
 
+# The Debian package of Qt's development files; its release decides which
+# Qt source the Windows program is built with.
+QT_PACKAGE=qt6-base-dev
 # Debian packages the program needs to build and start.
-RUN_PACKAGES=(cmake g++ make qt6-base-dev fonts-liberation)
+RUN_PACKAGES=(cmake g++ make "$QT_PACKAGE" fonts-liberation)
 # Extra packages the tests and benchmarks need.
 TEST_PACKAGES=(ninja-build libgtest-dev libbenchmark-dev libxtst-dev libxdamage-dev xvfb xauth xdotool openbox
   x11-utils imagemagick tesseract-ocr debootstrap git dpkg-dev file lintian desktop-file-utils appstream
@@ -16,8 +19,30 @@ WEB_PACKAGES=(clang lld wasi-libc libc++-dev-wasm32 libclang-rt-dev-wasm32 pytho
 # through WebKitWebDriver under Xvfb (in TEST_PACKAGES).
 WEB_TEST_PACKAGES=(nodejs chromium chromium-driver python3-selenium python3-pil firefox-esr
   webkit2gtk-driver)
-# What the tests of the Windows program add: Wine, the resource tools.
-WINDOWS_TEST_PACKAGES=(wine icoutils binutils-mingw-w64-x86-64)
+# What the Windows program's cross build adds: MinGW-w64, Ninja, the tools
+# that fetch and unpack Debian's Qt source, the faces the program carries.
+WINDOWS_BUILD_PACKAGES=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 ninja-build dpkg-dev perl
+  fonts-liberation2)
+# What unpacking a Qt for Windows packed elsewhere needs (GW_QT_WINDOWS_TARBALL).
+QT_WINDOWS_SEED_PACKAGES=("$QT_PACKAGE" xz-utils)
+# What the Windows installer is made with.
+INSTALLER_PACKAGES=(wixl msitools)
+# What the tests of the Windows program add: Wine, the resource tools, the
+# cross compiler for the small helper programs they run under Wine.
+WINDOWS_TEST_PACKAGES=(wine icoutils binutils-mingw-w64-x86-64 g++-mingw-w64-x86-64-posix)
+
+# What the scripts keep outside the clone, for every clone of the user's:
+# downloads, the pristine Debian roots, the Qt for Windows.
+GW_CACHE_ROOT=${XDG_CACHE_HOME:-$HOME/.cache}/gravitationswellen
+# The cross build of the Windows program: the program and its licences in
+# dist/, the installers beside it.
+GW_WINDOWS_DIR=build-windows
+# The exit code of "packaging/windows/build_exe.sh --if-cached" when no Qt
+# for Windows has been built yet, so nothing was built.
+GW_EXIT_NO_QT_WINDOWS=3
+
+# The installed release of $QT_PACKAGE, e.g. 6.4.2+dfsg-10; empty when none is.
+qt_package_version() { dpkg-query -W -f='${Version}' "$QT_PACKAGE" 2>/dev/null; }
 
 # Where the scripts keep their logs (apt's before the first build folder exists).
 GW_LOG_DIR=${GW_LOG_DIR:-build}
@@ -25,6 +50,20 @@ GW_LOG_DIR=${GW_LOG_DIR:-build}
 say() { printf '%s\n' "$*"; }
 stage() { printf '==> %s\n' "$*"; }
 die() { printf 'Error: %s\n' "$*" >&2; exit 1; }
+# A test's failure: the line on standard error, then the end of the test.
+fail() { printf 'FAIL: %s\n' "$*" >&2; exit 1; }
+
+# not_run_banner LINE...: says loudly, in a box of its own, that a stage
+# did not run and why; the first line follows "NOT RUN: ".
+not_run_banner() {
+  local line rule
+  rule=$(printf '#%.0s' $(seq 72))
+  printf '%s\n' "$rule"
+  printf '# NOT RUN: %s\n' "$1"
+  shift
+  for line in "$@"; do printf '# %s\n' "$line"; done
+  printf '%s\n' "$rule"
+}
 
 # show_log_excerpt LOG PATTERN: the lines of LOG that match PATTERN, with a
 # little context, or its tail when none match.

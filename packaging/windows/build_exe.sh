@@ -6,35 +6,50 @@
 # build-windows/dist/gravitationswellen.exe with the licence texts beside it.
 #   packaging/windows/build_exe.sh              everything, the Qt build included
 #   packaging/windows/build_exe.sh --if-cached  only when the Qt for Windows is
-#                                               already built; says so otherwise
+#                                               already built; says so and ends
+#                                               with exit code 3 otherwise
+#   packaging/windows/build_exe.sh --pack-qt FILE
+#                                               packs the Qt for Windows (built
+#                                               first when needed) into FILE
+#                                               (.tar.xz), for GW_QT_WINDOWS_TARBALL
+#   GW_QT_WINDOWS_TARBALL=FILE                  a Qt for Windows packed that way
+#                                               on another machine, used when
+#                                               none is built here and it fits
+#                                               (the same Qt release and
+#                                               configuration)
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 . scripts/common.sh
 . packaging/windows/qt_for_windows.sh
 
-WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 ninja-build dpkg-dev perl fonts-liberation2)
-WINDOWS_DIR=build-windows
-
-if [ "${1:-}" = --if-cached ]; then
-  ensure_packages qt6-base-dev
-  qtw_ready || { say "No Qt for Windows in $(qtw_prefix)"; exit 3; }
+if [ -n "${GW_QT_WINDOWS_TARBALL:-}" ] && ! qtw_ready; then
+  ensure_packages "${QT_WINDOWS_SEED_PACKAGES[@]}"
+  qtw_seed "$GW_QT_WINDOWS_TARBALL" || true
 fi
-ensure_packages "${RUN_PACKAGES[@]}" "${WINDOWS_PACKAGES[@]}"
+if [ "${1:-}" = --if-cached ]; then
+  ensure_packages "$QT_PACKAGE"
+  qtw_ready || { say "No Qt for Windows in $(qtw_prefix)"; exit "$GW_EXIT_NO_QT_WINDOWS"; }
+fi
+ensure_packages "${RUN_PACKAGES[@]}" "${WINDOWS_BUILD_PACKAGES[@]}"
 [ "$(id -u)" -eq 0 ] || GW_SUDO=sudo
 qtw_build
+if [ "${1:-}" = --pack-qt ]; then
+  qtw_pack "${2:?"--pack-qt needs a file name like qt-windows.tar.xz"}"
+  exit 0
+fi
 
 # The pictures come from the native generator, so the .exe carries the very
 # bytes the Linux program does.
 configure_and_build build asset_pictures
 qt_prefix=$(qtw_prefix)
-configure_and_build "$WINDOWS_DIR" gravitationswellen -DCMAKE_BUILD_TYPE=Release \
+configure_and_build "$GW_WINDOWS_DIR" gravitationswellen -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_TOOLCHAIN_FILE="$qt_prefix/lib/cmake/Qt6/qt.toolchain.cmake" \
   -DQT_CHAINLOAD_TOOLCHAIN_FILE="$QTW_TOOLCHAIN" -DGW_HOST_PICTURES="$PWD/build/assets"
 
-dist=$WINDOWS_DIR/dist
+dist=$GW_WINDOWS_DIR/dist
 rm -rf "$dist"
 mkdir -p "$dist/Lizenzen"
-x86_64-w64-mingw32-strip -o "$dist/gravitationswellen.exe" "$WINDOWS_DIR/gravitationswellen.exe"
+x86_64-w64-mingw32-strip -o "$dist/gravitationswellen.exe" "$GW_WINDOWS_DIR/gravitationswellen.exe"
 {
   cat packaging/copyright
   printf '\n\nGNU General Public License, version 3:\n\n'
@@ -42,7 +57,7 @@ x86_64-w64-mingw32-strip -o "$dist/gravitationswellen.exe" "$WINDOWS_DIR/gravita
 } >"$dist/Lizenzen/Gravitationswellen.txt"
 {
   printf 'The program is linked statically with Qt %s (Core, Gui, Widgets), built from\n' "$(qtw_version)"
-  printf "Debian's source package qt6-base %s without changes, under the\n" "$(dpkg-query -W -f='${Version}' qt6-base-dev)"
+  printf "Debian's source package qt6-base %s without changes, under the\n" "$(qt_package_version)"
   printf 'GNU Lesser General Public License, version 3. That source is available from\n'
   printf 'Debian (apt-get source qt6-base) and from https://download.qt.io/.\n\n'
   cat /usr/share/common-licenses/LGPL-3

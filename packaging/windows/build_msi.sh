@@ -14,14 +14,14 @@ if [ "${1:-}" = --version ]; then
   version=${2:?"--version needs a number like 1.0.1"}
   [[ $version =~ ^[0-9]+\.[0-9]+(\.[0-9]+)?$ ]] || die "not a version number: $version"
 fi
-ensure_packages wixl msitools
+ensure_packages "${INSTALLER_PACKAGES[@]}"
 [ -n "${GW_SKIP_EXE_BUILD:-}" ] || packaging/windows/build_exe.sh
-dist=build-windows/dist
+dist=$GW_WINDOWS_DIR/dist
 [ -f "$dist/gravitationswellen.exe" ] || die "no $dist/gravitationswellen.exe: run packaging/windows/build_exe.sh"
 
 # The version, the product name and the publisher as the program's own
 # version information gives them.
-config=build-windows/packaging/windows/gravitationswellen.rc
+config=$GW_WINDOWS_DIR/packaging/windows/gravitationswellen.rc
 [ -f "$config" ] || die "no $config: run packaging/windows/build_exe.sh"
 field() { sed -n "s/^ *VALUE \"$1\", \"\\(.*\\)\"\$/\\1/p" "$config"; }
 [ -n "$version" ] || version=$(field ProductVersion)
@@ -29,9 +29,9 @@ product=$(field ProductName)
 publisher=$(field CompanyName)
 [ -n "$version" ] && [ -n "$product" ] && [ -n "$publisher" ] || die "cannot read the version data in $config"
 
-msi=build-windows/gravitationswellen-$version-x64.msi
+msi=$GW_WINDOWS_DIR/gravitationswellen-$version-x64.msi
 stage "Making $msi"
 wixl -a x64 -o "$msi" -D Version="$version" -D ProductName="$product" -D Manufacturer="$publisher" \
-  -D Dist="$dist" -D Icon=build/assets/icon.ico packaging/windows/gravitationswellen.wxs >build-windows/wixl.log 2>&1 ||
-  { cat build-windows/wixl.log >&2; die "wixl could not make the installer"; }
+  -D Dist="$dist" -D Icon=build/assets/icon.ico packaging/windows/gravitationswellen.wxs >"$GW_WINDOWS_DIR/wixl.log" 2>&1 ||
+  { cat "$GW_WINDOWS_DIR/wixl.log" >&2; die "wixl could not make the installer"; }
 say "The installer: $msi ($(du -h "$msi" | cut -f1))"

@@ -209,5 +209,53 @@ TEST(StartUpTest, FirstMissingPictureNamesTheMissingOne) {
   EXPECT_FALSE(message.contains(QLatin1Char('\n')));
 }
 
+// The rasterizer is chosen by an argument for the application object; the
+// platform the user names keeps its options, and a platform that is not
+// Windows' stays as it is.
+TEST(StartUpTest, TextRasterizerJoinsThePlatformTheUserNames) {
+  using Arguments = std::vector<std::string>;
+  struct Case {
+    Arguments given;
+    std::string variable;
+    Arguments expected;
+  };
+  const std::string freetype = "windows:fontengine=freetype";
+  const Case cases[] = {
+      {{"gw.exe"}, "", {"gw.exe", "-platform", freetype}},
+      {{"gw.exe", "datei"}, "", {"gw.exe", "-platform", freetype, "datei"}},
+      {{"gw.exe"},
+       "windows:darkmode=2",
+       {"gw.exe", "-platform", "windows:darkmode=2:fontengine=freetype"}},
+      {{"gw.exe"}, "Windows", {"gw.exe", "-platform", "Windows:fontengine=freetype"}},
+      {{"gw.exe"}, "windows:fontengine=native", {"gw.exe"}},
+      {{"gw.exe"}, "offscreen", {"gw.exe"}},
+      {{"gw.exe"}, "minimal;windows", {"gw.exe"}},
+      {{"gw.exe", "-platform", "windows:darkmode=1"},
+       "offscreen",
+       {"gw.exe", "-platform", "windows:darkmode=1:fontengine=freetype"}},
+      {{"gw.exe", "--platform", "windows"}, "", {"gw.exe", "--platform", freetype}},
+      {{"gw.exe", "-platform", "offscreen"}, "", {"gw.exe", "-platform", "offscreen"}},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(WithTextRasterizer(c.given, c.variable), c.expected)
+        << "QT_QPA_PLATFORM=" << c.variable;
+}
+
+// Where the faces are carried, a missing one means a broken program file,
+// not a package to install.
+TEST(StartUpTest, MissingFontAdviceFitsWhereTheFacesComeFrom) {
+  const QString carried = MissingFontMessage(QStringLiteral("Liberation Sans Bold"), true);
+  const QString system = MissingFontMessage(QStringLiteral("Liberation Sans Bold"), false);
+  for (const QString& message : {carried, system}) {
+    EXPECT_TRUE(message.startsWith(QStringLiteral("Fehler: "))) << message.toStdString();
+    EXPECT_TRUE(message.contains(QStringLiteral("„Liberation Sans Bold“")))
+        << message.toStdString();
+    EXPECT_FALSE(message.contains(QLatin1Char('\n')));
+  }
+  EXPECT_FALSE(carried.contains(QStringLiteral("Debian"))) << carried.toStdString();
+  EXPECT_TRUE(carried.contains(QStringLiteral("neu installieren"))) << carried.toStdString();
+  EXPECT_TRUE(system.contains(QStringLiteral("Debian-Paket fonts-liberation")))
+      << system.toStdString();
+}
 
 }  // namespace

@@ -3,12 +3,12 @@
 # Linux desktops look for them.
 # Usage: install_test.sh <build directory>
 set -eu
+. "$(dirname "$0")/../../scripts/common.sh"
 build=$1
 prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
 cmake --install "$build" --prefix "$prefix" >/dev/null
 
-fail() { echo "FAIL: $*"; exit 1; }
 program="$prefix/bin/gravitationswellen"
 desktop="$prefix/share/applications/gravitationswellen.desktop"
 icon="$prefix/share/icons/hicolor/32x32/apps/gravitationswellen.png"

@@ -6,9 +6,10 @@ XS_PIDS=()
 XS_DIR=""
 XS_APP_PID=""
 
-xs_fail() { echo "FAIL: $*" >&2; exit 1; }
-
 XS_HERE=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+. "$XS_HERE/../../scripts/common.sh"
+# The sessions' name for the one failure helper, fail.
+xs_fail() { fail "$@"; }
 
 # The Debian package that brings a tool the sessions use.
 xs_package_of() {

@@ -13,8 +13,9 @@
 # it run under the system's configuration alone.
 # GW_DOWNLOAD_CACHE moves the cache.
 set -eu
+. "$(dirname "$0")/../../scripts/common.sh"
 codename=$(. /etc/os-release && echo "${VERSION_CODENAME:-unknown}")
-cache=${GW_DOWNLOAD_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/gravitationswellen/downloads}/$codename
+cache=${GW_DOWNLOAD_CACHE:-$GW_CACHE_ROOT/downloads}/$codename
 
 if [ "$1" = fetch ]; then
   ls "$cache"/fonts-liberation2_*.deb >/dev/null 2>&1 && exit 0

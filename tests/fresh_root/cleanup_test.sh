@@ -8,10 +8,6 @@
 set -u
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/debian_root.sh"
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
 
 if [ "${1:-}" = --inside ]; then
   # The script under test: enter, report, wait for the outside's look, end.

@@ -14,23 +14,17 @@
 #   dr_cleanup               kills, unmounts and deletes DR_ROOT (call it
 #                            from the EXIT trap)
 
-DR_CACHE=${GW_ROOT_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/gravitationswellen/fresh-root}
+. "$(dirname "${BASH_SOURCE[0]}")/../../scripts/common.sh"
+DR_CACHE=${GW_ROOT_CACHE:-$GW_CACHE_ROOT/fresh-root}
 DR_ROOT=""
 DR_PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin
 
-dr_fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
+# The roots' name for the one failure helper, fail.
+dr_fail() { fail "$@"; }
 
 # Says loudly that the test cannot run here; under CI that is a failure.
 dr_cannot() {
-  {
-    echo "########################################################################"
-    echo "# NOT RUN: the fresh Debian root test cannot run on this machine:"
-    echo "#   $*"
-    echo "########################################################################"
-  } >&2
+  not_run_banner "the fresh Debian root test cannot run on this machine:" "  $*" >&2
   [ "${CI:-}" = true ] && exit 1
   exit 0
 }

@@ -5,7 +5,7 @@
 # Usage: package_checks.sh <build directory>
 set -u
 build=$1
-fail() { echo "FAIL: $*"; exit 1; }
+. "$(dirname "$0")/../../scripts/common.sh"
 for tool in lintian desktop-file-validate appstreamcli dpkg-deb; do
   command -v "$tool" >/dev/null 2>&1 || fail "$tool is missing (Debian packages lintian, desktop-file-utils, appstream, dpkg)"
 done

@@ -18,7 +18,7 @@ output=$(cd "$work/src" && bash -c 'set -euo pipefail; . "$1"; configure_and_bui
   _ "$common" "$work/out" 2>&1)
 status=$?
 printf '%s\n' "$output"
-fail() { echo "FAIL: $*" >&2; exit 1; }
+. "$common"
 [ "$status" -ne 0 ] || fail "the failed build ended with status 0"
 grep -q "undeclared_name" <<<"$output" || fail "the compiler's error line was not shown"
 grep -q "^Error: Building $work/out failed" <<<"$output" || fail "no advice after the failed build"

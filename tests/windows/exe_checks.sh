@@ -9,7 +9,7 @@ set -u
 dist=$1
 assets=$2
 exe=$dist/gravitationswellen.exe
-fail() { echo "FAIL: $*"; exit 1; }
+. "$(dirname "$0")/../../scripts/common.sh"
 for tool in x86_64-w64-mingw32-objdump wrestool icotool; do
   command -v "$tool" >/dev/null 2>&1 || fail "$tool is missing (Debian packages binutils-mingw-w64-x86-64, icoutils)"
 done

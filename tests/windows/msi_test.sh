@@ -63,7 +63,8 @@ expect_installed() {
 
 xs_start 1280 1024
 export WINEPREFIX
-WINEPREFIX=$(wn_new_prefix admin C.UTF-8)
+wn_new_prefix admin C.UTF-8
+WINEPREFIX=$WN_PREFIX
 program_dir="$WINEPREFIX/drive_c/Program Files/Gravitationswellen"
 # The Start menu of all users; Wine's msiexec puts a per-machine package's
 # shortcuts into the installing user's Start menu instead.
@@ -79,11 +80,8 @@ cmp -s "$program_dir/gravitationswellen.exe" "$(dirname "$msi")/dist/gravitation
   xs_fail "the installed program differs from the built one"
 
 echo "--- the installed program starts from its place"
-"$compose" info "$work/info.png" || xs_fail "cannot compose the information page"
-convert "$work/info.png" -crop 1000x570+0+0 +repage "$work/info-shown.png"
 xs_launch wine "C:\\Program Files\\Gravitationswellen\\gravitationswellen.exe"
-xs_wait_region $((XS_X + 16)) $((XS_Y + 40)) "$work/info-shown.png" 10 ||
-  xs_fail "the installed program does not show the information page ($XS_LAST_DIFF pixels differ)"
+wn_wait_info_page "$compose"
 [ -n "${GW_SCREENSHOTS:-}" ] && mkdir -p "$GW_SCREENSHOTS" && xs_shot "$GW_SCREENSHOTS/msi-installed.png"
 "$compose" 1003 "$work/1003.png" || xs_fail "cannot compose 1003"
 xs_to_program

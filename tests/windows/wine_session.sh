@@ -3,7 +3,11 @@
 # ends every Wine server and the X session. Sourced after x_session.sh.
 #
 #   wn_start TOOL...         checks the tools, makes WN_WORK, sets the trap
-#   wn_new_prefix NAME LANG  prints a fresh prefix whose user locale is LANG's
+#   wn_new_prefix NAME LANG  makes a fresh prefix whose user locale is LANG's
+#                            and sets WN_PREFIX to it; a failure ends the test
+#   wn_wait_info_page COMPOSE [SECONDS]
+#                            waits until the launched program shows its
+#                            information page
 
 WN_WORK=""
 
@@ -27,11 +31,26 @@ wn_start() {
   mkdir -p "$HOME"
 }
 
-# Wine fixes a prefix's user locale when the prefix is made.
+# The prefix's region settings are LANG's when it is made; Wine writes them
+# again whenever a process starts under another locale. Called in the
+# test's own shell, not in $(...), so that a failure ends the test.
 wn_new_prefix() {
   local prefix=$WN_WORK/prefix-$1
+  WN_PREFIX=""
   LANG=$2 LC_ALL=$2 WINEPREFIX=$prefix wineboot --init >"$WN_WORK/wineboot-$1.log" 2>&1 ||
-    { tail -20 "$WN_WORK/wineboot-$1.log"; xs_fail "wineboot failed for $1"; }
+    { tail -20 "$WN_WORK/wineboot-$1.log" >&2; xs_fail "wineboot failed for the prefix $1"; }
   WINEPREFIX=$prefix wineserver -w
-  echo "$prefix"
+  WN_PREFIX=$prefix
+}
+
+# The information page (its picture's visible 1000 x 570 at (16, 40) of the
+# window) on the screen, before anything is clicked.
+wn_wait_info_page() {
+  local page=$WN_WORK/info-shown.png
+  if [ ! -f "$page" ]; then
+    "$1" info "$WN_WORK/info.png" || xs_fail "cannot compose the information page"
+    convert "$WN_WORK/info.png" -crop 1000x570+0+0 +repage "$page" || xs_fail "cannot crop the information page"
+  fi
+  xs_wait_region $((XS_X + 16)) $((XS_Y + 40)) "$page" "${2:-10}" ||
+    xs_fail "the program does not show its information page ($XS_LAST_DIFF pixels differ)"
 }

@@ -8,7 +8,9 @@
 # the value text uses the point, and the slider follows clicks on its arrows
 # and a drag of its thumb.
 # At 120 and 144 dpi, single steps leave no trace of earlier curves. The
-# texts of the panel are as heavy as the Linux program draws them.
+# texts of the panel are as heavy as the Linux program draws them. A decimal
+# symbol changed in the region settings and announced as Windows announces
+# it shows at the next redraw.
 # Usage: wine_test.sh <gravitationswellen.exe> <compose_dump> <e2e_window.sh>
 #                     <the Linux gravitationswellen>
 set -u
@@ -54,7 +56,8 @@ launcher() {
 }
 
 failures=0
-german=$(wn_new_prefix de de_DE.UTF-8)
+wn_new_prefix de de_DE.UTF-8
+german=$WN_PREFIX
 for fonts in visible hidden; do
   echo "=== the end-to-end walk under Wine, the machine's fonts $fonts"
   extra=()
@@ -66,7 +69,8 @@ for fonts in visible hidden; do
 done
 
 echo "=== English locale, clicks and a drag on the slider"
-english=$(wn_new_prefix en en_US.UTF-8)
+wn_new_prefix en en_US.UTF-8
+english=$WN_PREFIX
 (
   set -u
   trap xs_stop EXIT
@@ -92,6 +96,7 @@ english=$(wn_new_prefix en en_US.UTF-8)
   # The slider in screen coordinates: 201 x 12 at (24, 148) in the panel at
   # (704, 8); its arrow buttons are 16 px long, and so is the thumb.
   bar_x=$((XS_X + 704 + 24)) bar_y=$((XS_Y + 8 + 148 + 6))
+  wn_wait_info_page "$compose"
   xs_to_program
   expect_curve 1003 "after leaving the page"
   expect_value "1.003E-12"
@@ -134,7 +139,7 @@ echo "=== the panel's texts as heavy as in the Linux program"
     local bright
     if [ "$6" = dark ]; then
       bright=$(convert "$1[$4x$5+$2+$3]" -colorspace Gray -threshold 50% -format '%[fx:int(mean*w*h+0.5)]' info:)
-      echo $(($4 * $5 - bright))
+      [[ $bright =~ ^[0-9]+$ ]] && echo $(($4 * $5 - bright))
     else
       convert "$1[$4x$5+$2+$3]" -colorspace Gray -threshold 63% -format '%[fx:int(mean*w*h+0.5)]' info:
     fi
@@ -145,6 +150,7 @@ echo "=== the panel's texts as heavy as in the Linux program"
     local name=$1 box x y w h kind
     shift
     xs_launch "$@"
+    wn_wait_info_page "$compose"
     xs_to_program
     xs_wait_region $((XS_X + 8)) $((XS_Y + 8)) "$XS_DIR/1003.png" 10 ||
       xs_fail "$name: the chart does not show the curve of position 1003 ($XS_LAST_DIFF pixels differ)"
@@ -161,16 +167,65 @@ echo "=== the panel's texts as heavy as in the Linux program"
   WINEPREFIX=$german wineserver -k 2>/dev/null
   # A face drawn too thin or too heavy changes the count by a quarter and
   # more; one rasterizer's rounding against another's, by a few pixels.
-  bad=0
+  # Every count must be a number and every box compared: an empty or
+  # garbled count fails, it is not taken as a match.
+  bad=0 compared=0
   while read -r what linux && read -r _ wine <&3; do
-    if [ $((10 * (wine > linux ? wine - linux : linux - wine))) -gt "$linux" ]; then
+    compared=$((compared + 1))
+    if ! [[ $linux =~ ^[0-9]+$ && $wine =~ ^[0-9]+$ ]]; then
+      echo "FAIL: $what: no count of text pixels (Wine '$wine', Linux '$linux')"
+      bad=1
+    elif [ $((10 * (wine > linux ? wine - linux : linux - wine))) -gt "$linux" ]; then
       echo "FAIL: $what: $wine text pixels under Wine, $linux on Linux"
       bad=1
     else
       echo "ok: $what: $wine text pixels under Wine, $linux on Linux"
     fi
   done <"$XS_DIR/linux.ink" 3<"$XS_DIR/wine.ink"
+  [ "$compared" -eq "${#boxes[@]}" ] ||
+    { echo "FAIL: $compared of the ${#boxes[@]} text boxes compared"; bad=1; }
   [ "$bad" -eq 0 ]
+) || failures=$((failures + 1))
+
+echo "=== the decimal symbol changed in the region settings while the program runs"
+(
+  set -u
+  trap xs_stop EXIT
+  xs_require tesseract
+  # The announcement the region settings broadcast, from a helper built here.
+  x86_64-w64-mingw32-gcc-posix -O2 -o "$work/settings_change.exe" "$here/settings_change.c" \
+    >"$work/settings_change.log" 2>&1 || { cat "$work/settings_change.log"; xs_fail "cannot build settings_change.exe"; }
+  xs_start 1280 1024
+  # Every Wine process under the German locale: Wine rewrites the prefix's
+  # region settings when a process starts under another one.
+  german_env=(WINEPREFIX="$german" LC_ALL=de_DE.UTF-8 LANG=de_DE.UTF-8)
+  xs_launch "${german_env[@]}" wine "$exe"
+  wn_wait_info_page "$compose"
+  xs_to_program
+  bar_x=$((XS_X + 704 + 24)) bar_y=$((XS_Y + 8 + 148 + 6))
+  read_value() {
+    local read
+    for _ in $(seq 20); do
+      read=$(xs_value_text)
+      [ "$read" = "$1" ] && break
+      sleep 0.1
+    done
+    [ "$read" = "$1" ] || xs_fail "$2: the value box reads '$read', expected '$1'"
+    echo "ok: $2: $read"
+  }
+  read_value "1,003E-12" "at start under German settings"
+  # sDecimal, then one click on the right arrow: the next redraw's separator.
+  step=1003
+  for symbol in . , ; do
+    env "${german_env[@]}" wine reg add 'HKCU\Control Panel\International' /v sDecimal /t REG_SZ /d "$symbol" /f \
+      >/dev/null 2>&1 || xs_fail "cannot set sDecimal"
+    env "${german_env[@]}" wine "$work/settings_change.exe" || xs_fail "the announcement was not delivered"
+    xdotool mousemove $((bar_x + 201 - 8)) "$bar_y" click 1
+    step=$((step + 1))
+    read_value "1${symbol}${step#1}E-12" "sDecimal '$symbol' announced, one step later"
+  done
+  xs_end_app
+  WINEPREFIX=$german wineserver -k 2>/dev/null
 ) || failures=$((failures + 1))
 
 # At 125 % and 150 % (Windows' LogPixels 120 and 144, the usual settings of
@@ -180,7 +235,8 @@ echo "=== the panel's texts as heavy as in the Linux program"
 # setting here, not from Qt's variable, which the launcher clears.
 for dpi in 120 144; do
   echo "=== $dpi dpi: single steps at $((dpi * 100 / 96)) %"
-  prefix=$(wn_new_prefix "dpi$dpi" de_DE.UTF-8)
+  wn_new_prefix "dpi$dpi" de_DE.UTF-8
+  prefix=$WN_PREFIX
   WINEPREFIX=$prefix wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f \
     >/dev/null 2>&1 || xs_fail "cannot set LogPixels"
   WINEPREFIX=$prefix wineserver -w
