@@ -117,6 +117,25 @@ qtw_misfit() {
     "The Windows program is built and tested as without it."
 }
 
+# Packs made before stamps named the release and the options carry an empty
+# stamp; the ones whose making is known are named here by their sha256, with
+# the stamp their build would have written. The first: Qt 6.4.2+dfsg from
+# Debian 12's qt6-base, configured by this file as it stood at 07dc409,
+# whose options and toolchain file are those hashed below.
+QTW_KNOWN_PACKS=(
+  "88a4af62773ddd36541f559f941d53fb54d7ad6a7c022ba8ffd943d20e2230cb release=6.4.2+dfsg options=1f505bc67c221cf92b2d05cfe1c0bc8d5a258cf510396e7bcabaaddd8d6c8698"
+)
+
+# The stamp a known pack without one stands for; nothing for any other.
+qtw_known_stamp() {
+  local sum entry fields
+  sum=$(sha256sum "$1" | cut -d' ' -f1)
+  for entry in "${QTW_KNOWN_PACKS[@]}"; do
+    read -r -a fields <<<"$entry"
+    [ "${fields[0]}" = "$sum" ] && { printf '%s\n' "${fields[@]:1}"; return 0; }
+  done
+}
+
 qtw_seed() {
   local tarball=$1 version dir stamp part
   qtw_ready && return 0
@@ -126,6 +145,7 @@ qtw_seed() {
   # The stamp is read first; only a prefix that fits is unpacked.
   stamp=$(tar -xJOf "$tarball" prefix/.complete 2>/dev/null) ||
     { qtw_misfit "$tarball" "it holds no prefix/.complete, or it cannot be read."; return 1; }
+  [ -n "$stamp" ] || stamp=$(qtw_known_stamp "$tarball")
   if [ "$stamp" != "$(qtw_stamp)" ]; then
     local held needed
     mapfile -t held <<<"${stamp:-(nothing: packed before stamps named the release and options)}"
@@ -143,6 +163,8 @@ qtw_seed() {
   part=$(mktemp -d "$dir/seed.XXXXXX")
   tar -xJf "$tarball" -C "$part" prefix ||
     { rm -rf "$part"; qtw_misfit "$tarball" "it cannot be unpacked into $dir."; return 1; }
+  # A known pack's stamp is written out, so the prefix names what it is.
+  printf '%s\n' "$stamp" >"$part/prefix/.complete"
   # Moved into place whole, so a prefix is there with its stamp or not at all.
   rm -rf "$dir/prefix"
   mv "$part/prefix" "$dir/prefix"

@@ -22,7 +22,8 @@ pack() {
 # seed NAME: seeds a fresh cache from NAME's tarball; sets out, rc, cache.
 seed() {
   cache=$work/cache-$1
-  out=$(GW_QT_WINDOWS_CACHE=$cache bash -c '. "$1"; . "$2"; qtw_seed "$3"' _ "$common" "$qtw" \
+  out=$(GW_QT_WINDOWS_CACHE=$cache bash -c '. "$1"; . "$2"
+    [ -z "${KNOWN:-}" ] || QTW_KNOWN_PACKS=("$KNOWN"); qtw_seed "$3"' _ "$common" "$qtw" \
     "$work/$1.tar.xz" 2>&1)
   rc=$?
 }
@@ -57,4 +58,18 @@ options=$other_options" "empty|"; do
   grep -qF "options=$options" <<<"$out" || fail "$name: the word does not say what is needed: $out"
   echo "ok: $name: refused, and said so"
 done
+# A pack from before stamps named anything, known by its sha256: taken with
+# the stamp the table gives it, and refused when that stamp does not fit.
+pack known ""
+known_sum=$(sha256sum "$work/known.tar.xz" | cut -d' ' -f1)
+KNOWN="$known_sum release=$release options=$options" seed known
+[ "$rc" -eq 0 ] || fail "known: a known pack that fits was refused: $out"
+[ "$(cat "$cache/$release/prefix/.complete" 2>/dev/null)" = "$stamp" ] ||
+  fail "known: the seeded prefix does not carry the stamp its pack stands for"
+echo "ok: known: a pack without a stamp, known by its sha256, is unpacked and stamped"
+rm -rf "$cache"
+KNOWN="$known_sum release=0.0.1 options=$options" seed known
+[ "$rc" -ne 0 ] && [ ! -e "$cache/$release/prefix" ] ||
+  fail "known: a known pack of another release was taken: $out"
+echo "ok: known: a known pack of another release is refused"
 echo "PASS"
