@@ -75,15 +75,14 @@ class TForm1 : public ClientScrollArea {
   void CreateControls();
   void ConnectEvents();
   void FormCreate();
-  // The slider's accessible description: the value text of its position and
+  // What a screen reader says for the slider: the value of its position and
   // how far the curve lies from the measured points.
-  void UpdateSliderDescription();
-  void UpdateSliderDescription(const QString& value_text);
+  void UpdateSliderText();
 
   SeparatorSource separator_source_;
   QString separator_;
   int redraw_count_ = 0;
-  // The chart's measured points, which the slider's description compares with.
+  // The chart's measured points, which the slider's spoken text compares with.
   std::vector<model::MeasuredPoint> measured_points_;
   bool restored_once_ = false;
   bool restore_pending_ = false;
