@@ -6,6 +6,7 @@
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QPointer>
 #include <QStringList>
@@ -219,19 +220,27 @@ class ValueBoxAccessible : public CoverableWidget,
   QLineEdit* edit_;
 };
 
-// Announces the value box's focus before the box selects its text on a Tab:
-// Qt announces the selection first, and Orca would read the text twice,
-// once as selected and once with the focus.
-class FocusBeforeSelection : public QObject {
+// Lets the value box select its text on a Tab only once its focus is
+// announced. Qt announces the selection first, and Orca would read the text
+// twice: once as selected, once with the focus.
+class SelectAfterFocus : public QObject {
  public:
-  using QObject::QObject;
+  explicit SelectAfterFocus(QLineEdit* edit) : QObject(edit), edit_(edit) {}
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::FocusIn) {
-      QAccessibleEvent focus(watched, QAccessible::Focus);
-      QAccessible::updateAccessibility(&focus);
-    }
-    return false;
+    if (watched != edit_ || event->type() != QEvent::FocusIn) return false;
+    const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+    if (reason != Qt::TabFocusReason && reason != Qt::BacktabFocusReason &&
+        reason != Qt::ShortcutFocusReason)
+      return false;
+    if (edit_->hasSelectedText()) return false;
+    QFocusEvent plain(QEvent::FocusIn, Qt::OtherFocusReason);
+    QCoreApplication::sendEvent(edit_, &plain);
+    QMetaObject::invokeMethod(edit_, &QLineEdit::selectAll, Qt::QueuedConnection);
+    return true;
   }
+
+ private:
+  QLineEdit* edit_;
 };
 
 QAccessibleInterface* Factory(const QString& class_name, QObject* object) {
@@ -329,8 +338,8 @@ void DescribeControls(QWidget* form) {
                        present_later();
                    });
   if (info) QObject::connect(info, &QAbstractButton::clicked, form, present_later);
-  if (auto* box = form->findChild<QWidget*>(QStringLiteral("Edit1")))
-    box->installEventFilter(new FocusBeforeSelection(box));
+  if (auto* box = form->findChild<QLineEdit*>(QStringLiteral("Edit1")))
+    box->installEventFilter(new SelectAfterFocus(box));
 }
 
 void SetSliderText(QWidget* slider, const QString& text) { slider->setProperty(kSpokenText, text); }

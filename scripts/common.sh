@@ -7,7 +7,7 @@ RUN_PACKAGES=(cmake g++ make qt6-base-dev fonts-liberation)
 # Extra packages the tests and benchmarks need.
 TEST_PACKAGES=(ninja-build libgtest-dev libbenchmark-dev libxtst-dev libxdamage-dev xvfb xauth xdotool openbox
   x11-utils imagemagick tesseract-ocr debootstrap git dpkg-dev file lintian desktop-file-utils appstream
-  python3-pyatspi at-spi2-core dbus dbus-x11 locales)
+  python3-pyatspi at-spi2-core dbus dbus-x11 locales orca speech-dispatcher)
 # What the tests of the Windows program add: Wine, the resource tools.
 WINDOWS_TEST_PACKAGES=(wine icoutils binutils-mingw-w64-x86-64)
 
