@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QFocusEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QStringList>
@@ -79,18 +80,25 @@ class CoverableWidget : public QAccessibleWidget {
 
 // The information page's text as one document: heading, subtitle and
 // paragraphs, one per line, formulas in words, so that a screen reader
-// reads it in order (Say All) and in its review of the screen.
+// reads it in order (Say All). Its review of the screen finds the lines one
+// below the other across the picture.
 class PageAccessible : public CoverableWidget, public ReadOnlyText {
  public:
   explicit PageAccessible(PictureBox* picture)
-      : CoverableWidget(picture, QAccessible::Document), picture_(picture) {}
+      : CoverableWidget(picture, QAccessible::Document), picture_(picture) {
+    for (const PictureText& block : picture->text()) {
+      if (!line_starts_.empty()) text_ += QLatin1Char('\n');
+      line_starts_.push_back(int(text_.size()));
+      text_ += block.text;
+    }
+  }
 
   QAccessible::State state() const override {
     QAccessible::State s = CoverableWidget::state();
     s.readOnly = true;
     s.multiLine = true;
     s.focusable = true;
-    s.focused = g_page_presented && picture_->isVisible();
+    s.focused = g_page_presented && picture_ && picture_->isVisible();
     return s;
   }
   void* interface_cast(QAccessible::InterfaceType type) override {
@@ -102,16 +110,35 @@ class PageAccessible : public CoverableWidget, public ReadOnlyText {
   int indexOfChild(const QAccessibleInterface*) const override { return -1; }
   QAccessibleInterface* childAt(int, int) const override { return nullptr; }
 
- protected:
-  QString Text() const override {
-    QStringList lines;
-    if (picture_)
-      for (const PictureText& block : picture_->text()) lines << block.text;
-    return lines.join(QLatin1Char('\n'));
+  // A band of the picture's height for each line, in screen coordinates.
+  QRect characterRect(int offset) const override {
+    if (!picture_ || line_starts_.empty() || offset < 0 || offset >= int(text_.size())) return {};
+    const int line =
+        int(std::upper_bound(line_starts_.begin(), line_starts_.end(), offset) - line_starts_.begin()) - 1;
+    const int band = picture_->height() / int(line_starts_.size());
+    return QRect(picture_->mapToGlobal(QPoint(0, line * band)), QSize(picture_->width(), band));
   }
+
+ protected:
+  QString Text() const override { return text_; }
 
  private:
   QPointer<PictureBox> picture_;
+  QString text_;
+  std::vector<int> line_starts_;  // where each line begins in text_
+};
+
+// A label on the window itself (the chart's credit), which the page covers.
+class CoverableLabel : public CoverableWidget {
+ public:
+  explicit CoverableLabel(QLabel* label) : CoverableWidget(label, QAccessible::StaticText), label_(label) {}
+  QString text(QAccessible::Text t) const override {
+    if (t == QAccessible::Name && label_->accessibleName().isEmpty()) return label_->text();
+    return CoverableWidget::text(t);
+  }
+
+ private:
+  QLabel* label_;
 };
 
 // The slider: its value, and as its text what the value box shows and how
@@ -256,6 +283,9 @@ QAccessibleInterface* Factory(const QString& class_name, QObject* object) {
     if (auto* box = qobject_cast<QWidget*>(object)) return new CoverableWidget(box, QAccessible::Graphic);
   } else if (class_name == QLatin1String("PeriodScrollBar")) {
     if (auto* slider = qobject_cast<QAbstractSlider*>(object)) return new SliderAccessible(slider);
+  } else if (class_name == QLatin1String("QLabel")) {
+    auto* label = qobject_cast<QLabel*>(object);
+    if (label && !qobject_cast<RaisedPanel*>(label->parentWidget())) return new CoverableLabel(label);
   } else if (class_name == QLatin1String("ValueEdit")) {
     if (auto* edit = qobject_cast<QLineEdit*>(object)) return new ValueBoxAccessible(edit);
   }

@@ -4,7 +4,7 @@
 # Its speech goes through a speech-dispatcher of the test's own whose only
 # voice writes down what the synthesizer is given, after speech-dispatcher
 # has turned symbols into words; nothing is played. Checked: the information
-# page through Say All, the slider's value after Page Down and after End in
+# page through Say All and flat review, the slider's value after Page Down and after End in
 # words, the fit on Where Am I, and the value box read once and whole.
 # Usage: orca_test.sh <program>
 set -u
@@ -137,6 +137,36 @@ xs_launch "$program"
 xdotool windowactivate --sync "$XS_WIN" 2>/dev/null
 wait_spoken "Umschalt und Tab" 20
 since
+
+echo "--- flat review shows the page alone"
+set_mark
+flat_start=$mark
+key KP_Subtract
+wait_spoken "Die Übersicht betreten"
+# Line by line down to the page's last line, "Keltrovan, 2021".
+for _ in $(seq 30); do
+  set_mark
+  key KP_Prior
+  deadline=$((SECONDS + 5))
+  until [ "$(since | grep -c .)" != 0 ]; do
+    [ $SECONDS -lt $deadline ] || { report; xs_fail "flat review said nothing on the next line"; }
+    sleep 0.1
+  done
+  since | grep -qF "Keltrovan" && break
+done
+mark=$flat_start
+since | grep -qF "Keltrovan" || { report; xs_fail "flat review did not reach the end of the page"; }
+for covered in "Tormalek" "Blaue Kurve" "Periastron Delay" "Prozent" "Druckknopf"; do
+  count=$(count_spoken "$covered")
+  [[ $count =~ ^[0-9]+$ ]] || xs_fail "cannot count the flat review's lines"
+  [ "$count" -eq 0 ] || { report; xs_fail "flat review reads the covered chart view: $covered"; }
+done
+paragraphs=$(count_spoken "Delta T kumuliert gleich")
+[[ $paragraphs =~ ^[0-9]+$ ]] && [ "$paragraphs" -ge 3 ] ||
+  { report; xs_fail "flat review does not read the formulas line by line"; }
+echo "flat review: $(since | grep -c .) lines, none of the chart view"
+key KP_Subtract
+set_mark
 
 echo "--- Say All reads the page in order"
 set_mark
