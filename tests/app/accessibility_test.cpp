@@ -63,16 +63,33 @@ TEST_F(AccessibilityTest, InformationPageIsADocument) {
     for (const char* symbol : {"|", "  ", "(", ")", ";", ":"})
       EXPECT_FALSE(line.contains(QLatin1String(symbol))) << i << ": " << line.toStdString();
   }
+  // Each line a band of the picture, one below the other, for the review of
+  // the screen.
+  QAccessibleTextInterface* text = page->textInterface();
+  const QRect picture(form_->Image2->mapToGlobal(QPoint(0, 0)), form_->Image2->size());
+  int offset = 0;
+  QRect above;
+  for (const QString& line : lines) {
+    const QRect first = text->characterRect(offset);
+    const QRect last = text->characterRect(offset + int(line.size()) - 1);
+    EXPECT_EQ(first, last) << line.toStdString();
+    EXPECT_TRUE(picture.contains(first)) << line.toStdString();
+    EXPECT_GT(first.height(), 0);
+    if (!above.isNull()) EXPECT_GE(first.top(), above.bottom() + 1) << line.toStdString();
+    above = first;
+    offset += int(line.size()) + 1;
+  }
   // The area the page covers is off the screen for a screen reader, and back
   // once the page is left; the page itself is hidden then.
+  EXPECT_EQ(Of(form_->Label3)->text(QAccessible::Name), form_->Label3->text());
   for (QWidget* covered : {static_cast<QWidget*>(form_->Panel1), static_cast<QWidget*>(form_->Image1),
-                           static_cast<QWidget*>(form_->PaintBox1)})
+                           static_cast<QWidget*>(form_->PaintBox1), static_cast<QWidget*>(form_->Label3)})
     EXPECT_TRUE(Of(covered)->state().offscreen) << covered->objectName().toStdString();
   EXPECT_FALSE(page->state().offscreen);
   QTest::mouseClick(form_->Button4, Qt::LeftButton);
   EXPECT_TRUE(page->state().invisible);
   for (QWidget* shown : {static_cast<QWidget*>(form_->Panel1), static_cast<QWidget*>(form_->Image1),
-                         static_cast<QWidget*>(form_->PaintBox1)})
+                         static_cast<QWidget*>(form_->PaintBox1), static_cast<QWidget*>(form_->Label3)})
     EXPECT_FALSE(Of(shown)->state().offscreen) << shown->objectName().toStdString();
 }
 
