@@ -10,7 +10,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
-#include <QStringList>
 #include <QWindow>
 #include <algorithm>
 
@@ -352,19 +351,21 @@ void DescribeControls(QWidget* form) {
 
   g_page = form->findChild<QWidget*>(QStringLiteral("Panel2"));
   QPointer<QWidget> picture = form->findChild<QWidget*>(QStringLiteral("Image2"));
-  auto* info = form->findChild<QAbstractButton*>(QStringLiteral("Button2"));
+  QPointer<QAbstractButton> info = form->findChild<QAbstractButton*>(QStringLiteral("Button2"));
   // The page's text takes the screen reader's focus when the window comes
-  // up or back with the page on top, and when "Info" shows the page; Qt
-  // sends the focus of the control first, so the page's comes after it.
+  // up or back with the page on top and the keyboard focus on "Info", and
+  // when "Info" shows the page; the page's description tells the way from
+  // there. Qt sends the focus of the control first, so the page's comes
+  // after it.
   const auto present_later = [picture] {
     QMetaObject::invokeMethod(
         qApp, [picture] { PresentPage(picture); }, Qt::QueuedConnection);
   };
   QObject::connect(qApp, &QApplication::focusChanged, form,
-                   [form, picture, present_later](QWidget* old, QWidget* now) {
+                   [info, picture, present_later](QWidget* old, QWidget* now) {
                      g_page_presented = false;
-                     if (old == nullptr && now != nullptr && now->window() == form->window() &&
-                         picture && picture->isVisible() && Covered(now))
+                     if (old == nullptr && now != nullptr && now == info && picture &&
+                         picture->isVisible())
                        present_later();
                    });
   if (info) QObject::connect(info, &QAbstractButton::clicked, form, present_later);

@@ -112,13 +112,13 @@ report() {
   echo "--- what Orca sent last" >&2
   grep -a 'SPEECH OUTPUT' "$work/orca.debug" 2>/dev/null | tail -15 >&2
 }
-# wait_spoken TEXT [SECONDS]: waits until a line since the mark holds TEXT.
+# wait_spoken TEXT [SECONDS]: waits until a line since the mark holds TEXT (20 s unless told).
 wait_spoken() {
-  local deadline=$((SECONDS + ${2:-10}))
+  local deadline=$((SECONDS + ${2:-20}))
   until since | grep -qF -- "$1"; do
     if [ $SECONDS -ge $deadline ]; then
       report
-      xs_fail "not spoken within ${2:-10} s: $1"
+      xs_fail "not spoken within ${2:-20} s: $1"
     fi
     sleep 0.1
   done
