@@ -12,15 +12,17 @@
 #include "fit_deviation.h"
 
 // Lets pictures and the paint box appear to screen readers as graphics, a
-// picture of text with its text, and panels as panels. Call before any accessible interface of
-// the window is asked for; later calls do nothing.
+// picture of text as a document with its text, panels as panels, the slider
+// with its spoken text and the value box as one run of text. Call before
+// any accessible interface of the window is asked for; later calls do
+// nothing.
 void InstallAccessibility();
 
 // Gives the window's controls, found by their names under `form`, their
 // accessible names and descriptions. While the information page is shown,
 // the controls it covers are off the screen for screen readers, and the
-// page's text takes their focus when the window comes up and when "Info"
-// is pressed; the keyboard focus stays where it is.
+// page's text takes their focus when the window comes up on "Info" and
+// when "Info" is pressed; the keyboard focus stays where it is.
 void DescribeControls(QWidget* form);
 
 // What a screen reader says for the slider at each change (SliderText).
