@@ -19,7 +19,6 @@
 #include "form_widgets.h"
 #include "period_scroll_bar.h"
 #include "plot_parabola.h"
-#include "value_text.h"
 
 TForm1* Form1 = nullptr;
 std::unique_ptr<overlay::ChartBuffer> ChartBuffer;
@@ -138,7 +137,7 @@ void TForm1::CreateControls() {
   Button2->setFocus();
 
   DescribeControls(this);
-  UpdateSliderDescription();
+  UpdateSliderText();
 
   // The scrolling extent follows the controls that are shown.
   for (QWidget* control : {static_cast<QWidget*>(Image1), static_cast<QWidget*>(PaintBox1),
@@ -166,7 +165,7 @@ void TForm1::PlotParabola() {
   const QString text =
       overlay::ComposeParabola(*ChartBuffer, ScrollBar1->value(), separator_);
   if (Edit1->text() != text) Edit1->setText(text);
-  UpdateSliderDescription(text);
+  UpdateSliderText();
   // Only the pixels around the old and the new curve differ from what the
   // paint box shows; the first redraw replaces the bare chart everywhere.
   const bool first = PaintBox1->shown_picture() == nullptr;
@@ -194,20 +193,15 @@ void TForm1::Button3Click() { close(); }
 
 void TForm1::ScrollBar1Change() { PlotParabola(); }
 
-void TForm1::UpdateSliderDescription() {
-  UpdateSliderDescription(QString::fromStdString(
-      model::ValueText(model::Pdot(ScrollBar1->value()), separator_.toStdString())));
-}
-
-void TForm1::UpdateSliderDescription(const QString& value_text) {
+void TForm1::UpdateSliderText() {
   const model::FitDeviation fit = model::Deviation(ScrollBar1->value(), measured_points_);
-  ScrollBar1->setAccessibleDescription(
-      SliderDescription(value_text, fit, int(measured_points_.size()), separator_));
+  SetSliderText(ScrollBar1,
+                SliderText(ScrollBar1->value(), fit, int(measured_points_.size()), separator_));
 }
 
 void TForm1::ReadSeparatorAgain() {
   separator_ = separator_source_();
-  UpdateSliderDescription();
+  UpdateSliderText();
 }
 
 void TForm1::changeEvent(QEvent* event) {

@@ -79,10 +79,9 @@ class TForm1 : public ClientScrollArea {
   void CreateControls();
   void ConnectEvents();
   void FormCreate();
-  // The slider's accessible description: the value text of its position and
+  // What a screen reader says for the slider: the value of its position and
   // how far the curve lies from the measured points.
-  void UpdateSliderDescription();
-  void UpdateSliderDescription(const QString& value_text);
+  void UpdateSliderText();
   // The user's decimal separator read again, after the system announced a
   // change of the region settings.
   void ReadSeparatorAgain();
@@ -90,7 +89,7 @@ class TForm1 : public ClientScrollArea {
   SeparatorSource separator_source_;
   QString separator_;
   int redraw_count_ = 0;
-  // The chart's measured points, which the slider's description compares with.
+  // The chart's measured points, which the slider's spoken text compares with.
   std::vector<model::MeasuredPoint> measured_points_;
   RestoredBounds restored_bounds_;
 };

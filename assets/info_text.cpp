@@ -174,13 +174,50 @@ std::string Plain(const std::string& text) {
   return plain;
 }
 
+std::string SpokenProse(const std::string& text) {
+  const std::string plain = Plain(text);
+  std::string spoken;
+  spoken.reserve(plain.size());
+  const auto trimEnd = [&spoken] {
+    while (!spoken.empty() && spoken.back() == ' ') spoken.pop_back();
+  };
+  for (std::size_t i = 0; i < plain.size(); ++i) {
+    const char c = plain[i];
+    if (c == '(') {
+      // "Graphen (siehe Diagramm), der": an aside between commas.
+      trimEnd();
+      if (!spoken.empty()) {
+        if (spoken.back() != ',' && spoken.back() != '.') spoken += ',';
+        spoken += ' ';
+      }
+    } else if (c == ')') {
+      const char next = i + 1 < plain.size() ? plain[i + 1] : '.';
+      if (next != ',' && next != '.' && next != ';' && next != ':') spoken += ',';
+    } else if (c == ';') {
+      spoken += ',';
+    } else if (c == ':') {
+      // A new sentence follows, or a figure that the colon introduces.
+      std::size_t next = i + 1;
+      while (next < plain.size() && plain[next] == ' ') ++next;
+      const bool figure = next < plain.size() && plain[next] >= '0' && plain[next] <= '9';
+      spoken += figure ? ',' : '.';
+    } else if (plain.compare(i, 5, "engl.") == 0) {
+      spoken += "englisch";
+      i += 4;
+    } else {
+      spoken += c;
+    }
+  }
+  return spoken;
+}
+
 std::string Spoken(const Paragraph& paragraph) {
   std::string spoken;
   // After a displayed formula the next piece starts a new sentence, even
   // where the page needs no space because the line ends there.
   bool needSpace = false;
   for (const Piece& piece : paragraph.pieces) {
-    std::string part = piece.kind == Piece::Kind::Text ? Plain(piece.text) : piece.formula.spoken;
+    std::string part = piece.kind == Piece::Kind::Text ? piece.text : piece.formula.spoken;
     if (piece.kind == Piece::Kind::Display) {
       needSpace = !spoken.empty() && spoken.back() != ' ';
       part += '.';
@@ -189,7 +226,7 @@ std::string Spoken(const Paragraph& paragraph) {
     spoken += part;
     needSpace = piece.kind == Piece::Kind::Display;
   }
-  return spoken;
+  return SpokenProse(spoken);
 }
 
 }  // namespace info_text

@@ -64,9 +64,14 @@ const Page& InfoPage();
 // `text` without its hyphenation marks.
 std::string Plain(const std::string& text);
 
-// A paragraph as a screen reader gets it: without hyphenation marks, each
-// formula in its spoken form. A displayed formula ends its sentence, as its
-// own line does on the page.
+// Text as a screen reader gets it: without hyphenation marks, and without
+// the signs a synthesizer would spell out. Brackets, semicolons and colons
+// become the pauses they mark (commas, a full stop), "engl." the word.
+std::string SpokenProse(const std::string& text);
+
+// A paragraph as a screen reader gets it (SpokenProse), each formula in its
+// spoken form. A displayed formula ends its sentence, as its own line does
+// on the page.
 std::string Spoken(const Paragraph& paragraph);
 
 }  // namespace info_text

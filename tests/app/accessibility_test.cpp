@@ -1,8 +1,9 @@
 // What a screen reader gets from the window, through Qt's accessibility
-// interfaces: the information page's text, the described chart, the fit in
-// the slider's description, and the events that announce a change.
+// interfaces: the information page as a document, the described chart, the
+// value and the fit in words in the slider's text, the value box whole.
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -24,50 +25,90 @@ QString TextOf(QAccessibleInterface* block) {
 
 using AccessibilityTest = WindowTest;
 
-TEST_F(AccessibilityTest, InformationPageTextBlockByBlock) {
+TEST_F(AccessibilityTest, InformationPageIsADocument) {
   Build();
   ShowNormal(QSize(1100, 760));
   EXPECT_EQ(Of(form_->Panel2)->text(QAccessible::Name), QStringLiteral("Informationsseite"));
   EXPECT_EQ(Of(form_->Panel2)->role(), QAccessible::Pane);
   QAccessibleInterface* page = Of(form_->Image2);
   ASSERT_NE(page, nullptr);
-  EXPECT_EQ(page->role(), QAccessible::Graphic);
-  // Heading, subtitle and the seven paragraphs.
-  ASSERT_EQ(page->childCount(), 9);
-  EXPECT_EQ(page->child(0)->role(), QAccessible::Heading);
-  // Excerpts of each block in reading order; formulas in words, a displayed
-  // formula closing its sentence.
+  EXPECT_EQ(page->role(), QAccessible::Document);
+  EXPECT_EQ(page->childCount(), 0);
+  ASSERT_NE(page->textInterface(), nullptr);
+  EXPECT_EQ(page->textInterface()->cursorPosition(), 0);
+  // Heading, subtitle and the seven paragraphs, one per line, in reading
+  // order; formulas in words, a displayed formula closing its sentence,
+  // asides and pauses as commas and full stops.
+  const QStringList lines = TextOf(page).split(QLatin1Char('\n'));
   const std::vector<QString> excerpts{
       QStringLiteral("Indirekter Nachweis von Gravitationswellen im Binärsystem"),
-      QStringLiteral("(ein Lernprogramm)"),
-      QStringLiteral("rund 21000 Lichtjahre von der Erde entfernt"),
-      QStringLiteral("Gravitationswellen ab. Dadurch nimmt die Gesamtenergie"),
+      QStringLiteral("ein Lernprogramm"),
+      QStringLiteral("elliptischen Bahnen umkreisen, ein Umlauf dauert 7,752 Stunden. Einer der"),
+      QStringLiteral("Gravitationswellen ab. Dadurch nimmt die Gesamtenergie des Systems stetig ab. "
+                     "Die Sterne"),
       QStringLiteral("heißt Periastron."),
-      QStringLiteral("annähern lässt durch Delta T kumuliert gleich ein halb mal Delta T U mal "
-                     "N Quadrat. Dabei ist Delta T U die Zeitverschiebung pro Umlauf"),
+      QStringLiteral("Graphen, siehe Diagramm, der sich gut annähern lässt durch Delta T kumuliert "
+                     "gleich ein halb mal Delta T U mal N Quadrat. Dabei ist Delta T U die "
+                     "Zeitverschiebung pro Umlauf"),
       QStringLiteral("Mit Delta T U gleich T Punkt mal T U und N gleich t durch T U wird daraus"),
       QStringLiteral("Das Programm stellt Delta T kumuliert gleich ein halb mal T Punkt durch T U "
                      "mal t Quadrat als Funktion von t dar."),
-      QStringLiteral("Periastron-Verzögerung (engl. periastron delay)"),
+      QStringLiteral("Periastron-Verzögerung, englisch periastron delay, des Pulsars aus den "
+                     "vorgegebenen Messwerten, das Ergebnis"),
   };
-  for (int i = 0; i < page->childCount(); ++i) {
-    QAccessibleInterface* block = page->child(i);
-    ASSERT_NE(block, nullptr) << i;
-    if (i > 0) {
-      EXPECT_EQ(block->role(), QAccessible::Paragraph) << i;
-    }
-    EXPECT_EQ(block->parent(), page) << i;
-    EXPECT_EQ(page->indexOfChild(block), i);
-    const QString text = TextOf(block);
-    EXPECT_EQ(block->text(QAccessible::Name), text) << i;
-    EXPECT_TRUE(text.contains(excerpts[i])) << i << ": " << text.toStdString();
-    EXPECT_FALSE(text.contains(QLatin1Char('|'))) << i << ": " << text.toStdString();
-    EXPECT_FALSE(text.contains(QStringLiteral("  "))) << i << ": " << text.toStdString();
-    EXPECT_FALSE(block->state().invisible) << i;
+  ASSERT_EQ(lines.size(), qsizetype(excerpts.size()));
+  for (int i = 0; i < lines.size(); ++i) {
+    const QString& line = lines[i];
+    EXPECT_TRUE(line.contains(excerpts[i])) << i << ": " << line.toStdString();
+    for (const char* symbol : {"|", "  ", "(", ")", ";", ":"})
+      EXPECT_FALSE(line.contains(QLatin1String(symbol))) << i << ": " << line.toStdString();
   }
-  // Hidden with the page.
+  // Each line a band of the picture, one below the other, for the review of
+  // the screen.
+  QAccessibleTextInterface* text = page->textInterface();
+  const QRect picture(form_->Image2->mapToGlobal(QPoint(0, 0)), form_->Image2->size());
+  int offset = 0;
+  QRect above;
+  for (const QString& line : lines) {
+    const QRect first = text->characterRect(offset);
+    const QRect last = text->characterRect(offset + int(line.size()) - 1);
+    EXPECT_EQ(first, last) << line.toStdString();
+    EXPECT_TRUE(picture.contains(first)) << line.toStdString();
+    EXPECT_GT(first.height(), 0);
+    if (!above.isNull()) EXPECT_GE(first.top(), above.bottom() + 1) << line.toStdString();
+    above = first;
+    offset += int(line.size()) + 1;
+  }
+  // The area the page covers is off the screen for a screen reader, and back
+  // once the page is left; the page itself is hidden then.
+  EXPECT_EQ(Of(form_->Label3)->text(QAccessible::Name), form_->Label3->text());
+  for (QWidget* covered : {static_cast<QWidget*>(form_->Panel1), static_cast<QWidget*>(form_->Image1),
+                           static_cast<QWidget*>(form_->PaintBox1), static_cast<QWidget*>(form_->Label3)})
+    EXPECT_TRUE(Of(covered)->state().offscreen) << covered->objectName().toStdString();
+  EXPECT_FALSE(page->state().offscreen);
   QTest::mouseClick(form_->Button4, Qt::LeftButton);
-  EXPECT_TRUE(page->child(2)->state().invisible);
+  EXPECT_TRUE(page->state().invisible);
+  for (QWidget* shown : {static_cast<QWidget*>(form_->Panel1), static_cast<QWidget*>(form_->Image1),
+                         static_cast<QWidget*>(form_->PaintBox1), static_cast<QWidget*>(form_->Label3)})
+    EXPECT_FALSE(Of(shown)->state().offscreen) << shown->objectName().toStdString();
+}
+
+// "Info" gives the page the screen reader's focus; the keyboard focus stays
+// on the button, and the next move of it takes the reader's focus along.
+TEST_F(AccessibilityTest, InfoGivesThePageTheReadersFocus) {
+  Build();
+  ShowNormal(QSize(1100, 760));
+  QAccessibleInterface* page = Of(form_->Image2);
+  QTest::mouseClick(form_->Button4, Qt::LeftButton);
+  form_->Button2->setFocus(Qt::TabFocusReason);
+  QTest::mouseClick(form_->Button2, Qt::LeftButton);
+  EXPECT_FALSE(page->state().focused);  // the page's focus follows Qt's own
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(page->state().focused);
+  EXPECT_TRUE(page->state().focusable);
+  EXPECT_TRUE(form_->Button2->hasFocus());
+  form_->Button3->setFocus(Qt::TabFocusReason);
+  EXPECT_FALSE(page->state().focused);
 }
 
 TEST_F(AccessibilityTest, ChartIsANamedDescribedGraphic) {
@@ -87,34 +128,73 @@ TEST_F(AccessibilityTest, ChartIsANamedDescribedGraphic) {
 struct FitCase {
   const char* separator;
   int position;
-  const char* value;  // what the description must say
+  const char* value;  // what the slider's text must say
   const char* rms;
   const char* side;
 };
 
-TEST_F(AccessibilityTest, SliderDescriptionTellsHowFarTheCurveLies) {
+TEST_F(AccessibilityTest, SliderTextTellsValueAndFitInWords) {
   for (const FitCase& c : std::vector<FitCase>{
-           {",", 1003, "dP/dt = 1,003E-12 s/s.", "29 Messpunkten: 12,32 s", "überwiegend über"},
-           {",", 2423, "dP/dt = 2,423E-12 s/s.", "29 Messpunkten: 0,15 s", "überwiegend über"},
-           {",", 2500, "dP/dt = 2,5E-12 s/s.", "29 Messpunkten: 0,55 s", "überwiegend unter"},
-           {",", 4003, "dP/dt = 4,003E-12 s/s.", "29 Messpunkten: 13,47 s", "überwiegend unter"},
-           {".", 2436, "dP/dt = 2.436E-12 s/s.", "29 Messpunkten: 0.09 s", "überwiegend über"},
+           {",", 1003, "1,003 mal 10 hoch minus 12 Sekunden pro Sekunde.", "12,32 Sekunden von den 29",
+            "überwiegend über ihnen"},
+           {",", 2423, "2,423 mal 10 hoch minus 12 Sekunden pro Sekunde.", "0,15 Sekunden von den 29",
+            "überwiegend über ihnen"},
+           {",", 2500, "2,5 mal 10 hoch minus 12 Sekunden pro Sekunde.", "0,55 Sekunden von den 29",
+            "überwiegend unter ihnen"},
+           {",", 4003, "4,003 mal 10 hoch minus 12 Sekunden pro Sekunde.", "13,47 Sekunden von den 29",
+            "überwiegend unter ihnen"},
+           {".", 2436, "2.436 mal 10 hoch minus 12 Sekunden pro Sekunde.", "0.09 Sekunden von den 29",
+            "überwiegend über ihnen"},
        }) {
     Build(QString::fromLatin1(c.separator));
     ShowNormal(QSize(1100, 760));
     QTest::mouseClick(form_->Button4, Qt::LeftButton);
     form_->ScrollBar1->setValue(c.position);  // 1003 was drawn on leaving the page
-    const QString description = Of(form_->ScrollBar1)->text(QAccessible::Description);
-    for (const char* part : {c.value, c.rms, c.side})
-      EXPECT_TRUE(description.contains(QString::fromUtf8(part)))
-          << c.position << ": " << description.toStdString() << " lacks " << part;
+    QAccessibleInterface* slider = Of(form_->ScrollBar1);
+    // A spin button: the role whose text Orca speaks at each change of the value.
+    EXPECT_EQ(slider->role(), QAccessible::SpinBox);
+    EXPECT_EQ(slider->valueInterface()->currentValue().toInt(), c.position);
+    const QString text = TextOf(slider);
+    EXPECT_TRUE(text.startsWith(QString::fromUtf8(c.value))) << c.position << ": " << text.toStdString();
+    for (const char* part : {c.rms, c.side})
+      EXPECT_TRUE(text.contains(QString::fromUtf8(part)))
+          << c.position << ": " << text.toStdString() << " lacks " << part;
+    EXPECT_EQ(Of(form_->Edit1)->textInterface()->text(0, -1), form_->Edit1->text());
     form_.reset();
   }
 }
 
+// The value box is one run of text, so a screen reader reads all of it; on
+// a Tab it selects its text only after its focus is announced.
+TEST_F(AccessibilityTest, ValueBoxReadsWhole) {
+  Build();
+  ShowNormal(QSize(1100, 760));
+  QTest::mouseClick(form_->Button4, Qt::LeftButton);
+  QAccessibleTextInterface* box = Of(form_->Edit1)->textInterface();
+  ASSERT_NE(box, nullptr);
+  const int length = int(form_->Edit1->text().size());
+  ASSERT_EQ(box->characterCount(), length);
+  for (int offset : {0, 3, length - 1}) {
+    int start = -1, end = -1;
+    box->attributes(offset, &start, &end);
+    EXPECT_EQ(start, 0) << offset;
+    EXPECT_EQ(end, length) << offset;
+  }
+  form_->ScrollBar1->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(form_->ScrollBar1, Qt::Key_Tab);
+  ASSERT_TRUE(form_->Edit1->hasFocus());
+  EXPECT_EQ(box->selectionCount(), 0);
+  QCoreApplication::processEvents();
+  ASSERT_EQ(box->selectionCount(), 1);
+  int start = -1, end = -1;
+  box->selection(0, &start, &end);
+  EXPECT_EQ(start, 0);
+  EXPECT_EQ(end, length);
+}
+
 // The events that announce these changes need a running accessibility
-// bridge; atspi_test.sh listens for them over AT-SPI.
-TEST_F(AccessibilityTest, KeysOnTheSliderRewriteTheDescription) {
+// bridge; orca_test.sh hears what Orca makes of them.
+TEST_F(AccessibilityTest, KeysOnTheSliderRewriteItsText) {
   Build();
   ShowNormal(QSize(1100, 760));
   QTest::mouseClick(form_->Button4, Qt::LeftButton);
@@ -122,13 +202,13 @@ TEST_F(AccessibilityTest, KeysOnTheSliderRewriteTheDescription) {
   QAccessibleInterface* slider = Of(form_->ScrollBar1);
   QTest::keyClick(form_->ScrollBar1, Qt::Key_End);
   EXPECT_EQ(slider->valueInterface()->currentValue().toInt(), model::kMaxPosition);
-  EXPECT_TRUE(slider->text(QAccessible::Description).contains(QStringLiteral("4,003E-12 s/s")));
-  EXPECT_TRUE(slider->text(QAccessible::Description).contains(QStringLiteral("13,47 s")));
+  EXPECT_TRUE(TextOf(slider).startsWith(QStringLiteral("4,003 mal 10 hoch minus 12")));
+  EXPECT_TRUE(TextOf(slider).contains(QStringLiteral("13,47 Sekunden")));
   QTest::keyClick(form_->ScrollBar1, Qt::Key_Home);
   for (int i = 0; i < 142; ++i) QTest::keyClick(form_->ScrollBar1, Qt::Key_PageDown);
   EXPECT_EQ(slider->valueInterface()->currentValue().toInt(), model::kLiteraturePosition);
-  EXPECT_TRUE(slider->text(QAccessible::Description).contains(QStringLiteral("2,423E-12 s/s")));
-  EXPECT_TRUE(slider->text(QAccessible::Description).contains(QStringLiteral("0,15 s")));
+  EXPECT_TRUE(TextOf(slider).startsWith(QStringLiteral("2,423 mal 10 hoch minus 12")));
+  EXPECT_TRUE(TextOf(slider).contains(QStringLiteral("0,15 Sekunden")));
 }
 
 }  // namespace

@@ -80,41 +80,39 @@ app = find_application()
 print("--- names")
 for name, role in [("Info", pyatspi.ROLE_PUSH_BUTTON), ("Ende", pyatspi.ROLE_PUSH_BUTTON),
                    ("zum Programm", pyatspi.ROLE_PUSH_BUTTON),
-                   ("Periastron Delay dP/dt", pyatspi.ROLE_SCROLL_BAR),
+                   ("Periastron Delay dP/dt", pyatspi.ROLE_SPIN_BUTTON),
                    ("Wert von dP/dt", pyatspi.ROLE_TEXT), ("Informationsseite", pyatspi.ROLE_PANEL),
-                   ("Diagramm", pyatspi.ROLE_IMAGE), ("Text der Informationsseite", pyatspi.ROLE_IMAGE)]:
+                   ("Diagramm", pyatspi.ROLE_IMAGE),
+                   ("Text der Informationsseite", pyatspi.ROLE_DOCUMENT_FRAME)]:
     node = find(app, name, role)
     print("%-28s %s" % (name, node.getRoleName()))
 
 print("--- information page")
 page = find(app, "Text der Informationsseite")
-blocks = [child for child in page]
-# One excerpt per block, in reading order: heading, subtitle, paragraphs 1 to 7.
+lines = text_of(page).split("\n")
+# One excerpt per line, in reading order: heading, subtitle, paragraphs 1 to 7.
 excerpts = [
     "Indirekter Nachweis von Gravitationswellen im Binärsystem PSR",
-    "(ein Lernprogramm)",
-    "Neutronensternen, die einander auf stark elliptischen Bahnen umkreisen; ein Umlauf dauert 7,752 Stunden",
+    "ein Lernprogramm",
+    "Neutronensternen, die einander auf stark elliptischen Bahnen umkreisen, ein Umlauf dauert 7,752 Stunden",
     "strahlen die beiden Sterne Gravitationswellen ab",
     "heißt Periastron. Weil die Umlaufdauer abnimmt",
     "lässt durch Delta T kumuliert gleich ein halb mal Delta T U mal N Quadrat. Dabei ist Delta T U",
     "Mit Delta T U gleich T Punkt mal T U und N gleich t durch T U wird daraus",
     "Mit einem Schieberegler lässt sich der Parameter T Punkt so lange verändern",
-    "Bestimmung der Periastron-Verzögerung (engl. periastron delay) des Pulsars",
+    "Bestimmung der Periastron-Verzögerung, englisch periastron delay, des Pulsars",
 ]
-if len(blocks) != len(excerpts):
-    fail("the page has %d text blocks, not %d" % (len(blocks), len(excerpts)))
-for i, (block, excerpt) in enumerate(zip(blocks, excerpts)):
-    expected_role = pyatspi.ROLE_HEADING if i == 0 else pyatspi.ROLE_PARAGRAPH
-    if block.getRole() != expected_role:
-        fail("block %d is a %s" % (i, block.getRoleName()))
-    text = text_of(block)
-    if excerpt not in text:
-        fail("block %d lacks %r: %r" % (i, excerpt, text))
-    if "|" in text:
-        fail("block %d shows a hyphenation mark: %r" % (i, text))
-    print("%-9s %3d characters: %s ..." % (block.getRoleName(), len(text), text[:60]))
+if len(lines) != len(excerpts):
+    fail("the page has %d lines, not %d" % (len(lines), len(excerpts)))
+for i, (line, excerpt) in enumerate(zip(lines, excerpts)):
+    if excerpt not in line:
+        fail("line %d lacks %r: %r" % (i, excerpt, line))
+    for symbol in "|();":
+        if symbol in line:
+            fail("line %d shows %r: %r" % (i, symbol, line))
+    print("%3d characters: %s ..." % (len(line), line[:60]))
 formula = "Delta T kumuliert gleich ein halb mal T Punkt durch T U mal t Quadrat"
-if sum(text_of(b).count(formula) for b in blocks) != 2:
+if sum(line.count(formula) for line in lines) != 2:
     fail("the formula over time is not spoken twice")
 
 print("--- chart")
@@ -133,14 +131,13 @@ def on_event(event):
     events.append((event.type, event.source.name if event.source else None))
 
 
-kinds = ["object:property-change:accessible-value", "object:value-changed",
-         "object:property-change:accessible-description"]
+kinds = ["object:property-change:accessible-value", "object:value-changed"]
 pyatspi.Registry.registerEventListener(on_event, *kinds)
 pump(0.5)
 
 find(app, "zum Programm", pyatspi.ROLE_PUSH_BUTTON).queryAction().doAction(0)
 pump(0.5)
-slider = find(app, "Periastron Delay dP/dt", pyatspi.ROLE_SCROLL_BAR)
+slider = find(app, "Periastron Delay dP/dt", pyatspi.ROLE_SPIN_BUTTON)
 tabs = 0
 while not fresh(slider).getState().contains(pyatspi.STATE_FOCUSED):
     if tabs == 5:
@@ -152,24 +149,23 @@ print("slider focused after %d Tabs" % tabs)
 
 key("End")
 wait_value(slider, 4003)
-if "4,003E-12 s/s" not in fresh(slider).description:
-    fail("after End: %r" % slider.description)
+if not text_of(fresh(slider)).startswith("4,003 mal 10 hoch minus 12 Sekunden pro Sekunde."):
+    fail("after End: %r" % text_of(slider))
 key("Home")
 wait_value(slider, 1003)
 subprocess.run(["xdotool", "key", "--delay", "20", "--repeat", "142", "Next"], check=True)
 wait_value(slider, 2423)
-description = fresh(slider).description
-print("value %d, description: %s" % (slider.queryValue().currentValue, description))
-for part in ["dP/dt = 2,423E-12 s/s.", "Abweichung der blauen Kurve von den 29 Messpunkten: 0,15 s",
-             "überwiegend über den Messpunkten"]:
-    if part not in description:
-        fail("the description at 2423 lacks %r" % part)
+spoken = text_of(fresh(slider))
+print("value %d, text: %s" % (slider.queryValue().currentValue, spoken))
+for part in ["2,423 mal 10 hoch minus 12 Sekunden pro Sekunde.",
+             "im quadratischen Mittel 0,15 Sekunden von den 29 Messpunkten ab",
+             "überwiegend über ihnen"]:
+    if part not in spoken:
+        fail("the text at 2423 lacks %r" % part)
 pump(0.5)
 counts = {kind: sum(1 for t, source in events if t == kind and source == slider.name) for kind in kinds}
 for kind, count in counts.items():
     print("%-48s %d" % (kind, count))
 if counts["object:property-change:accessible-value"] + counts["object:value-changed"] == 0:
     fail("no value-change event arrived from the slider")
-if counts["object:property-change:accessible-description"] == 0:
-    fail("no description-change event arrived from the slider")
 print("ok: AT-SPI")

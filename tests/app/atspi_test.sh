@@ -2,7 +2,7 @@
 # The running program as a screen reader sees it: a real AT-SPI client
 # (python3-pyatspi) on a private session bus walks the program's accessible
 # tree, reads the information page and the chart, moves the slider by keys
-# and listens for the announcements.
+# and listens for the value-change events.
 # Usage: atspi_test.sh <program>
 set -u
 program=$1

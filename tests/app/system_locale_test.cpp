@@ -4,6 +4,7 @@
 // the same locale, which shows that the locale really is in force.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QTest>
@@ -29,13 +30,16 @@ TEST(SystemLocaleTest, FirstRedrawUsesTheSystemSeparator) {
   QTest::mouseClick(form.findChild<QWidget*>(QStringLiteral("Button4")), Qt::LeftButton);
   EXPECT_EQ(form.findChild<QLineEdit*>(QStringLiteral("Edit1"))->text().toStdString(),
             expected_text.toStdString());
-  // The screen reader hears the same text.
-  const QString description =
-      form.findChild<QScrollBar*>(QStringLiteral("ScrollBar1"))->accessibleDescription();
-  EXPECT_TRUE(description.startsWith(QStringLiteral("dP/dt = ") + expected_text +
-                                     QStringLiteral(" s/s. ")))
-      << description.toStdString();
-  EXPECT_FALSE(description.contains(QChar::ReplacementCharacter)) << description.toStdString();
+  // The screen reader hears the same digits and separator.
+  QAccessibleTextInterface* slider =
+      QAccessible::queryAccessibleInterface(form.findChild<QScrollBar*>(QStringLiteral("ScrollBar1")))
+          ->textInterface();
+  ASSERT_NE(slider, nullptr);
+  const QString spoken = slider->text(0, -1);
+  EXPECT_TRUE(spoken.startsWith(expected_text.section(QLatin1Char('E'), 0, 0) +
+                                QStringLiteral(" mal 10 hoch minus 12 Sekunden pro Sekunde. ")))
+      << spoken.toStdString();
+  EXPECT_FALSE(spoken.contains(QChar::ReplacementCharacter)) << spoken.toStdString();
 }
 }  // namespace
 

@@ -364,10 +364,13 @@ TEST_F(FormTest, AccessibleNamesAndSliderValueText) {
     EXPECT_FALSE(a->text(QAccessible::Name).isEmpty()) << w->objectName().toStdString();
     EXPECT_FALSE(a->text(QAccessible::Description).isEmpty()) << w->objectName().toStdString();
   }
-  QAccessibleInterface* slider = QAccessible::queryAccessibleInterface(form_->ScrollBar1);
-  EXPECT_TRUE(slider->text(QAccessible::Description).contains(QStringLiteral("1,003E-12")));
+  // The slider's text is its value in words, as the value box shows it.
+  QAccessibleTextInterface* slider =
+      QAccessible::queryAccessibleInterface(form_->ScrollBar1)->textInterface();
+  ASSERT_NE(slider, nullptr);
+  EXPECT_TRUE(slider->text(0, -1).startsWith(QStringLiteral("1,003 mal 10 hoch minus 12")));
   form_->ScrollBar1->setValue(2423);
-  EXPECT_TRUE(slider->text(QAccessible::Description).contains(QStringLiteral("2,423E-12")));
+  EXPECT_TRUE(slider->text(0, -1).startsWith(QStringLiteral("2,423 mal 10 hoch minus 12")));
 }
 
 // Scroll bars of the window: a case per client size and view.

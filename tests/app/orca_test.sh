@@ -1,0 +1,251 @@
+#!/usr/bin/env bash
+# What a blind student hears: Debian's screen reader Orca reads the running
+# program under a German locale and is driven by real key presses (xdotool).
+# Its speech goes through a speech-dispatcher of the test's own whose only
+# voice writes down what the synthesizer is given, after speech-dispatcher
+# has turned symbols into words; nothing is played. Checked: the information
+# page through Say All and flat review, the slider's value after Page Down and after End in
+# words, the fit on Where Am I, and the value box read once and whole.
+# Usage: orca_test.sh <program>
+set -u
+program=$1
+here=$(cd "$(dirname "$0")" && pwd)
+
+# A German locale compiled for this run, then a session bus of its own.
+if [ -z "${GW_ORCA_LOCALE:-}" ]; then
+  exec env GW_ORCA_LOCALE=1 "$here/private_locale.sh" de_DE UTF-8 "$0" "$@"
+fi
+if [ -z "${GW_ORCA_SESSION:-}" ]; then
+  command -v dbus-run-session >/dev/null 2>&1 || { echo "FAIL: dbus-run-session is missing (see TEST_PACKAGES)" >&2; exit 1; }
+  home=$(mktemp -d)
+  mkdir -m 700 "$home/run"
+  # Orca, dconf and speech-dispatcher keep their settings and logs here.
+  HOME=$home XDG_CONFIG_HOME=$home/config XDG_DATA_HOME=$home/data XDG_CACHE_HOME=$home/cache \
+    XDG_RUNTIME_DIR=$home/run GW_ORCA_HOME=$home GW_ORCA_SESSION=1 \
+    dbus-run-session -- "$0" "$@"
+  status=$?
+  [ -n "${GW_ORCA_KEEP:-}" ] && echo "kept: $home" >&2 || rm -rf "$home"
+  exit $status
+fi
+
+. "$here/x_session.sh"
+launcher=/usr/libexec/at-spi-bus-launcher
+[ -x "$launcher" ] || xs_fail "$launcher is missing (see TEST_PACKAGES)"
+for tool in orca speech-dispatcher; do
+  command -v $tool >/dev/null 2>&1 || xs_fail "$tool is missing (see TEST_PACKAGES)"
+done
+module=$(ls /usr/lib/speech-dispatcher-modules/sd_generic 2>/dev/null)
+[ -n "$module" ] || xs_fail "speech-dispatcher's generic module is missing"
+
+work=$GW_ORCA_HOME/orca-test
+mkdir -p "$work/speechd/modules" "$work/speechd-log" "$work/orca"
+spoken=$work/spoken.txt
+: >"$spoken"
+
+pids=()
+stop_all() {
+  local i
+  xs_stop
+  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
+    kill "${pids[$i]}" 2>/dev/null
+    wait "${pids[$i]}" 2>/dev/null
+  done
+}
+trap stop_all EXIT
+
+xs_start 1280 1024
+"$launcher" --launch-immediately >"$work/at-spi.log" 2>&1 &
+pids+=($!)
+for _ in $(seq 100); do
+  dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
+    >/dev/null 2>&1 && break
+  sleep 0.05
+done
+
+# The voice: every text the synthesizer would get becomes one line.
+cat >"$work/speechd/speechd.conf" <<EOF
+CommunicationMethod "unix_socket"
+SocketPath "$work/speechd.sock"
+LogLevel 3
+LogDir "$work/speechd-log"
+DefaultLanguage "de"
+# The voice plays nothing; libao falls back to its null output without a sound server.
+AudioOutputMethod "libao"
+AddModule "writer" "sd_generic" "writer.conf"
+DefaultModule writer
+SymbolsPreproc "char"
+SymbolsPreprocFile "gender-neutral.dic"
+SymbolsPreprocFile "font-variants.dic"
+SymbolsPreprocFile "symbols.dic"
+SymbolsPreprocFile "emojis.dic"
+SymbolsPreprocFile "orca.dic"
+SymbolsPreprocFile "orca-chars.dic"
+EOF
+cat >"$work/speechd/modules/writer.conf" <<EOF
+GenericExecuteSynth "printf '%s\\\\n' \'\$DATA\' >> $spoken"
+GenericLanguage "de" "de" "utf-8"
+AddVoice "de" "MALE1" "writer"
+DefaultVoice "writer"
+EOF
+speech-dispatcher -s -t 0 -C "$work/speechd" -c unix_socket -S "$work/speechd.sock" \
+  -P "$work/speechd.pid" -L "$work/speechd-log" >"$work/speechd.out" 2>&1 &
+pids+=($!)
+for _ in $(seq 100); do
+  [ -S "$work/speechd.sock" ] && break
+  sleep 0.05
+done
+[ -S "$work/speechd.sock" ] ||
+  xs_fail "speech-dispatcher did not start: $(cat "$work/speechd.out" "$work/speechd-log/"*.log 2>/dev/null | tail -5)"
+export SPEECHD_ADDRESS=unix_socket:$work/speechd.sock
+
+# The lines spoken since line $mark, with speech-dispatcher's blank before a
+# decimal comma taken out ("1 ,003" is how it hands on "1,003").
+mark=0
+since() { tail -n +$((mark + 1)) "$spoken" | sed 's/ ,\([0-9]\)/,\1/g'; }
+set_mark() {
+  mark=$(wc -l <"$spoken")
+  [[ $mark =~ ^[0-9]+$ ]] || xs_fail "cannot count the spoken lines"
+}
+report() {
+  echo "--- spoken since the last step" >&2
+  since >&2
+  echo "--- what Orca sent last" >&2
+  grep -a 'SPEECH OUTPUT' "$work/orca.debug" 2>/dev/null | tail -15 >&2
+}
+# wait_spoken TEXT [SECONDS]: waits until a line since the mark holds TEXT (20 s unless told).
+wait_spoken() {
+  local deadline=$((SECONDS + ${2:-20}))
+  until since | grep -qF -- "$1"; do
+    if [ $SECONDS -ge $deadline ]; then
+      report
+      xs_fail "not spoken within ${2:-20} s: $1"
+    fi
+    sleep 0.1
+  done
+}
+# count_spoken TEXT: how many lines since the mark hold TEXT.
+count_spoken() { since | grep -cF -- "$1"; }
+key() { xdotool key "$@"; }
+
+orca -u "$work/orca" --debug-file "$work/orca.debug" >"$work/orca.out" 2>&1 &
+pids+=($!)
+wait_spoken "Bildschirmleser an" 30
+
+echo "--- start: the page has the reader's focus"
+set_mark
+xs_launch "$program"
+xdotool windowactivate --sync "$XS_WIN" 2>/dev/null
+wait_spoken "Umschalt und Tab" 20
+since
+
+echo "--- flat review shows the page alone"
+set_mark
+flat_start=$mark
+key KP_Subtract
+wait_spoken "Die Übersicht betreten"
+# Line by line down to the page's last line, "Keltrovan, 2021".
+for _ in $(seq 30); do
+  set_mark
+  key KP_Prior
+  deadline=$((SECONDS + 5))
+  until [ "$(since | grep -c .)" != 0 ]; do
+    [ $SECONDS -lt $deadline ] || { report; xs_fail "flat review said nothing on the next line"; }
+    sleep 0.1
+  done
+  since | grep -qF "Keltrovan" && break
+done
+mark=$flat_start
+since | grep -qF "Keltrovan" || { report; xs_fail "flat review did not reach the end of the page"; }
+for covered in "Tormalek" "Blaue Kurve" "Periastron Delay" "Prozent" "Druckknopf"; do
+  count=$(count_spoken "$covered")
+  [[ $count =~ ^[0-9]+$ ]] || xs_fail "cannot count the flat review's lines"
+  [ "$count" -eq 0 ] || { report; xs_fail "flat review reads the covered chart view: $covered"; }
+done
+paragraphs=$(count_spoken "Delta T kumuliert gleich")
+[[ $paragraphs =~ ^[0-9]+$ ]] && [ "$paragraphs" -ge 3 ] ||
+  { report; xs_fail "flat review does not read the formulas line by line"; }
+echo "flat review: $(since | grep -c .) lines, none of the chart view"
+key KP_Subtract
+set_mark
+
+echo "--- Say All reads the page in order"
+set_mark
+key KP_Add
+wait_spoken "mit dem Literaturwert vergleichen" 30
+page=$(since)
+# Excerpts of the heading, the subtitle and the seven paragraphs, in order.
+line=0
+while IFS= read -r excerpt; do
+  found=$(since | grep -nF -- "$excerpt" | head -1 | cut -d: -f1)
+  [[ $found =~ ^[0-9]+$ ]] || { report; xs_fail "Say All did not read: $excerpt"; }
+  [ "$found" -ge "$line" ] || { report; xs_fail "Say All read out of order: $excerpt"; }
+  line=$found
+done <<'EOF'
+Indirekter Nachweis von Gravitationswellen im Binärsystem PSR 1913 plus 16
+ein Lernprogramm
+rund 21000 Lichtjahre von der Erde entfernt
+Pulsfrequenz etwa 17 Hz
+strahlen die beiden Sterne Gravitationswellen ab
+heißt Periastron
+annähern lässt durch Delta T kumuliert gleich ein halb mal Delta T U mal N Quadrat
+Mit Delta T U gleich T Punkt mal T U und N gleich t durch T U
+Das Programm stellt Delta T kumuliert gleich ein halb mal T Punkt durch T U mal t Quadrat als Funktion von t dar
+englisch periastron delay
+mit dem Literaturwert vergleichen
+EOF
+lines=$(wc -l <<<"$page")
+[[ $lines =~ ^[0-9]+$ ]] && [ "$lines" -ge 20 ] || { report; xs_fail "Say All read $lines lines, not the whole page sentence by sentence"; }
+echo "Say All: $lines lines, in order"
+
+echo "--- to the slider"
+set_mark
+key shift+Tab
+wait_spoken "zum Programm"
+key Return
+for expected in "Info" "Ende" "10 hoch minus 12 Sekunden pro Sekunde"; do
+  set_mark
+  key Tab
+  wait_spoken "$expected"
+done
+since
+
+echo "--- Page Down and End speak the value in words"
+for step in "Next:1,013" "End:4,003"; do
+  set_mark
+  key "${step%%:*}"
+  wait_spoken "${step#*:} mal 10 hoch minus 12 Sekunden pro Sekunde."
+  since
+  position=${step#*:}
+  position=${position/,/}
+  count=$(count_spoken "$position")
+  [[ $count =~ ^[0-9]+$ ]] || xs_fail "cannot count the bare positions"
+  [ "$count" -eq 0 ] || { report; xs_fail "the bare position $position was spoken"; }
+done
+
+echo "--- Where Am I gives the fit without leaving the slider"
+set_mark
+key KP_Enter
+wait_spoken "weicht im quadratischen Mittel 13,47 Sekunden von den 29 Messpunkten ab und liegt überwiegend unter ihnen"
+
+echo "--- the value box once and whole"
+set_mark
+key Tab
+wait_spoken "Die eingestellte Änderung der Umlaufperiode"
+# Back to the slider: once that is spoken, Orca has dealt with everything
+# the box sent before it.
+key shift+Tab
+wait_spoken "Stellt die Änderung der Umlaufperiode ein"
+since
+whole=$(count_spoken "4,003E-12")
+any=$(count_spoken "4,003E")
+[[ $whole =~ ^[0-9]+$ && $any =~ ^[0-9]+$ ]] || xs_fail "cannot count the readings of the value box"
+[ "$whole" -eq 1 ] && [ "$any" -eq 1 ] ||
+  { report; xs_fail "the value box was read $any times, $whole of them whole"; }
+
+echo "--- no symbols spelled out"
+# The control names are the program's own ("dP/dt"); everything else is in words.
+mark=0
+spelled=$(since | sed 's/dP Schrägstrich dt//g' | grep -cE 'Schrägstrich|Semikolon|Doppelpunkt|Klammer')
+[[ $spelled =~ ^[0-9]+$ ]] || xs_fail "cannot count the spelled symbols"
+[ "$spelled" -eq 0 ] || { since | grep -E 'Schrägstrich|Semikolon|Doppelpunkt|Klammer' >&2; xs_fail "$spelled lines spell out symbols"; }
+echo "ok: Orca"
