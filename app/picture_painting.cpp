@@ -68,7 +68,7 @@ void PaintPicture(QPainter& painter, const QImage& picture, const QRegion& regio
   painter.save();
   painter.setClipping(false);
   // From here on the painter draws in device pixels, one to one.
-  painter.setWorldTransform(to_device.inverted());
+  painter.setWorldTransform(to_device.inverted() * painter.worldTransform());
   for (const QRect& r : device) {
     const overlay::DeviceRect rect{std::max(r.left(), shown.left), std::max(r.top(), shown.top),
                                    std::min(r.right() + 1, shown.right),

@@ -89,6 +89,28 @@ INSTANTIATE_TEST_SUITE_P(Ratios, DevicePictureTest, ::testing::ValuesIn(Ratios()
                                   "_" + std::to_string(info.index);
                          });
 
+// Qt moves a window's pixels as they stand when a control moves by a whole
+// number of device pixels (10 logical pixels make 11 at 1.1). The picture
+// they then show must be the one the rule gives at the new place, also for
+// the centres that lie on logical edges, where the division's last bit
+// would otherwise decide differently at the two places.
+TEST(DevicePicture, SameAfterAShiftByWholeDevicePixels) {
+  struct Ratio {
+    int device, logical;  // ratio = device / logical
+  };
+  const Ratio ratios[] = {{11, 10}, {23, 20}, {13, 10}, {5, 4}, {3, 2}, {53, 48},
+                          {55, 48}, {67, 48}, {9, 4}, {7, 3}, {10417, 10000}};
+  for (const Ratio& r : ratios) {
+    const double ratio = double(r.device) / r.logical;
+    for (int shift = 1; shift <= 3; ++shift)
+      for (int d = 0; d < 3000; ++d)
+        ASSERT_EQ(overlay::LogicalPixelUnder(d + shift * r.device, ratio),
+                  overlay::LogicalPixelUnder(d, ratio) + shift * r.logical)
+            << "ratio " << r.device << "/" << r.logical << ", device pixel " << d << ", shifted by "
+            << shift * r.device;
+  }
+}
+
 // A few places worked out by hand.
 TEST(DevicePicture, KnownPlaces) {
   struct Case {
@@ -110,6 +132,10 @@ TEST(DevicePicture, KnownPlaces) {
           << "ratio " << c.ratio << ", device pixel " << d;
     EXPECT_EQ(overlay::FirstDevicePixelAt(8, c.ratio), c.chart_corner) << "ratio " << c.ratio;
   }
+  // Centres on edges, where 533.5 / 1.1 comes out just below 485.
+  EXPECT_EQ(overlay::LogicalPixelUnder(533, 1.1), 485);
+  EXPECT_EQ(overlay::FirstDevicePixelAt(485, 1.1), 533);
+  EXPECT_EQ(overlay::LogicalPixelUnder(16, 1.1), 15);
 }
 
 }  // namespace
