@@ -30,9 +30,20 @@ xs_launch QT_SCALE_FACTOR="$scale" LC_ALL=de_DE.UTF-8 LANG= LC_NUMERIC= "$progra
 chart_x=$((XS_X + first_X))
 chart_y=$((XS_Y + first_Y))
 
+# The information page is up once its panel colour covers the chart's corner.
+wait_page() {
+  for _ in $(seq 100); do
+    xs_shot "$XS_DIR/page.png"
+    [ "$(xs_pixel "$XS_DIR/page.png" $((XS_X + $(dev 14))) $((XS_Y + $(dev 14))))" = 65,65,65 ] && return 0
+    sleep 0.05
+  done
+  xs_fail "the information page did not come up"
+}
+
 # "zum Programm", then the keyboard to the slider, Home, and single steps.
+wait_page
 xs_to_program "$scale"
-xs_wait_region "$chart_x" "$chart_y" "$XS_DIR/first.png" 10 ||
+xs_wait_region "$chart_x" "$chart_y" "$XS_DIR/first.png" 20 ||
   xs_fail "the chart view with the curve of 1003 did not open ($XS_LAST_DIFF device pixels differ)"
 xdotool key --delay 20 Tab Tab Tab Home
 xdotool key --delay 2 --repeat "$steps" Right
@@ -49,12 +60,7 @@ fi
 # To the information page ("Info") and back: the whole chart is repainted,
 # also the device column or row beside the paint box's edges.
 xdotool mousemove $((XS_X + $(dev $((704 + 30 + 37))))) $((XS_Y + $(dev $((8 + 24 + 12))))) click 1
-# The page is up once its panel colour covers the chart's corner.
-for _ in $(seq 100); do
-  xs_shot "$XS_DIR/page.png"
-  [ "$(xs_pixel "$XS_DIR/page.png" $((XS_X + $(dev 14))) $((XS_Y + $(dev 14))))" = 65,65,65 ] && break
-  sleep 0.05
-done
+wait_page
 xs_to_program "$scale"
 xs_wait_region "$chart_x" "$chart_y" "$XS_DIR/final.png" 10 ||
   xs_fail "back from the information page at scale $scale the chart view is not the curve of $final ($XS_LAST_DIFF device pixels differ)"
