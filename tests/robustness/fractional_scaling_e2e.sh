@@ -47,7 +47,9 @@ xs_wait_region "$chart_x" "$chart_y" "$XS_DIR/first.png" 20 ||
   xs_fail "the chart view with the curve of 1003 did not open ($XS_LAST_DIFF device pixels differ)"
 xdotool key --delay 20 Tab Tab Tab Home
 xdotool key --delay 2 --repeat "$steps" Right
-if ! xs_wait_region "$chart_x" "$chart_y" "$XS_DIR/final.png" 20; then
+# Under Wine on a busy machine the steps can take half a minute to show;
+# the wait ends as soon as they are all there.
+if ! xs_wait_region "$chart_x" "$chart_y" "$XS_DIR/final.png" 60; then
   xs_shot "$XS_DIR/shot.png"
   [ -n "${GW_SCREENSHOTS:-}" ] && mkdir -p "$GW_SCREENSHOTS" && cp "$XS_DIR/shot.png" "$GW_SCREENSHOTS/scale-$scale.png"
   size=$(identify -format '%wx%h' "$XS_DIR/final.png")
