@@ -65,6 +65,8 @@ void PaintPicture(QPainter& painter, const QImage& picture, const QRegion& regio
   const QImage& outer = beneath != nullptr ? under : top;
   const overlay::DeviceRect shown =
       overlay::DevicePixelsOf(x, y, outer.width(), outer.height(), ratio);
+  const overlay::DeviceRect on_top =
+      overlay::DevicePixelsOf(x, y, top.width(), top.height(), ratio);
   painter.save();
   painter.setClipping(false);
   // From here on the painter draws in device pixels, one to one.
@@ -77,7 +79,11 @@ void PaintPicture(QPainter& painter, const QImage& picture, const QRegion& regio
     QImage tile(rect.right - rect.left, rect.bottom - rect.top, QImage::Format_RGB32);
     auto* out = reinterpret_cast<std::uint32_t*>(tile.bits());
     const std::ptrdiff_t stride = tile.bytesPerLine() / 4;
-    if (beneath != nullptr) overlay::ToDevicePixels(RowsOf(under), x, y, ratio, rect, out, stride);
+    // What lies beneath shows only where Qt's region reaches past the picture.
+    const bool past_top = rect.left < on_top.left || rect.top < on_top.top ||
+                          rect.right > on_top.right || rect.bottom > on_top.bottom;
+    if (beneath != nullptr && past_top)
+      overlay::ToDevicePixels(RowsOf(under), x, y, ratio, rect, out, stride);
     overlay::ToDevicePixels(RowsOf(top), x, y, ratio, rect, out, stride);
     painter.drawImage(QPoint(rect.left, rect.top), tile);
   }
