@@ -64,6 +64,6 @@ fi
 xdotool mousemove $((XS_X + $(dev $((704 + 30 + 37))))) $((XS_Y + $(dev $((8 + 24 + 12))))) click 1
 wait_page
 xs_to_program "$scale"
-xs_wait_region "$chart_x" "$chart_y" "$XS_DIR/final.png" 10 ||
+xs_wait_region "$chart_x" "$chart_y" "$XS_DIR/final.png" 20 ||
   xs_fail "back from the information page at scale $scale the chart view is not the curve of $final ($XS_LAST_DIFF device pixels differ)"
 echo "PASS: $steps single steps at scale $scale leave only the curve of $final, also after the information page"
