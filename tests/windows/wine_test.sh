@@ -7,8 +7,9 @@
 # hidden, as on a Windows without Liberation; then, under an English locale,
 # the value text uses the point, and the slider follows clicks on its arrows
 # and a drag of its thumb.
-# At 120 and 144 dpi, single steps leave no trace of earlier curves. The
-# texts of the panel are as heavy as the Linux program draws them.
+# At 106, 110, 120, 125, 134 and 144 dpi, single steps leave no trace of
+# earlier curves. The texts of the panel are as heavy as the Linux program
+# draws them.
 # Usage: wine_test.sh <gravitationswellen.exe> <compose_dump> <e2e_window.sh>
 #                     <the Linux gravitationswellen>
 set -u
