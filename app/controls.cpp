@@ -19,15 +19,11 @@ PaintBox::PaintBox(QWidget* parent) : QWidget(parent) {}
 void PaintBox::SetPicture(const QImage* picture) { picture_ = picture; }
 
 void PaintBox::RepaintChanged(const QRegion& changed) {
-  const QRegion region = WithWholeDevicePixels(changed, mapTo(window(), QPoint(0, 0)),
-                                               devicePixelRatioF());
-  // A picture of the box's size covers it, so what lies beneath need not be
-  // painted first: it is on the screen already. Only here, though. When
-  // the box's right or bottom edge falls on a device pixel's centre, Qt
-  // counts that device column or row to the box, yet it shows the chart
-  // beside it, which only a repaint of what lies beneath puts there (after
-  // uncovering, for one).
-  const bool covers = picture_ != nullptr && picture_->size() == size();
+  const QRegion region = WithWholeDevicePixels(changed, devicePixelRatioF());
+  // A picture of the box's size covers it, and the device pixels Qt counts
+  // to the box beyond its edges show the picture beneath, so what lies
+  // beneath need not be painted first: it is on the screen already.
+  const bool covers = picture_ != nullptr && picture_->size() == size() && beneath_ != nullptr;
   setAttribute(Qt::WA_OpaquePaintEvent, covers);
   repaint(region);
   setAttribute(Qt::WA_OpaquePaintEvent, false);
@@ -36,7 +32,7 @@ void PaintBox::RepaintChanged(const QRegion& changed) {
 void PaintBox::paintEvent(QPaintEvent* event) {
   if (picture_ == nullptr) return;
   QPainter painter(this);
-  PaintPicture(painter, *picture_, event->region());
+  PaintPicture(painter, *picture_, event->region(), beneath_);
 }
 
 void DrawEdge(QPainter& painter, const QRect& rect, const QColor& top_left,

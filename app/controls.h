@@ -48,6 +48,10 @@ class PaintBox : public QWidget {
   // `picture` must outlive the paint box; nullptr shows nothing again.
   void SetPicture(const QImage* picture);
   const QImage* shown_picture() const { return picture_; }
+  // The picture of the control the box lies over, sharing its top-left
+  // corner; it must outlive the paint box. Device pixels that Qt repaints
+  // with the box beyond its edges show it (picture_painting.h).
+  void SetBeneath(const QImage* beneath) { beneath_ = beneath; }
   // Puts the picture's pixels in `changed` on the screen at once, every
   // device pixel that shows one of them (device_pixel_region.h). Only the
   // picture changed, so what lies beneath is not painted again.
@@ -58,6 +62,7 @@ class PaintBox : public QWidget {
 
  private:
   const QImage* picture_ = nullptr;
+  const QImage* beneath_ = nullptr;
 };
 
 // Draws the classic one-pixel 3-D edge: `top_left` on the top row and left

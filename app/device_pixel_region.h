@@ -2,22 +2,22 @@
 // picture changed, at any device-pixel ratio.
 #pragma once
 
-#include <QPoint>
 #include <QRegion>
 
 // Qt puts a repaint region, given in logical pixels, on device pixels by
-// rounding every edge to the nearest device pixel, halves upwards; the
+// rounding each rectangle's corners to the nearest device pixel; the
 // pictures give each device pixel to the logical pixel under its centre
-// (picture_painting.h). The two disagree only about a device pixel whose
-// centre lies exactly on a logical edge, which happens at ratios such as
-// 1.25, 1.5, 1.75 and 2.5: the picture shows there the pixel right of (or
-// below) the edge, but Qt counts the device pixel to the one before it. A
-// region that starts at such an edge would leave that device column or row
-// unpainted, showing what it showed before.
+// (overlay/device_picture.h). Where a logical edge falls on a device pixel's
+// centre, at 1.1, 1.15, 1.3 or 1.5 for some edges, the two disagree about
+// that pixel, and which way the rounding goes then depends on the last bit
+// of a product with a ratio like 1.1 that has no exact binary form.
 //
-// Returns `region` (widget coordinates) with each rectangle's left and top
-// edge moved one logical pixel outwards where it falls on such a centre, so
-// that every device pixel showing a pixel of `region` is repainted. `origin`
-// is the widget's place in its window, whose corner Qt scales from; `ratio`
-// its device-pixel ratio. At whole ratios nothing is added.
-QRegion WithWholeDevicePixels(const QRegion& region, QPoint origin, double ratio);
+// Returns `region` (widget coordinates) with every rectangle grown by one
+// logical pixel on each side at fractional ratios. At a ratio of 1 or more a
+// logical pixel spans at least one device pixel, so Qt's rounding of the
+// grown edges, at most half a device pixel, cannot reach back into the
+// device pixels whose centres lie in `region`: all of them are repainted,
+// whatever the rounding. The painting decides each repainted device pixel
+// by the centre rule (picture_painting.h), so the extra ones show what they
+// showed before. At whole ratios nothing is added.
+QRegion WithWholeDevicePixels(const QRegion& region, double ratio);

@@ -1,35 +1,46 @@
 #include "picture_painting.h"
 
+#include <QPaintEngine>
 #include <QPainter>
+#include <QPixmap>
 #include <QTransform>
 #include <algorithm>
 #include <cmath>
-#include <vector>
+#include <cstdint>
+
+#include "device_picture.h"
 
 namespace {
 
-// The first device pixel whose centre lies at or right of logical `edge`.
-int FirstPixelFrom(double edge, double scale, double offset) {
-  return static_cast<int>(std::ceil(edge * scale + offset - 0.5));
+// The pictures are opaque, so their 32-bit pixels copy as they stand.
+QImage With32BitPixels(const QImage& picture) {
+  return picture.depth() == 32 ? picture : picture.convertToFormat(QImage::Format_RGB32);
 }
 
-// The device pixel at which Qt's repaint of a region ending at logical
-// `edge` ends: Qt rounds edges to the nearest device pixel, halves upwards.
-// Where the edge falls on a device pixel's centre, that pixel is repainted
-// although it shows the logical pixel after the edge.
-int RepaintEndAt(double edge, double scale, double offset) {
-  return static_cast<int>(std::floor(edge * scale + offset + 0.5));
+overlay::PixelRows RowsOf(const QImage& image) {
+  return {reinterpret_cast<const std::uint32_t*>(image.constBits()), image.width(),
+          image.height(), image.bytesPerLine() / 4};
 }
 
-// The picture pixel under the centre of device pixel `d`, kept inside the
-// picture's `size` pixels against rounding at its edges.
-int PixelUnder(int d, double scale, double offset, int size) {
-  return std::clamp(static_cast<int>(std::floor((d + 0.5 - offset) / scale)), 0, size - 1);
+// The ratio at which the surface reaches the screen. Qt 6.4 hands a widget's
+// painter the ratio rounded to 1/65536 (1.0999908 for 1.1) and works out the
+// repainted device pixels with it, while the backing store reaches the
+// screen at the window's exact ratio; the device picture follows the screen.
+double SurfaceRatio(const QPainter& painter, double painter_ratio) {
+  const QPaintDevice* surface = painter.paintEngine()->paintDevice();
+  double ratio = painter_ratio;
+  if (surface != nullptr && surface->devType() == QInternal::Image)
+    ratio = static_cast<const QImage*>(surface)->devicePixelRatio();
+  else if (surface != nullptr && surface->devType() == QInternal::Pixmap)
+    ratio = static_cast<const QPixmap*>(surface)->devicePixelRatio();
+  // Only the rounding may differ; anything else is some other surface.
+  return std::abs(ratio - painter_ratio) < 1e-3 ? ratio : painter_ratio;
 }
 
 }  // namespace
 
-void PaintPicture(QPainter& painter, const QImage& picture, const QRegion& region) {
+void PaintPicture(QPainter& painter, const QImage& picture, const QRegion& region,
+                  const QImage* beneath) {
   const QTransform to_device = painter.deviceTransform();
   if (to_device.type() <= QTransform::TxTranslate) {
     painter.save();
@@ -39,40 +50,42 @@ void PaintPicture(QPainter& painter, const QImage& picture, const QRegion& regio
     return;
   }
   if (to_device.type() > QTransform::TxScale) return;  // no rotation in this program
-  const double sx = to_device.m11(), sy = to_device.m22();
-  const double ox = to_device.dx(), oy = to_device.dy();
-  const QImage source = picture.depth() == 32 ? picture
-                                              : picture.convertToFormat(QImage::Format_RGB32);
-  // Past these device pixels the picture ends.
-  const int picture_right = FirstPixelFrom(source.width(), sx, ox);
-  const int picture_bottom = FirstPixelFrom(source.height(), sy, oy);
-  std::vector<int> columns;  // the picture column under each device column
+  if (painter.paintEngine() == nullptr) return;
+  // The widget's place on its surface, in logical pixels: Qt scales the
+  // surface from its corner, which lies on a whole device pixel.
+  const int x = qRound(to_device.dx() / to_device.m11());
+  const int y = qRound(to_device.dy() / to_device.m22());
+  const double ratio = SurfaceRatio(painter, to_device.m11());
+  // The device pixels Qt repaints now, by whatever rounding; painted outside
+  // a widget, the region as Qt would map it.
+  QRegion device = painter.paintEngine()->systemClip();
+  if (device.isEmpty()) device = to_device.map(region);
+  const QImage top = With32BitPixels(picture);
+  const QImage under = beneath != nullptr ? With32BitPixels(*beneath) : QImage();
+  const QImage& outer = beneath != nullptr ? under : top;
+  const overlay::DeviceRect shown =
+      overlay::DevicePixelsOf(x, y, outer.width(), outer.height(), ratio);
+  const overlay::DeviceRect on_top =
+      overlay::DevicePixelsOf(x, y, top.width(), top.height(), ratio);
   painter.save();
   painter.setClipping(false);
-  for (const QRect& rect : region.intersected(picture.rect())) {
-    // Every device pixel that shows a pixel of `rect`, and those beyond its
-    // right and bottom edges that Qt repaints with it, as far as they show
-    // the picture: a pixel Qt repaints but leaves out here would show the
-    // background (or what it showed before).
-    const int left = FirstPixelFrom(rect.left(), sx, ox);
-    const int right = std::min(RepaintEndAt(rect.right() + 1, sx, ox), picture_right);
-    const int top = FirstPixelFrom(rect.top(), sy, oy);
-    const int bottom = std::min(RepaintEndAt(rect.bottom() + 1, sy, oy), picture_bottom);
-    if (right <= left || bottom <= top) continue;
-    QImage tile(right - left, bottom - top, source.format());
-    columns.resize(static_cast<std::size_t>(right - left));
-    for (int x = left; x < right; ++x)
-      columns[static_cast<std::size_t>(x - left)] = PixelUnder(x, sx, ox, source.width());
-    for (int y = top; y < bottom; ++y) {
-      const int row = PixelUnder(y, sy, oy, source.height());
-      const auto* from = reinterpret_cast<const QRgb*>(source.constScanLine(row));
-      auto* to = reinterpret_cast<QRgb*>(tile.scanLine(y - top));
-      for (std::size_t i = 0; i < columns.size(); ++i) to[i] = from[columns[i]];
-    }
-    // A picture in device pixels, drawn at its own device size: Qt copies it
-    // one to one.
-    tile.setDevicePixelRatio(sx);
-    painter.drawImage(QPointF((left - ox) / sx, (top - oy) / sy), tile);
+  // From here on the painter draws in device pixels, one to one.
+  painter.setWorldTransform(to_device.inverted() * painter.worldTransform());
+  for (const QRect& r : device) {
+    const overlay::DeviceRect rect{std::max(r.left(), shown.left), std::max(r.top(), shown.top),
+                                   std::min(r.right() + 1, shown.right),
+                                   std::min(r.bottom() + 1, shown.bottom)};
+    if (rect.left >= rect.right || rect.top >= rect.bottom) continue;
+    QImage tile(rect.right - rect.left, rect.bottom - rect.top, QImage::Format_RGB32);
+    auto* out = reinterpret_cast<std::uint32_t*>(tile.bits());
+    const std::ptrdiff_t stride = tile.bytesPerLine() / 4;
+    // What lies beneath shows only where Qt's region reaches past the picture.
+    const bool past_top = rect.left < on_top.left || rect.top < on_top.top ||
+                          rect.right > on_top.right || rect.bottom > on_top.bottom;
+    if (beneath != nullptr && past_top)
+      overlay::ToDevicePixels(RowsOf(under), x, y, ratio, rect, out, stride);
+    overlay::ToDevicePixels(RowsOf(top), x, y, ratio, rect, out, stride);
+    painter.drawImage(QPoint(rect.left, rect.top), tile);
   }
   painter.restore();
 }

@@ -7,11 +7,20 @@
 class QPainter;
 
 // Paints `picture` with its top-left pixel at the widget's (0, 0), only
-// inside `region` (widget coordinates). Unscaled it is a plain copy. Under
-// device-pixel scaling every screen pixel shows the picture pixel under its
-// centre, by this one rule for every picture: Qt's own scaled image drawing
-// places the picture by different roundings depending on the release and on
-// the shape of the clip, so the chart and the curve over it could land on
-// different screen pixels. Device pixels that Qt repaints beyond the
-// region's edges are painted by the same rule, as far as the picture reaches.
-void PaintPicture(QPainter& painter, const QImage& picture, const QRegion& region);
+// inside `region` (widget coordinates). Unscaled it is a plain copy.
+//
+// Under device-pixel scaling every device pixel Qt repaints (the painter's
+// system clip, whatever rounding put it there) shows the picture pixel under
+// its centre, counted from the corner of the surface the widget is painted
+// on (overlay/device_picture.h): the same rule for every picture and for the
+// references the tests hold the screen against. Qt's own scaled image
+// drawing places a picture by different roundings depending on the release
+// and on the shape of the clip, so the chart and the curve over it could
+// land on different device pixels.
+//
+// `beneath`, when given, is the picture the widget lies over, sharing its
+// top-left corner and at least as large as `picture`: repainted device
+// pixels whose centres lie beyond `picture` show it, so the widget may be
+// repainted alone although Qt's region reaches past its edges.
+void PaintPicture(QPainter& painter, const QImage& picture, const QRegion& region,
+                  const QImage* beneath = nullptr);

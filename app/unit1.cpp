@@ -86,6 +86,7 @@ void TForm1::CreateControls() {
   PaintBox1 = new PaintBox(client());
   PaintBox1->setObjectName(QStringLiteral("PaintBox1"));
   PaintBox1->setGeometry(8, 8, overlay::kBufferWidth, overlay::kBufferHeight);
+  PaintBox1->SetBeneath(&Image1->picture());
 
   Label3 = MakeLabel(client(), "Label3", 8, 688, chart_geometry::kWidth, 13, kCredit,
                      SansSerif(11, false), kCreditColour);

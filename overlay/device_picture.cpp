@@ -7,7 +7,13 @@
 namespace overlay {
 
 int LogicalPixelUnder(int device, double ratio) {
-  return static_cast<int>(std::floor((device + 0.5) / ratio));
+  const double at = (device + 0.5) / ratio;
+  // A ratio given to a few decimal places (1.1, 1.0417) or as a fraction of
+  // 96 dpi puts a centre that misses an edge at least 1e-5 of a pixel away
+  // from it on screens of any size; closer than this, it is on the edge.
+  const double edge = std::round(at);
+  if (std::abs(at - edge) < 1e-9 * std::max(1.0, std::abs(at))) return static_cast<int>(edge);
+  return static_cast<int>(std::floor(at));
 }
 
 int FirstDevicePixelAt(int edge, double ratio) {

@@ -20,7 +20,11 @@ struct PixelRows {
 
 // The logical pixel under the centre of device pixel `device`, both counted
 // from the surface's corner, which lies on a whole device pixel (a window's
-// corner, a canvas's corner).
+// corner, a canvas's corner). A centre that lies on a logical edge (at 1.1,
+// device pixel 5's centre 5.5 on edge 5) counts to the pixel after the edge,
+// as exact arithmetic has it, whichever way the division's last bit falls:
+// so the rule gives the same picture shifted by 10 logical pixels as by 11
+// device pixels, as Qt's scrolling of a window's pixels assumes.
 int LogicalPixelUnder(int device, double ratio);
 
 // The first device pixel whose centre lies at or after logical `edge`:

@@ -22,10 +22,11 @@ trap xs_stop EXIT
 # Under callgrind every step takes many times longer.
 bench_start_at_slider "$compose" 60 valgrind --tool=callgrind --instr-atstart=no \
   --callgrind-out-file="$out" "$program"
-"$compose" $((1003 + presses)) "$XS_DIR/end.png" || xs_fail "cannot compose the end position"
+"$compose" $((1003 + presses)) "$XS_DIR/end.png" "$bench_scale" >/dev/null ||
+  xs_fail "cannot compose the end position"
 
 callgrind_control -i on "$XS_APP_PID" >/dev/null
-"$bench" keys "$XS_WIN" "$XS_APP_PID" "${XS_PIDS[0]}" "$presses" 8 8 "$XS_DIR/end.png" >/dev/null ||
+"$bench" keys "$XS_WIN" "$XS_APP_PID" "${XS_PIDS[0]}" "$presses" "$chart_at" "$chart_at" "$XS_DIR/end.png" >/dev/null ||
   xs_fail "the presses were not all handled"
 callgrind_control -i off "$XS_APP_PID" >/dev/null
 kill "$XS_APP_PID"

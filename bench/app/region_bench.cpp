@@ -53,11 +53,11 @@ void BM_SingleStepRegion(benchmark::State& state) {
   double composed = 0, widened = 0;
   for (const QRegion& r : regions) {
     composed += double(DeviceArea(r, ratio));
-    widened += double(DeviceArea(WithWholeDevicePixels(r, kOrigin, ratio), ratio));
+    widened += double(DeviceArea(WithWholeDevicePixels(r, ratio), ratio));
   }
   std::size_t i = 0;
   for (auto _ : state) {
-    QRegion region = WithWholeDevicePixels(regions[i], kOrigin, ratio);
+    QRegion region = WithWholeDevicePixels(regions[i], ratio);
     benchmark::DoNotOptimize(region);
     i = i + 1 == regions.size() ? 0 : i + 1;
   }
@@ -66,7 +66,8 @@ void BM_SingleStepRegion(benchmark::State& state) {
   state.counters["widened_px"] = widened / steps;
   state.counters["added_pct"] = composed > 0 ? 100 * (widened - composed) / composed : 0;
 }
-BENCHMARK(BM_SingleStepRegion)->Arg(100)->Arg(125)->Arg(150)->Arg(175)->Arg(200)->Arg(250);
+BENCHMARK(BM_SingleStepRegion)
+    ->Arg(100)->Arg(110)->Arg(125)->Arg(130)->Arg(150)->Arg(175)->Arg(200)->Arg(250);
 
 }  // namespace
 

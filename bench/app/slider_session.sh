@@ -11,23 +11,24 @@
 bench_scale=${GW_SCALE:-1}
 
 # Logical pixels to device pixels at bench_scale.
-bench_dev() { awk -v v="$1" -v s="$bench_scale" 'BEGIN { printf "%d\n", v * s + 0.5 }'; }
+bench_dev() { xs_dev "$1" "$bench_scale"; }
 
 bench_start_at_slider() {
   local compose=$1 seconds=$2
   shift 2
   xs_start "$(bench_dev 1280)" "$(bench_dev 1024)"
-  "$compose" 4003 "$XS_DIR/4003.png" "$bench_scale" || xs_fail "cannot compose 4003"
-  "$compose" 1003 "$XS_DIR/1003.png" "$bench_scale" || xs_fail "cannot compose 1003"
+  # The chart's first device pixel, which at ratios such as 1.1 is not the
+  # scaled corner (8, 8).
+  xs_compose_at chart "$compose" 4003 "$XS_DIR/4003.png" "$bench_scale" || xs_fail "cannot compose 4003"
+  "$compose" 1003 "$XS_DIR/1003.png" "$bench_scale" >/dev/null || xs_fail "cannot compose 1003"
   if [ "$bench_scale" = 1 ]; then
     xs_launch "$@"
   else
     xs_launch QT_SCALE_FACTOR="$bench_scale" "$@"
   fi
   app_pid=$XS_APP_PID
-  chart_at=$(bench_dev 8)
-  xdotool mousemove $((XS_X + $(bench_dev $((8 + 432 + 76))))) \
-    $((XS_Y + $(bench_dev $((8 + 632 + 12))))) click 1
+  chart_at=$chart_X
+  xs_to_program "$bench_scale"
   xs_wait_region $((XS_X + chart_at)) $((XS_Y + chart_at)) "$XS_DIR/1003.png" "$seconds" ||
     xs_fail "chart view did not open"
   xdotool mousemove $(($(bench_dev 1280) - 10)) $(($(bench_dev 1024) - 14))  # the pointer off the slider

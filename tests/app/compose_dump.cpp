@@ -5,39 +5,43 @@
 // `compose_dump view:<position> <file>` the chart as the chart view shows it,
 // the composition over its top-left part.
 // A device-pixel ratio after the file writes the picture as a screen at that
-// ratio shows it, its corner on a whole device pixel: each device pixel the
-// picture pixel under its centre.
+// ratio shows it at its place in the window, logical x,y (8,8 unless given,
+// where the chart lies): the device pixels whose centres lie on it, counted
+// from the window's corner, each showing the picture pixel under its centre.
+// The device pixel of its top-left corner is then printed, "x y", since at a
+// ratio like 1.1 the chart's corner at 8.8 is no device pixel's own.
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
-#include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 
 #include "assets.h"
+#include "device_picture.h"
 #include "fixtures.h"
 
 namespace {
 
-// The device pixels whose centres lie on `size` picture pixels.
-int DeviceSize(int size, double ratio) { return int(std::ceil(size * ratio - 0.5)); }
-
-QImage OnDevicePixels(const QImage& picture, double ratio) {
+QImage OnDevicePixels(const QImage& picture, double ratio, QPoint at) {
   const QImage source = picture.convertToFormat(QImage::Format_RGB32);
-  QImage out(DeviceSize(source.width(), ratio), DeviceSize(source.height(), ratio),
-             QImage::Format_RGB32);
-  for (int y = 0; y < out.height(); ++y)
-    for (int x = 0; x < out.width(); ++x)
-      out.setPixel(x, y, source.pixel(int(std::floor((x + 0.5) / ratio)),
-                                      int(std::floor((y + 0.5) / ratio))));
+  const overlay::DeviceRect rect =
+      overlay::DevicePixelsOf(at.x(), at.y(), source.width(), source.height(), ratio);
+  QImage out(rect.right - rect.left, rect.bottom - rect.top, QImage::Format_RGB32);
+  overlay::ToDevicePixels({reinterpret_cast<const std::uint32_t*>(source.constBits()),
+                           source.width(), source.height(), source.bytesPerLine() / 4},
+                          at.x(), at.y(), ratio, rect, reinterpret_cast<std::uint32_t*>(out.bits()),
+                          out.bytesPerLine() / 4);
+  std::printf("%d %d\n", rect.left, rect.top);
   return out;
 }
 
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  if (argc != 3 && argc != 4) {
-    std::fprintf(stderr, "usage: %s <position|view:position|info|chart> <file.png> [device-pixel ratio]\n",
+  if (argc < 3 || argc > 5) {
+    std::fprintf(stderr,
+                 "usage: %s <position|view:position|info|chart> <file.png> [device-pixel ratio [x,y]]\n",
                  argv[0]);
     return 2;
   }
@@ -64,13 +68,23 @@ int main(int argc, char* argv[]) {
       out = shown;
     }
   }
-  if (argc == 4) {
+  QPoint at(8, 8);
+  if (argc == 5) {
+    int x = 0, y = 0;
+    char end = 0;
+    if (std::sscanf(argv[4], "%d,%d%c", &x, &y, &end) != 2) {
+      std::fprintf(stderr, "not a place x,y: %s\n", argv[4]);
+      return 2;
+    }
+    at = QPoint(x, y);
+  }
+  if (argc >= 4) {
     const double ratio = std::atof(argv[3]);
     if (!(ratio > 0)) {
       std::fprintf(stderr, "not a ratio: %s\n", argv[3]);
       return 2;
     }
-    out = OnDevicePixels(out, ratio);
+    if (!out.isNull()) out = OnDevicePixels(out, ratio, at);
   }
   if (out.isNull() || !out.convertToFormat(QImage::Format_RGB888).save(QString::fromLocal8Bit(argv[2]), "PNG")) {
     std::fprintf(stderr, "cannot write %s\n", argv[2]);

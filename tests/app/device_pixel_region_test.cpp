@@ -10,13 +10,14 @@
 #include <string>
 #include <vector>
 
+#include "device_picture.h"
 #include "device_pixel_region.h"
 
 namespace {
 
 // The device pixels [first, end) whose centres lie in logical [from, to).
 std::pair<int, int> DeviceSpan(int from, int to, double ratio) {
-  return {int(std::ceil(from * ratio - 0.5)), int(std::ceil(to * ratio - 0.5))};
+  return {overlay::FirstDevicePixelAt(from, ratio), overlay::FirstDevicePixelAt(to, ratio)};
 }
 
 // How many device pixels show a pixel of `shown` (window coordinates) but
@@ -34,7 +35,9 @@ int Missed(const QRegion& shown, const QRegion& repainted, double ratio) {
   return missed;
 }
 
-// Small regions whose edges fall on every remainder of the ratios below.
+// Small regions whose edges fall on every remainder of the ratios below, and
+// the places where 1.1, 1.3 (5, 15, 25 ...) and 1.15 (10, 30 ...) put a
+// device pixel's centre on a logical edge.
 std::vector<QRegion> Regions() {
   std::vector<QRegion> regions;
   for (int y = 0; y < 4; ++y)
@@ -44,6 +47,8 @@ std::vector<QRegion> Regions() {
   regions.push_back(staircase);
   regions.push_back(QRegion(1, 1, 7, 3) + QRegion(5, 3, 2, 9));  // an L, banded in three
   regions.push_back(QRegion(2, 3, 40, 1) + QRegion(2, 5, 40, 1));  // rows with a gap
+  for (int edge : {5, 10, 15, 25, 30, 45, 50})
+    regions.emplace_back(edge, edge, 20, 20);
   return regions;
 }
 
@@ -55,16 +60,15 @@ TEST_P(WholeDevicePixelsTest, ReachesEveryDevicePixelOfTheRegion) {
   int missed_unwidened = 0;
   for (const QPoint origin : {QPoint(0, 0), QPoint(8, 8), QPoint(7, 13)}) {
     for (const QRegion& region : Regions()) {
-      const QRegion widened = WithWholeDevicePixels(region, origin, ratio);
+      const QRegion widened = WithWholeDevicePixels(region, ratio);
       SCOPED_TRACE("origin " + std::to_string(origin.x()) + "," + std::to_string(origin.y()) +
                    ", region bounds " + std::to_string(region.boundingRect().x()) + "," +
                    std::to_string(region.boundingRect().y()));
       EXPECT_EQ(Missed(region.translated(origin), widened.translated(origin), ratio), 0);
-      // Never less than asked for, and at most one pixel more to the left
-      // and upwards.
+      // Never less than asked for, and at most one pixel more on each side.
       EXPECT_TRUE((region - widened).isEmpty());
-      const QRegion reach = region + region.translated(-1, 0) + region.translated(0, -1) +
-                            region.translated(-1, -1);
+      QRegion reach;
+      for (const QRect& r : region) reach += r.adjusted(-1, -1, 1, 1);
       EXPECT_TRUE((widened - reach).isEmpty());
       if (!fractional) {
         EXPECT_EQ(widened, region);
@@ -72,21 +76,25 @@ TEST_P(WholeDevicePixelsTest, ReachesEveryDevicePixelOfTheRegion) {
       missed_unwidened += Missed(region.translated(origin), region.translated(origin), ratio);
     }
   }
-  // Without the widening, Qt's rounding leaves device pixels out exactly at
-  // the ratios where edges can fall on device pixel centres.
-  // An edge times the ratio is a half for some edges when the ratio is a
-  // whole number and a half (odd edges) or a quarter (edges 2, 6, 10 ...).
-  const bool centres_on_edges = std::fmod(ratio * 2, 2) == 1 || std::fmod(ratio * 4, 2) == 1;
-  if (centres_on_edges)
-    EXPECT_GT(missed_unwidened, 0);
-  else
-    EXPECT_EQ(missed_unwidened, 0);
+  // Without the widening, Qt's rounding leaves device pixels out where edges
+  // fall on device pixel centres: for some edges when the ratio is a whole
+  // number and a half (odd edges) or a quarter (edges 2, 6, 10 ...). Ratios
+  // such as 1.1 have such edges too, but whether Qt's product lands above or
+  // below the half there is up to the last bit.
+  if (ratio * 4 == std::floor(ratio * 4)) {
+    const bool centres_on_edges = std::fmod(ratio * 2, 2) == 1 || std::fmod(ratio * 4, 2) == 1;
+    if (centres_on_edges)
+      EXPECT_GT(missed_unwidened, 0);
+    else
+      EXPECT_EQ(missed_unwidened, 0);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Ratios, WholeDevicePixelsTest,
-                         ::testing::Values(1.0, 1.25, 1.5, 1.75, 2.0, 2.5, 3.0),
+                         ::testing::Values(1.0, 1.0417, 1.1, 1.1042, 1.15, 1.25, 1.3, 1.333,
+                                           1.5, 1.667, 1.75, 2.0, 2.25, 2.333, 2.5, 3.0),
                          [](const ::testing::TestParamInfo<double>& info) {
-                           return "Ratio" + std::to_string(int(std::lround(info.param * 100)));
+                           return "Ratio" + std::to_string(int(std::lround(info.param * 10000)));
                          });
 
 }  // namespace

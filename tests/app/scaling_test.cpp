@@ -33,7 +33,8 @@ TEST_F(ScalingTest, CurveStaysOnTheChartPicture) {
   // the rectangles around the curve: both must show the chart and the curve
   // on the same pixels.
   const QPixmap rendered = form_->viewport()->grab();
-  ASSERT_DOUBLE_EQ(rendered.devicePixelRatio(), scale);
+  // Qt 6.4 hands widgets the ratio rounded to 1/65536 (1.0999908 for 1.1).
+  ASSERT_NEAR(rendered.devicePixelRatio(), scale, 1.0 / 65536);
   QPaintDevice* store = form_->backingStore()->paintDevice();
   ASSERT_EQ(store->devType(), QInternal::Image);
   const QImage held = *static_cast<QImage*>(store);

@@ -11,6 +11,7 @@
 
 #include "assets.h"
 #include "controls.h"
+#include "device_picture.h"
 #include "fixtures.h"
 
 void Settle() {
@@ -78,15 +79,6 @@ QImage WindowTest::ExpectedChartView(int position) {
   return picture;
 }
 
-namespace {
-
-// The device pixels [first, end) whose centres lie in logical [from, to), at `ratio`.
-std::pair<int, int> DeviceSpan(int from, int to, double ratio) {
-  return {int(std::ceil(from * ratio - 0.5)), int(std::ceil(to * ratio - 0.5))};
-}
-
-}  // namespace
-
 WindowTest::DeviceMismatch WindowTest::CompareShownDevicePixels(const QImage& picture, QPoint at,
                                                                 const QRect& area) const {
   // The whole window as the screen shows it, in device pixels: on the
@@ -104,8 +96,10 @@ WindowTest::DeviceMismatch WindowTest::CompareShownDevicePixels(const QImage& pi
   const QRect read = area & QRect(at, wanted.size());
   DeviceMismatch result;
   if (read.isEmpty()) return result;
-  auto [left, right] = DeviceSpan(read.left(), read.right() + 1, ratio);
-  auto [top, bottom] = DeviceSpan(read.top(), read.bottom() + 1, ratio);
+  // The rule the reference pictures and the browser edition follow.
+  const overlay::DeviceRect span =
+      overlay::DevicePixelsOf(read.x(), read.y(), read.width(), read.height(), ratio);
+  const int left = span.left, right = span.right, top = span.top, bottom = span.bottom;
   if (right > screen.width() || bottom > screen.height()) {
     ADD_FAILURE() << "the screen holds " << screen.width() << "x" << screen.height()
                   << " device pixels, too few for the area read";
@@ -113,9 +107,9 @@ WindowTest::DeviceMismatch WindowTest::CompareShownDevicePixels(const QImage& pi
   }
   std::vector<int> columns;  // the picture column under each device column
   for (int dx = left; dx < right; ++dx)
-    columns.push_back(int(std::floor((dx + 0.5) / ratio)) - at.x());
+    columns.push_back(overlay::LogicalPixelUnder(dx, ratio) - at.x());
   for (int dy = top; dy < bottom; ++dy) {
-    const int row = int(std::floor((dy + 0.5) / ratio)) - at.y();
+    const int row = overlay::LogicalPixelUnder(dy, ratio) - at.y();
     const auto* seen = reinterpret_cast<const QRgb*>(screen.constScanLine(dy));
     const auto* want = reinterpret_cast<const QRgb*>(wanted.constScanLine(row));
     for (int dx = left; dx < right; ++dx) {

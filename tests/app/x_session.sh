@@ -71,10 +71,33 @@ xs_end_app() {
   XS_APP_PID=""
 }
 
-# xs_to_program: clicks "zum Programm" (153 x 25 at (432, 632) in the
-# information page's panel at (8, 8)) in a window at scale 1.
+# xs_dev VALUE [SCALE]: logical pixels to device pixels at SCALE (1 unless
+# given), rounded as Qt rounds the window's own places.
+xs_dev() { awk -v v="$1" -v s="${2:-1}" 'BEGIN { printf "%d\n", v * s + 0.5 }'; }
+
+# xs_to_program [SCALE]: clicks "zum Programm" (153 x 25 at (432, 632) in
+# the information page's panel at (8, 8)) in a window at SCALE (1 unless
+# given).
 xs_to_program() {
-  xdotool mousemove $((XS_X + 8 + 432 + 76)) $((XS_Y + 8 + 632 + 12)) click 1
+  xdotool mousemove $((XS_X + $(xs_dev $((8 + 432 + 76)) "${1:-1}"))) \
+    $((XS_Y + $(xs_dev $((8 + 632 + 12)) "${1:-1}"))) click 1
+}
+
+# xs_is_count VALUE: whether VALUE is a whole number, so that a count or a
+# place that came back empty or garbled fails a comparison instead of passing.
+xs_is_count() { [[ $1 =~ ^-?[0-9]+$ ]]; }
+
+# xs_compose_at VAR COMPOSE_DUMP ARGS...: writes a picture at a device-pixel
+# ratio with compose_dump and sets VAR_X and VAR_Y to the device pixel of its
+# top-left corner in the window, which compose_dump prints.
+xs_compose_at() {
+  local var=$1 place x y
+  shift
+  place=$("$@") || return 1
+  read -r x y <<<"$place"
+  xs_is_count "$x" && xs_is_count "$y" || xs_fail "no place from $1: '$place'"
+  printf -v "${var}_X" %d "$x"
+  printf -v "${var}_Y" %d "$y"
 }
 
 xs_stop() {
@@ -171,7 +194,10 @@ xs_shot() { import -silent -window root "$1"; }
 xs_diff() {
   local size
   size=$(identify -format '%wx%h' "$4")
-  compare -metric AE "$1[${size}+$2+$3]" "$4" null: 2>&1 | awk '{printf "%d\n", $1}'
+  # A count, or "unreadable" when compare could not compare (a crop off the
+  # screen, a missing file), which no caller takes for 0.
+  compare -metric AE "$1[${size}+$2+$3]" "$4" null: 2>&1 |
+    awk '$1 ~ /^[0-9.]+(e[+-]?[0-9]+)?$/ { printf "%d\n", $1; next } { print "unreadable"; exit }'
 }
 
 # xs_wait_region X Y REFERENCE [SECONDS]: waits until the screen shows

@@ -15,28 +15,41 @@ here=$(cd "$(dirname "$0")/../app" && pwd)
 
 trap xs_stop EXIT
 
-# Logical pixels to device pixels, rounded as the window's own places are.
-dev() { awk -v v="$1" -v s="$scale" 'BEGIN { printf "%d\n", v * s + 0.5 }'; }
+dev() { xs_dev "$1" "$scale"; }
 
 # The screen made larger by the same factor, as a user's would be.
 xs_start "$(dev 1280)" "$(dev 1024)"
 final=$((1003 + steps))
-"$compose" view:1003 "$XS_DIR/first.png" "$scale" || xs_fail "cannot compose 1003"
-"$compose" view:$final "$XS_DIR/final.png" "$scale" || xs_fail "cannot compose $final"
+# The chart's corner, at (8, 8) of the window, lies inside a device pixel at
+# ratios such as 1.1 (at 8.8); the pictures begin with the first device
+# pixel whose centre lies on the chart, which compose_dump names.
+xs_compose_at first "$compose" view:1003 "$XS_DIR/first.png" "$scale" || xs_fail "cannot compose 1003"
+"$compose" view:$final "$XS_DIR/final.png" "$scale" >/dev/null || xs_fail "cannot compose $final"
 
 xs_launch QT_SCALE_FACTOR="$scale" LC_ALL=de_DE.UTF-8 LANG= LC_NUMERIC= "$program"
-# The chart's corner, at (8, 8) of the window, on a whole device pixel at the
-# scales this test runs at.
-chart_x=$((XS_X + $(dev 8)))
-chart_y=$((XS_Y + $(dev 8)))
+chart_x=$((XS_X + first_X))
+chart_y=$((XS_Y + first_Y))
+
+# The information page is up once its panel colour covers the chart's corner.
+wait_page() {
+  for _ in $(seq 100); do
+    xs_shot "$XS_DIR/page.png"
+    [ "$(xs_pixel "$XS_DIR/page.png" $((XS_X + $(dev 14))) $((XS_Y + $(dev 14))))" = 65,65,65 ] && return 0
+    sleep 0.05
+  done
+  xs_fail "the information page did not come up"
+}
 
 # "zum Programm", then the keyboard to the slider, Home, and single steps.
-xdotool mousemove $((XS_X + $(dev $((8 + 432 + 76))))) $((XS_Y + $(dev $((8 + 632 + 12))))) click 1
-xs_wait_region "$chart_x" "$chart_y" "$XS_DIR/first.png" 10 ||
+wait_page
+xs_to_program "$scale"
+xs_wait_region "$chart_x" "$chart_y" "$XS_DIR/first.png" 20 ||
   xs_fail "the chart view with the curve of 1003 did not open ($XS_LAST_DIFF device pixels differ)"
 xdotool key --delay 20 Tab Tab Tab Home
 xdotool key --delay 2 --repeat "$steps" Right
-if ! xs_wait_region "$chart_x" "$chart_y" "$XS_DIR/final.png" 20; then
+# Under Wine on a busy machine the steps can take half a minute to show;
+# the wait ends as soon as they are all there.
+if ! xs_wait_region "$chart_x" "$chart_y" "$XS_DIR/final.png" 60; then
   xs_shot "$XS_DIR/shot.png"
   [ -n "${GW_SCREENSHOTS:-}" ] && mkdir -p "$GW_SCREENSHOTS" && cp "$XS_DIR/shot.png" "$GW_SCREENSHOTS/scale-$scale.png"
   size=$(identify -format '%wx%h' "$XS_DIR/final.png")
@@ -49,13 +62,8 @@ fi
 # To the information page ("Info") and back: the whole chart is repainted,
 # also the device column or row beside the paint box's edges.
 xdotool mousemove $((XS_X + $(dev $((704 + 30 + 37))))) $((XS_Y + $(dev $((8 + 24 + 12))))) click 1
-# The page is up once its panel colour covers the chart's corner.
-for _ in $(seq 100); do
-  xs_shot "$XS_DIR/page.png"
-  [ "$(xs_pixel "$XS_DIR/page.png" $((XS_X + $(dev 14))) $((XS_Y + $(dev 14))))" = 65,65,65 ] && break
-  sleep 0.05
-done
-xdotool mousemove $((XS_X + $(dev $((8 + 432 + 76))))) $((XS_Y + $(dev $((8 + 632 + 12))))) click 1
-xs_wait_region "$chart_x" "$chart_y" "$XS_DIR/final.png" 10 ||
+wait_page
+xs_to_program "$scale"
+xs_wait_region "$chart_x" "$chart_y" "$XS_DIR/final.png" 20 ||
   xs_fail "back from the information page at scale $scale the chart view is not the curve of $final ($XS_LAST_DIFF device pixels differ)"
 echo "PASS: $steps single steps at scale $scale leave only the curve of $final, also after the information page"

@@ -27,7 +27,7 @@ xs_launch QT_SCALE_FACTOR=$scale LC_ALL=de_DE.UTF-8 LANG= LC_NUMERIC= "$program"
 # "zum Programm", then the keyboard to the slider: Home, and 142 pages to 2423.
 chart_x=$((XS_X + scale * 8))
 chart_y=$((XS_Y + scale * 8))
-xdotool mousemove $((XS_X + scale * (8 + 432 + 76))) $((XS_Y + scale * (8 + 632 + 12))) click 1
+xs_to_program "$scale"
 xs_wait_region "$chart_x" "$chart_y" "$XS_DIR/first-scaled.png" 10 ||
   xs_fail "the chart view with the curve of 1003 did not open ($XS_LAST_DIFF pixels differ)"
 xdotool key --delay 20 Tab Tab Tab Home

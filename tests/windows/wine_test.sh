@@ -7,10 +7,10 @@
 # hidden, as on a Windows without Liberation; then, under an English locale,
 # the value text uses the point, and the slider follows clicks on its arrows
 # and a drag of its thumb.
-# At 120 and 144 dpi, single steps leave no trace of earlier curves. The
-# texts of the panel are as heavy as the Linux program draws them. A decimal
-# symbol changed in the region settings and announced as Windows announces
-# it shows at the next redraw.
+# At 106, 110, 120, 125, 134 and 144 dpi, single steps leave no trace of
+# earlier curves. The texts of the panel are as heavy as the Linux program
+# draws them. A decimal symbol changed in the region settings and announced
+# as Windows announces it shows at the next redraw.
 # Usage: wine_test.sh <gravitationswellen.exe> <compose_dump> <e2e_window.sh>
 #                     <the Linux gravitationswellen>
 set -u
@@ -228,22 +228,26 @@ echo "=== the decimal symbol changed in the region settings while the program ru
   WINEPREFIX=$german wineserver -k 2>/dev/null
 ) || failures=$((failures + 1))
 
-# At 125 % and 150 % (Windows' LogPixels 120 and 144, the usual settings of
-# laptops), the Linux program's test of fractional scales: 600 single steps
-# leave exactly the current curve over the chart, device pixel for device
-# pixel, also after the information page. The scale comes from Windows'
-# setting here, not from Qt's variable, which the launcher clears.
-for dpi in 120 144; do
+# At Windows' LogPixels 120 and 144 (125 % and 150 %, the usual settings of
+# laptops) and at 106, 110, 125 and 134 (about 110 %, 115 %, 130 % and 140 %,
+# custom settings and a 106-dpi monitor, whose ratios put some edges on
+# device pixel centres), the Linux program's test of fractional scales: 600
+# single steps leave exactly the current curve over the chart, device pixel
+# for device pixel, also after the information page. The scale comes from
+# Windows' setting here, not from Qt's variable, which the launcher clears.
+# One prefix for all of them: only LogPixels changes between the runs.
+wn_new_prefix dpi de_DE.UTF-8
+prefix=$WN_PREFIX
+for dpi in 106 110 120 125 134 144; do
   echo "=== $dpi dpi: single steps at $((dpi * 100 / 96)) %"
-  wn_new_prefix "dpi$dpi" de_DE.UTF-8
-  prefix=$WN_PREFIX
   WINEPREFIX=$prefix wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f \
     >/dev/null 2>&1 || xs_fail "cannot set LogPixels"
   WINEPREFIX=$prefix wineserver -w
   run=$work/run-dpi$dpi
   printf '#!/bin/sh\nunset QT_SCALE_FACTOR\nexport WINEPREFIX=%q\nexec wine %q\n' "$prefix" "$exe" >"$run"
   chmod +x "$run"
-  scale=$(awk -v d="$dpi" 'BEGIN { print d / 96 }')
+  # Qt's ratio to the last bit, so that the references break ties as it does.
+  scale=$(awk -v d="$dpi" 'BEGIN { printf "%.17g\n", d / 96 }')
   GW_SCREENSHOTS=${GW_SCREENSHOTS:+$GW_SCREENSHOTS/wine-$dpi-dpi} \
     bash "$here/../robustness/fractional_scaling_e2e.sh" "$run" "$compose" "$scale" 600 ||
     { echo "FAIL: single steps at $dpi dpi"; failures=$((failures + 1)); }
