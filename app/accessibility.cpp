@@ -13,7 +13,7 @@
 #include <QWindow>
 #include <algorithm>
 
-#include "chart_geometry.h"
+#include "chart_description.h"
 #include "curve_model.h"
 #include "info_text.h"
 #include "spoken_text.h"
@@ -112,8 +112,9 @@ class PageAccessible : public CoverableWidget, public ReadOnlyText {
   // A band of the picture's height for each line, in screen coordinates.
   QRect characterRect(int offset) const override {
     if (!picture_ || line_starts_.empty() || offset < 0 || offset >= int(text_.size())) return {};
-    const int line =
-        int(std::upper_bound(line_starts_.begin(), line_starts_.end(), offset) - line_starts_.begin()) - 1;
+    const int line = int(std::upper_bound(line_starts_.begin(), line_starts_.end(), offset) -
+                         line_starts_.begin()) -
+                     1;
     const int band = picture_->height() / int(line_starts_.size());
     return QRect(picture_->mapToGlobal(QPoint(0, line * band)), QSize(picture_->width(), band));
   }
@@ -130,7 +131,8 @@ class PageAccessible : public CoverableWidget, public ReadOnlyText {
 // A label on the window itself (the chart's credit), which the page covers.
 class CoverableLabel : public CoverableWidget {
  public:
-  explicit CoverableLabel(QLabel* label) : CoverableWidget(label, QAccessible::StaticText), label_(label) {}
+  explicit CoverableLabel(QLabel* label)
+      : CoverableWidget(label, QAccessible::StaticText), label_(label) {}
   QString text(QAccessible::Text t) const override {
     if (t == QAccessible::Name && label_->accessibleName().isEmpty()) return label_->text();
     return CoverableWidget::text(t);
@@ -277,14 +279,17 @@ QAccessibleInterface* Factory(const QString& class_name, QObject* object) {
     }
   } else if (class_name == QLatin1String("RaisedPanel")) {
     // A panel groups controls; without this it would pass for a window frame.
-    if (auto* panel = qobject_cast<QWidget*>(object)) return new CoverableWidget(panel, QAccessible::Pane);
+    if (auto* panel = qobject_cast<QWidget*>(object))
+      return new CoverableWidget(panel, QAccessible::Pane);
   } else if (class_name == QLatin1String("PaintBox")) {
-    if (auto* box = qobject_cast<QWidget*>(object)) return new CoverableWidget(box, QAccessible::Graphic);
+    if (auto* box = qobject_cast<QWidget*>(object))
+      return new CoverableWidget(box, QAccessible::Graphic);
   } else if (class_name == QLatin1String("PeriodScrollBar")) {
     if (auto* slider = qobject_cast<QAbstractSlider*>(object)) return new SliderAccessible(slider);
   } else if (class_name == QLatin1String("QLabel")) {
     auto* label = qobject_cast<QLabel*>(object);
-    if (label && !qobject_cast<RaisedPanel*>(label->parentWidget())) return new CoverableLabel(label);
+    if (label && !qobject_cast<RaisedPanel*>(label->parentWidget()))
+      return new CoverableLabel(label);
   } else if (class_name == QLatin1String("ValueEdit")) {
     if (auto* edit = qobject_cast<QLineEdit*>(object)) return new ValueBoxAccessible(edit);
   }
@@ -361,13 +366,13 @@ void DescribeControls(QWidget* form) {
     QMetaObject::invokeMethod(
         qApp, [picture] { PresentPage(picture); }, Qt::QueuedConnection);
   };
-  QObject::connect(qApp, &QApplication::focusChanged, form,
-                   [info, picture, present_later](QWidget* old, QWidget* now) {
-                     g_page_presented = false;
-                     if (old == nullptr && now != nullptr && now == info && picture &&
-                         picture->isVisible())
-                       present_later();
-                   });
+  QObject::connect(
+      qApp, &QApplication::focusChanged, form,
+      [info, picture, present_later](QWidget* old, QWidget* now) {
+        g_page_presented = false;
+        if (old == nullptr && now != nullptr && now == info && picture && picture->isVisible())
+          present_later();
+      });
   if (info) QObject::connect(info, &QAbstractButton::clicked, form, present_later);
   if (auto* box = form->findChild<QLineEdit*>(QStringLiteral("Edit1")))
     box->installEventFilter(new SelectAfterFocus(box));
@@ -385,22 +390,10 @@ std::vector<PictureText> InfoPageText() {
   return blocks;
 }
 
-QString ChartDescription() {
-  return QStringLiteral(
-             "Diagramm der gemessenen kumulierten Verschiebung der Periastronzeit des Pulsars "
-             "PSR B1913+16. Die waagerechte Achse zeigt die Jahre von %1 bis %2, die senkrechte "
-             "die Verschiebung in Sekunden, von 0 oben bis minus %3 unten. %4 Messpunkte von %1 "
-             "bis %2 liegen auf einer nach unten gekrümmten Parabel. Die gedruckte Kurve ist die "
-             "Vorhersage der Allgemeinen Relativitätstheorie. Die blaue Kurve berechnet das "
-             "Programm aus dem Wert, den der Schieberegler einstellt.")
-      .arg(chart_geometry::kFirstTickYear)
-      .arg(chart_geometry::kLastTickYear)
-      .arg(chart_geometry::kShiftAxisSeconds)
-      .arg(chart_geometry::kPoints.size());
-}
+QString ChartDescription() { return FromUtf8(chart_description::ChartDescription()); }
 
 QString SliderText(int position, const model::FitDeviation& fit, int point_count,
                    const QString& separator) {
-  return FromUtf8(model::SpokenSliderText(model::Pdot(position), fit, point_count,
-                                          separator.toStdString()));
+  return FromUtf8(
+      model::SpokenSliderText(model::Pdot(position), fit, point_count, separator.toStdString()));
 }

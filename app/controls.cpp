@@ -68,8 +68,8 @@ void RaisedPanel::paintEvent(QPaintEvent*) {
   const QPalette& pal = palette();
   DrawEdge(painter, rect(), pal.color(QPalette::Light), pal.color(QPalette::Dark));
   if (sunken_around_ && sunken_around_->parentWidget() == this) {
-    DrawEdge(painter, sunken_around_->geometry().adjusted(-1, -1, 1, 1),
-             pal.color(QPalette::Dark), pal.color(QPalette::Light));
+    DrawEdge(painter, sunken_around_->geometry().adjusted(-1, -1, 1, 1), pal.color(QPalette::Dark),
+             pal.color(QPalette::Light));
   }
 }
 

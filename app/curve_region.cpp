@@ -14,8 +14,8 @@ QRegion ChangedRegion(const overlay::ChartBuffer& buffer) {
   const QSize size = buffer.size();
   if (buffer.ChangedEverywhere()) return QRegion(QRect(QPoint(0, 0), size));
   QRegion region;
-  QRect pending;      // the rectangle being grown, left to right
-  long changed = 0;   // pixels of its columns that may have changed
+  QRect pending;     // the rectangle being grown, left to right
+  long changed = 0;  // pixels of its columns that may have changed
   for (int x = 0; x < size.width(); ++x) {
     const overlay::ColumnRows rows = buffer.ChangedRows(x);
     if (rows.empty()) {

@@ -47,7 +47,7 @@ QString DecimalSeparator(const QLocale& locale) {
 
 QString DecimalSeparatorFromSetting(const QString& setting) {
   if (setting.isEmpty()) return QStringLiteral(".");
-  const bool pair = setting.size() > 1 && setting.at(0).isHighSurrogate() &&
-                    setting.at(1).isLowSurrogate();
+  const bool pair =
+      setting.size() > 1 && setting.at(0).isHighSurrogate() && setting.at(1).isLowSurrogate();
   return setting.left(pair ? 2 : 1);
 }

@@ -35,14 +35,14 @@ QLabel* MakeLabel(QWidget* parent, const char* name, int left, int top, int widt
   palette.setColor(QPalette::WindowText, Qt::white);
   label->setPalette(palette);
   const QFontMetrics metrics(font);
-  const int needed = width == 0 ? metrics.horizontalAdvance(text)
-                                : metrics.horizontalAdvance(text.trimmed());
+  const int needed =
+      width == 0 ? metrics.horizontalAdvance(text) : metrics.horizontalAdvance(text.trimmed());
   label->setGeometry(left, top, std::max(width, needed), height);
   return label;
 }
 
-QPushButton* MakeButton(QWidget* parent, const char* name, int left, int top, int width,
-                        int height, const QString& text) {
+QPushButton* MakeButton(QWidget* parent, const char* name, int left, int top, int width, int height,
+                        const QString& text) {
   auto* button = new QPushButton(text, parent);
   button->setObjectName(QString::fromLatin1(name));
   button->setFont(SansSerif(13, true));

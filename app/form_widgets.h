@@ -22,5 +22,5 @@ QLabel* MakeLabel(QWidget* parent, const char* name, int left, int top, int widt
 
 // A push button in the bold 13 px face that takes the focus by tab and
 // click and is never the default button.
-QPushButton* MakeButton(QWidget* parent, const char* name, int left, int top, int width,
-                        int height, const QString& text);
+QPushButton* MakeButton(QWidget* parent, const char* name, int left, int top, int width, int height,
+                        const QString& text);

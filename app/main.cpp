@@ -26,9 +26,9 @@ int main(int argc, char* argv[]) {
     ReportStartUpError(font);
     return 1;
   }
-  const QString missing = FirstMissingPicture(
-      {QString::fromLatin1(assets::kChartPicture), QString::fromLatin1(assets::kInfoPicture),
-       QString::fromLatin1(assets::kIcon)});
+  const QString missing = FirstMissingPicture({QString::fromLatin1(assets::kChartPicture),
+                                               QString::fromLatin1(assets::kInfoPicture),
+                                               QString::fromLatin1(assets::kIcon)});
   if (!missing.isEmpty()) {
     ReportStartUpError(MissingPictureMessage(missing));
     return 1;

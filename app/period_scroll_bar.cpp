@@ -102,8 +102,8 @@ QString StyleNameInUse(const QWidget& widget) {
 
 PeriodScrollBar::PeriodScrollBar(QWidget* parent)
     : QScrollBar(Qt::Horizontal, parent),
-      classicStyle_(std::make_unique<ClassicScrollBarStyle>(StyleNameInUse(*this))) {
-  setStyle(classicStyle_.get());
+      classic_style_(std::make_unique<ClassicScrollBarStyle>(StyleNameInUse(*this))) {
+  setStyle(classic_style_.get());
   setTracking(true);
   // A tab stop that also takes the focus when clicked.
   setFocusPolicy(Qt::StrongFocus);
@@ -175,12 +175,13 @@ void PeriodScrollBar::sliderChange(SliderChange change) {
   // One step moves the thumb by a pixel only every twenty or so positions;
   // until then the bar looks the same, and a repaint would draw all of it
   // again for nothing.
-  if (change == SliderValueChange && !paintedLook_.thumb.isNull() && CurrentLook() == paintedLook_)
+  if (change == SliderValueChange && !painted_look_.thumb.isNull() &&
+      CurrentLook() == painted_look_)
     return;
   QScrollBar::sliderChange(change);
 }
 
 void PeriodScrollBar::paintEvent(QPaintEvent* event) {
-  paintedLook_ = CurrentLook();
+  painted_look_ = CurrentLook();
   QScrollBar::paintEvent(event);
 }

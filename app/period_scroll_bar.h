@@ -38,9 +38,9 @@ class PeriodScrollBar : public QScrollBar {
     friend bool operator==(const ValueLook&, const ValueLook&) = default;
   };
   ValueLook CurrentLook() const;
-  ValueLook paintedLook_;  // a null thumb before the first paint
+  ValueLook painted_look_;  // a null thumb before the first paint
 
   // Wraps the style in use at construction (the parent's or the
   // application's); the widget uses it until it is destroyed.
-  std::unique_ptr<QStyle> classicStyle_;
+  std::unique_ptr<QStyle> classic_style_;
 };

@@ -18,8 +18,8 @@ QImage With32BitPixels(const QImage& picture) {
 }
 
 overlay::PixelRows RowsOf(const QImage& image) {
-  return {reinterpret_cast<const std::uint32_t*>(image.constBits()), image.width(),
-          image.height(), image.bytesPerLine() / 4};
+  return {reinterpret_cast<const std::uint32_t*>(image.constBits()), image.width(), image.height(),
+          image.bytesPerLine() / 4};
 }
 
 // The ratio at which the surface reaches the screen. Qt 6.4 hands a widget's

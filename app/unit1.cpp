@@ -34,10 +34,10 @@ const QString kCaption = QStringLiteral("Indirekter Nachweis von Gravitationswel
 // Four blanks before the journal and 31 after it, as the window description
 // has them. The dark band is the chart's width because the label is given
 // that width; MakeLabel measures the text without its trailing blanks.
-const QString kCredit =
-    QStringLiteral("Diagramm: Tormalek, Ravo: Relativistic Measurements from Timing the "
-                   "Binary Pulsar PSR B1913+16    Astrophys.J. 829 (2016)") +
-    QString(31, QLatin1Char(' '));
+const QString kCredit = QStringLiteral(
+                            "Diagramm: Tormalek, Ravo: Relativistic Measurements from Timing the "
+                            "Binary Pulsar PSR B1913+16    Astrophys.J. 829 (2016)") +
+                        QString(31, QLatin1Char(' '));
 
 }  // namespace
 
@@ -97,9 +97,9 @@ void TForm1::CreateControls() {
 
   Label1 = MakeLabel(Panel1, "Label1", 24, 96, 156, 16, QStringLiteral("Periastron Delay (s/s) "),
                      SansSerif(13, true), QColor());
-  Label2 = MakeLabel(Panel1, "Label2", 24, 114, 180, 16,
-                     QStringLiteral("Literaturwert: dP/dt = 2,423E-12"), SansSerif(13, false),
-                     QColor());
+  Label2 =
+      MakeLabel(Panel1, "Label2", 24, 114, 180, 16,
+                QStringLiteral("Literaturwert: dP/dt = 2,423E-12"), SansSerif(13, false), QColor());
   Button2 = MakeButton(Panel1, "Button2", 30, 24, 75, 25, QStringLiteral("Info"));
   Button3 = MakeButton(Panel1, "Button3", 118, 24, 75, 25, QStringLiteral("Ende"));
 
@@ -163,8 +163,7 @@ void TForm1::FormCreate() {
 }
 
 void TForm1::PlotParabola() {
-  const QString text =
-      overlay::ComposeParabola(*ChartBuffer, ScrollBar1->value(), separator_);
+  const QString text = overlay::ComposeParabola(*ChartBuffer, ScrollBar1->value(), separator_);
   if (Edit1->text() != text) Edit1->setText(text);
   UpdateSliderText();
   // Only the pixels around the old and the new curve differ from what the

@@ -16,11 +16,11 @@ inline constexpr int kHeight = 678;
 
 // Grey levels (0 black, 255 white).
 inline constexpr int kLevelBackground = 255;
-inline constexpr int kLevelFrame = 54;       // top, left and right frame lines
+inline constexpr int kLevelFrame = 54;  // top, left and right frame lines
 inline constexpr int kLevelTick = 54;
 inline constexpr int kLevelBottomLine = 118;
 inline constexpr int kLevelZeroLine = 118;
-inline constexpr int kLevelInk = 0;          // points, texts, curve, leaders
+inline constexpr int kLevelInk = 0;  // points, texts, curve, leaders
 
 // The plot frame: 1-pixel lines, inside is 84..684 x 7..607.
 inline constexpr int kFrameLeft = 83;
@@ -42,8 +42,14 @@ struct LongYearTick {
 };
 // The labelled years; their ticks are long and carry the label centred below.
 inline constexpr std::array<LongYearTick, 8> kLongYearTicks{{
-    {1975, 113.0}, {1980, 186.3}, {1985, 259.7}, {1990, 333.0},
-    {1995, 406.7}, {2000, 480.0}, {2005, 553.0}, {2010, 626.3},
+    {1975, 113.0},
+    {1980, 186.3},
+    {1985, 259.7},
+    {1990, 333.0},
+    {1995, 406.7},
+    {2000, 480.0},
+    {2005, 553.0},
+    {2010, 626.3},
 }};
 
 // Ink rows of the year labels (digits only, no descenders).
@@ -62,8 +68,8 @@ inline constexpr double kShiftPitchTop = 9.0;
 inline constexpr int kShiftExactSeconds = 20;
 inline constexpr double kShiftAxisSpan = 584;
 inline constexpr int kShiftAxisSeconds = 65;
-inline constexpr int kFirstShiftTick = -1;   // +1 s, one tick above the zero line
-inline constexpr int kLastShiftTick = 65;    // -65 s, on the bottom frame line
+inline constexpr int kFirstShiftTick = -1;  // +1 s, one tick above the zero line
+inline constexpr int kLastShiftTick = 65;   // -65 s, on the bottom frame line
 inline constexpr double kLongShiftTickLength = 13;
 inline constexpr double kShortShiftTickLength = 7;
 
@@ -109,9 +115,9 @@ inline constexpr double kLeaderWidth = 1.1;
 // overlay, in rows). Until it parts from the zero line it runs along it.
 inline constexpr double kParabolaA = 0.0017995;
 inline constexpr double kParabolaX0 = 111;
-inline constexpr double kCurveStart = 100;   // on the zero line
-inline constexpr double kCurveParts = 120;   // leaves the zero line (1975.5)
-inline constexpr double kCurveEnd = 684;     // clipped by the frame's inside
+inline constexpr double kCurveStart = 100;  // on the zero line
+inline constexpr double kCurveParts = 120;  // leaves the zero line (1975.5)
+inline constexpr double kCurveEnd = 684;    // clipped by the frame's inside
 inline constexpr double kCurveWidth = 1.35;
 
 struct OffsetKnot {
@@ -145,12 +151,11 @@ struct PointCentre {
   double x, y;
 };
 inline constexpr std::array<PointCentre, 29> kPoints{{
-    {109.5, 22.6}, {111.9, 24.1}, {141.3, 27.3}, {151.0, 25.3}, {156.4, 29.8},
-    {160.5, 28.4}, {163.2, 29.5}, {168.9, 30.1}, {176.3, 32.4}, {187.8, 36.1},
-    {194.9, 37.5}, {203.2, 40.0}, {214.4, 43.8}, {223.8, 47.6}, {238.6, 54.1},
-    {252.6, 60.7}, {267.1, 68.5}, {291.8, 83.5}, {311.6, 97.3}, {327.4, 109.0},
-    {346.7, 124.9}, {366.9, 142.9}, {459.2, 243.4}, {473.4, 261.6}, {503.8, 303.1},
-    {530.6, 342.1}, {576.6, 415.5}, {626.4, 503.4}, {668.2, 584.1},
+    {109.5, 22.6},  {111.9, 24.1},  {141.3, 27.3},  {151.0, 25.3},  {156.4, 29.8},  {160.5, 28.4},
+    {163.2, 29.5},  {168.9, 30.1},  {176.3, 32.4},  {187.8, 36.1},  {194.9, 37.5},  {203.2, 40.0},
+    {214.4, 43.8},  {223.8, 47.6},  {238.6, 54.1},  {252.6, 60.7},  {267.1, 68.5},  {291.8, 83.5},
+    {311.6, 97.3},  {327.4, 109.0}, {346.7, 124.9}, {366.9, 142.9}, {459.2, 243.4}, {473.4, 261.6},
+    {503.8, 303.1}, {530.6, 342.1}, {576.6, 415.5}, {626.4, 503.4}, {668.2, 584.1},
 }};
 
 }  // namespace chart_geometry

@@ -92,54 +92,58 @@ Page MakePage() {
   page.heading = "Indirekter Nachweis von Gravitationswellen im Binärsystem PSR\u00a01913+16";
   page.subtitle = "(ein Lernprogramm)";
   std::vector<Paragraph>& p = page.paragraphs;
-  p.push_back(ParagraphBuilder()
-                  .T("Das Dop|pel|stern|sys|tem PSR\u00a01913+16 ist rund 21000 Licht|jah|re von der Er|de "
-                     "ent|fernt. Es be|steht aus zwei Neu|tro|nen|ster|nen, die ein|an|der auf stark "
-                     "el|lip|ti|schen Bah|nen um|krei|sen; ein Um|lauf dau|ert 7,752 Stun|den. Ei|ner der "
-                     "bei|den Ster|ne ist ein Pul|sar, des|sen Ra|dio|pul|se auf der Er|de emp|fan|gen "
-                     "wer|den (Puls|fre|quenz et|wa 17\u00a0Hz). Sein Be|glei|ter ist stumm.")
-                  .Done());
-  p.push_back(ParagraphBuilder()
-                  .T("Auf ih|ren en|gen el|lip|ti|schen Bah|nen strah|len die bei|den Ster|ne "
-                     "Gra|vi|ta|ti|ons|wel|len ab. Da|durch nimmt die Ge|samt|ener|gie des Sys|tems "
-                     "ste|tig ab: Die Ster|ne rü|cken ein|an|der nä|her, und die Um|lauf|dau|er wird "
-                     "von Um|lauf zu Um|lauf kür|zer. Wie schnell sie ab|nimmt, lässt sich mit der "
-                     "All|ge|mei|nen Re|la|ti|vi|täts|theo|rie be|rech|nen und mit ge|nau|en "
-                     "Mes|sun|gen ver|glei|chen. Die Vor|her|sa|ge kommt oh|ne frei wähl|ba|re "
-                     "Grö|ße aus: Sol|che Mes|sun|gen sind da|her ei|ne idea|le Be|stä|ti|gung der "
-                     "All|ge|mei|nen Re|la|ti|vi|täts|theo|rie.")
-                  .Done());
+  p.push_back(
+      ParagraphBuilder()
+          .T("Das Dop|pel|stern|sys|tem PSR\u00a01913+16 ist rund 21000 Licht|jah|re von der Er|de "
+             "ent|fernt. Es be|steht aus zwei Neu|tro|nen|ster|nen, die ein|an|der auf stark "
+             "el|lip|ti|schen Bah|nen um|krei|sen; ein Um|lauf dau|ert 7,752 Stun|den. Ei|ner der "
+             "bei|den Ster|ne ist ein Pul|sar, des|sen Ra|dio|pul|se auf der Er|de emp|fan|gen "
+             "wer|den (Puls|fre|quenz et|wa 17\u00a0Hz). Sein Be|glei|ter ist stumm.")
+          .Done());
+  p.push_back(
+      ParagraphBuilder()
+          .T("Auf ih|ren en|gen el|lip|ti|schen Bah|nen strah|len die bei|den Ster|ne "
+             "Gra|vi|ta|ti|ons|wel|len ab. Da|durch nimmt die Ge|samt|ener|gie des Sys|tems "
+             "ste|tig ab: Die Ster|ne rü|cken ein|an|der nä|her, und die Um|lauf|dau|er wird "
+             "von Um|lauf zu Um|lauf kür|zer. Wie schnell sie ab|nimmt, lässt sich mit der "
+             "All|ge|mei|nen Re|la|ti|vi|täts|theo|rie be|rech|nen und mit ge|nau|en "
+             "Mes|sun|gen ver|glei|chen. Die Vor|her|sa|ge kommt oh|ne frei wähl|ba|re "
+             "Grö|ße aus: Sol|che Mes|sun|gen sind da|her ei|ne idea|le Be|stä|ti|gung der "
+             "All|ge|mei|nen Re|la|ti|vi|täts|theo|rie.")
+          .Done());
   p.push_back(ParagraphBuilder()
                   .T("Der Bahn|punkt, an dem der Pul|sar dem ge|mein|sa|men "
                      "Schwer|punkt am nächs|ten kommt, heißt Peri|as|tron. Weil die Um|lauf|dau|er "
                      "ab|nimmt, wird das Peri|as|tron bei je|dem Um|lauf et|was frü|her "
                      "durch|lau|fen als bei gleich|blei|ben|der Um|lauf|dau|er.")
                   .Done());
-  p.push_back(ParagraphBuilder()
-                  .T("Die ku|mu|lier|ten (auf|sum|mier|ten) Zeit|ver|schie|bun|gen wur|den über "
-                     "Jahr|zehn|te ge|nau ge|mes|sen. Sie er|ge|ben ei|nen pa|ra|bel|för|mi|gen "
-                     "Gra|phen (sie|he Dia|gramm), der sich gut an|nä|hern lässt durch")
-                  .D(ShiftPerOrbits())
-                  .T("Da|bei ist ")
-                  .M(ShiftPerOrbitSymbol())
-                  .T(" die Zeit|ver|schie|bung pro Um|lauf, um die sich die Um|lauf|dau|er ver|kürzt, "
-                     "und ")
-                  .M(OrbitCount())
-                  .T(" die An|zahl der Um|läu|fe.")
-                  .Done());
-  p.push_back(ParagraphBuilder()
-                  .T("Mit ")
-                  .M(ShiftPerOrbit())
-                  .T(" und ")
-                  .M(Orbits())
-                  .T(" wird dar|aus die ku|mu|lier|te Zeit|ver|schie|bung als Funk|ti|on der Zeit:")
-                  .D(ShiftOverTime())
-                  .M(PeriodRate())
-                  .T(" gibt an, um wie vie|le Se|kun|den sich die Um|lauf|dau|er in je|der Se|kun|de "
-                     "än|dert (Se|kun|den pro Se|kun|de). Die Um|lauf|dau|er ")
-                  .M(OrbitalPeriod())
-                  .T(" zu ei|nem Be|zugs|zeit|punkt ist be|kannt: 7,752 Stun|den.")
-                  .Done());
+  p.push_back(
+      ParagraphBuilder()
+          .T("Die ku|mu|lier|ten (auf|sum|mier|ten) Zeit|ver|schie|bun|gen wur|den über "
+             "Jahr|zehn|te ge|nau ge|mes|sen. Sie er|ge|ben ei|nen pa|ra|bel|för|mi|gen "
+             "Gra|phen (sie|he Dia|gramm), der sich gut an|nä|hern lässt durch")
+          .D(ShiftPerOrbits())
+          .T("Da|bei ist ")
+          .M(ShiftPerOrbitSymbol())
+          .T(" die Zeit|ver|schie|bung pro Um|lauf, um die sich die Um|lauf|dau|er ver|kürzt, "
+             "und ")
+          .M(OrbitCount())
+          .T(" die An|zahl der Um|läu|fe.")
+          .Done());
+  p.push_back(
+      ParagraphBuilder()
+          .T("Mit ")
+          .M(ShiftPerOrbit())
+          .T(" und ")
+          .M(Orbits())
+          .T(" wird dar|aus die ku|mu|lier|te Zeit|ver|schie|bung als Funk|ti|on der Zeit:")
+          .D(ShiftOverTime())
+          .M(PeriodRate())
+          .T(" gibt an, um wie vie|le Se|kun|den sich die Um|lauf|dau|er in je|der Se|kun|de "
+             "än|dert (Se|kun|den pro Se|kun|de). Die Um|lauf|dau|er ")
+          .M(OrbitalPeriod())
+          .T(" zu ei|nem Be|zugs|zeit|punkt ist be|kannt: 7,752 Stun|den.")
+          .Done());
   p.push_back(ParagraphBuilder()
                   .T("Das Pro|gramm stellt ")
                   .M(ShiftOverTime())
@@ -150,12 +154,13 @@ Page MakePage() {
                   .T(" so lan|ge ver|än|dern, bis die ge|zeich|ne|te Pa|ra|bel ge|nau über den "
                      "Mess|wer|ten liegt.")
                   .Done());
-  p.push_back(ParagraphBuilder()
-                  .T("Das Pro|gramm er|mög|licht so ei|ne an|schau|li|che Be|stim|mung der "
-                     "Peri|as|tron-Ver|zö|ge|rung (engl. pe|ri|as|tron de|lay) des Pul|sars aus den "
-                     "vor|ge|ge|be|nen Mess|wer|ten; das Er|geb|nis lässt sich mit dem Li|te|ra|tur|wert "
-                     "ver|glei|chen.")
-                  .Done(/*blankBefore=*/true));
+  p.push_back(
+      ParagraphBuilder()
+          .T("Das Pro|gramm er|mög|licht so ei|ne an|schau|li|che Be|stim|mung der "
+             "Peri|as|tron-Ver|zö|ge|rung (engl. pe|ri|as|tron de|lay) des Pul|sars aus den "
+             "vor|ge|ge|be|nen Mess|wer|ten; das Er|geb|nis lässt sich mit dem Li|te|ra|tur|wert "
+             "ver|glei|chen.")
+          .Done(/*blankBefore=*/true));
   return page;
 }
 

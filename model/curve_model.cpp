@@ -19,14 +19,14 @@ namespace {
 // Physical constants of the system and of the sampling, each held in the
 // precision the reference walk computes with (the frame's are in the header).
 constexpr float kDivisor = 1000.0f;
-constexpr long double kScale = 1e-12L;           // s/s per slider unit * 1000
-constexpr float T_U = 27907.0f;                  // orbital period, s (7.752 h)
+constexpr long double kScale = 1e-12L;  // s/s per slider unit * 1000
+constexpr float T_U = 27907.0f;         // orbital period, s (7.752 h)
 // Orbits per year. Not 365.25 d / T_U (= 1130.81): this value puts the curve
 // at the literature Pdot onto the chart's printed prediction.
 constexpr double K = 1127.9028200809832;
 constexpr float kHalf = 0.5f;
-constexpr long double kTimeStep = 0.01L;         // years per sample
-constexpr float kTimeLimit = 40.0f;              // years
+constexpr long double kTimeStep = 0.01L;  // years per sample
+constexpr float kTimeLimit = 40.0f;       // years
 
 // origin + v rounded to the nearest integer (ties to even, the default
 // rounding mode). The origin is added before the result is saturated to
@@ -71,8 +71,8 @@ void ExtendedWalk(int p, std::vector<CurvePoint>& out) {
 // position. They are worked out once, with the very operations a sample by
 // sample walk would do, so that a walk costs two products and one rounding
 // per sample, four samples at a time.
-constexpr int kGroup = 4;                        // samples per vector step
-constexpr int kWordBits = 64;                    // samples per emission word
+constexpr int kGroup = 4;      // samples per vector step
+constexpr int kWordBits = 64;  // samples per emission word
 constexpr int kWords = (kSampleCount + kWordBits - 1) / kWordBits;
 static_assert(kSampleCount % kGroup == 0 && kWordBits % kGroup == 0);
 
@@ -171,8 +171,7 @@ void PlainWalk(int p, std::vector<CurvePoint>& out) {
 }  // namespace
 
 double Pdot(int p, Arithmetic arithmetic) {
-  if (arithmetic == Arithmetic::Plain)
-    return (p / double(kDivisor)) * double(kScale);
+  if (arithmetic == Arithmetic::Plain) return (p / double(kDivisor)) * double(kScale);
   return static_cast<double>((p / static_cast<long double>(kDivisor)) * kScale);
 }
 

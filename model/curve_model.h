@@ -19,7 +19,7 @@ namespace model {
 inline constexpr long double kPixelsPerYear = 44.0L / 3.0L;
 inline constexpr int kOriginColumn = 111;  // t = 0
 inline constexpr float kPixelsPerSecond = 9.0f;
-inline constexpr int kOriginRow = 24;      // zero shift
+inline constexpr int kOriginRow = 24;  // zero shift
 
 // Slider range, in thousandths of 10^-12 s/s.
 inline constexpr int kMinPosition = 1003;
@@ -73,8 +73,7 @@ double FrameTime(double x);
 // skipped. Points outside any drawing surface are kept: the drawing clips.
 // `out` is cleared first and its capacity reused: once it has held the
 // longest chain, computing another curve allocates no memory.
-void CurvePoints(int p, std::vector<CurvePoint>& out,
-                 Arithmetic arithmetic = Arithmetic::Extended);
+void CurvePoints(int p, std::vector<CurvePoint>& out, Arithmetic arithmetic = Arithmetic::Extended);
 std::vector<CurvePoint> CurvePoints(int p, Arithmetic arithmetic = Arithmetic::Extended);
 
 }  // namespace model

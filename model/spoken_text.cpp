@@ -33,8 +33,8 @@ std::string SpokenValue(double pdot, std::string_view separator) {
 std::string SpokenDeviation(const FitDeviation& fit, int point_count, std::string_view separator) {
   // std::to_chars prints '.' whatever the C locale says.
   char buffer[64];
-  const std::to_chars_result printed = std::to_chars(
-      buffer, buffer + sizeof buffer, fit.rms, std::chars_format::fixed, kDeviationDecimals);
+  const std::to_chars_result printed = std::to_chars(buffer, buffer + sizeof buffer, fit.rms,
+                                                     std::chars_format::fixed, kDeviationDecimals);
   std::string rms(buffer, printed.ptr);
   if (const std::size_t point = rms.find('.'); point != std::string::npos)
     rms.replace(point, 1, separator);
@@ -51,8 +51,8 @@ std::string SpokenDeviation(const FitDeviation& fit, int point_count, std::strin
       side = "liegt ebenso oft über wie unter ihnen";
       break;
   }
-  return "Die blaue Kurve weicht im quadratischen Mittel " + SignedWords(rms) + " Sekunden von den " +
-         std::to_string(point_count) + " Messpunkten ab und " + side + ".";
+  return "Die blaue Kurve weicht im quadratischen Mittel " + SignedWords(rms) +
+         " Sekunden von den " + std::to_string(point_count) + " Messpunkten ab und " + side + ".";
 }
 
 std::string SpokenSliderText(double pdot, const FitDeviation& fit, int point_count,

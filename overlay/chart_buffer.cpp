@@ -36,8 +36,9 @@ void ChartBuffer::CopyChart(const QImage& chart) {
   } else if (!chart.isNull()) {
     // Only the part that reaches into the buffer is converted. The conversion
     // keeps the colour channels and drops alpha, with no blending.
-    rgb32 = chart.copy(0, 0, std::min(chart.width(), image_.width()),
-                       std::min(chart.height(), image_.height()))
+    rgb32 = chart
+                .copy(0, 0, std::min(chart.width(), image_.width()),
+                      std::min(chart.height(), image_.height()))
                 .convertToFormat(QImage::Format_RGB32);
   }
   canvas_.CopyChart(reinterpret_cast<const std::uint32_t*>(rgb32.constBits()), rgb32.width(),

@@ -12,8 +12,8 @@ CurveCanvas::CurveCanvas(int width, int height, std::uint32_t white)
       height_(width > 0 && height > 0 ? height : 0),
       white_(white),
       clean_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), white),
-      drawnRows_(static_cast<std::size_t>(std::max(width, 0))),
-      restoredRows_(drawnRows_.size()) {}
+      drawn_rows_(static_cast<std::size_t>(std::max(width, 0))),
+      restored_rows_(drawn_rows_.size()) {}
 
 void CurveCanvas::CopyCleanTo(PixelSurface surface) const {
   for (int y = 0; y < height_; ++y)
@@ -33,15 +33,15 @@ void CurveCanvas::CopyChart(const std::uint32_t* chart, int width, int height,
                   static_cast<std::size_t>(w) * sizeof(std::uint32_t));
   CopyCleanTo(surface);
   touched_.clear();
-  restoreAll_ = false;
-  std::fill(drawnRows_.begin(), drawnRows_.end(), ColumnRows{});
-  std::fill(restoredRows_.begin(), restoredRows_.end(), ColumnRows{});
-  changedEverywhere_ = true;
+  restore_all_ = false;
+  std::fill(drawn_rows_.begin(), drawn_rows_.end(), ColumnRows{});
+  std::fill(restored_rows_.begin(), restored_rows_.end(), ColumnRows{});
+  changed_everywhere_ = true;
 }
 
 void CurveCanvas::RestoreChart(PixelSurface surface) {
   if (empty()) return;
-  if (restoreAll_) {
+  if (restore_all_) {
     CopyCleanTo(surface);
   } else {
     for (const std::ptrdiff_t i : touched_) {
@@ -50,18 +50,18 @@ void CurveCanvas::RestoreChart(PixelSurface surface) {
     }
   }
   touched_.clear();
-  restoreAll_ = false;
-  drawnRows_.swap(restoredRows_);
-  std::fill(drawnRows_.begin(), drawnRows_.end(), ColumnRows{});
-  changedEverywhere_ = false;
+  restore_all_ = false;
+  drawn_rows_.swap(restored_rows_);
+  std::fill(drawn_rows_.begin(), drawn_rows_.end(), ColumnRows{});
+  changed_everywhere_ = false;
 }
 
 inline void CurveCanvas::Set(PixelSurface surface, int x, int y) {
   surface.pixels[y * surface.stride + x] = pen_;
-  drawnRows_[static_cast<std::size_t>(x)].Add(y);
-  if (restoreAll_) return;
+  drawn_rows_[static_cast<std::size_t>(x)].Add(y);
+  if (restore_all_) return;
   if (touched_.size() == clean_.size()) {
-    restoreAll_ = true;
+    restore_all_ = true;
     touched_.clear();
     return;
   }
@@ -74,8 +74,7 @@ inline void CurveCanvas::Stroke(PixelSurface surface, model::Point from, model::
   // A step to a neighbouring pixel, the usual case along a curve, sets just
   // its start pixel.
   if (dx >= -1 && dx <= 1 && dy >= -1 && dy <= 1) {
-    if ((dx | dy) == 0 || from.x < 0 || from.y < 0 || from.x >= width_ || from.y >= height_)
-      return;
+    if ((dx | dy) == 0 || from.x < 0 || from.y < 0 || from.x >= width_ || from.y >= height_) return;
     Set(surface, from.x, from.y);
     return;
   }

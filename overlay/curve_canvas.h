@@ -64,10 +64,10 @@ class CurveCanvas {
 
   // In column x, the rows the last restore put back and the rows drawn
   // since, joined; right after CopyChart, ChangedEverywhere() is true.
-  bool ChangedEverywhere() const { return changedEverywhere_; }
+  bool ChangedEverywhere() const { return changed_everywhere_; }
   ColumnRows ChangedRows(int x) const {
-    ColumnRows rows = restoredRows_[static_cast<std::size_t>(x)];
-    rows.Add(drawnRows_[static_cast<std::size_t>(x)]);
+    ColumnRows rows = restored_rows_[static_cast<std::size_t>(x)];
+    rows.Add(drawn_rows_[static_cast<std::size_t>(x)]);
     return rows;
   }
 
@@ -97,12 +97,12 @@ class CurveCanvas {
   // one canvas's worth of them a whole copy is cheaper: the list is dropped
   // and stops growing.
   std::vector<std::ptrdiff_t> touched_;
-  bool restoreAll_ = false;
+  bool restore_all_ = false;
   // Per column, the rows drawn since the last restore and the rows that
   // restore put back; they stay exact when the pixel list is dropped.
-  std::vector<ColumnRows> drawnRows_;
-  std::vector<ColumnRows> restoredRows_;
-  bool changedEverywhere_ = true;
+  std::vector<ColumnRows> drawn_rows_;
+  std::vector<ColumnRows> restored_rows_;
+  bool changed_everywhere_ = true;
 };
 
 }  // namespace overlay

@@ -40,7 +40,8 @@ void ToDevicePixels(const PixelRows& picture, int x, int y, double ratio, const 
   for (int dx = left; dx < right; ++dx)
     columns[static_cast<std::size_t>(dx - left)] = LogicalPixelUnder(dx, ratio) - x;
   for (int dy = top; dy < bottom; ++dy) {
-    const std::uint32_t* from = picture.pixels + (LogicalPixelUnder(dy, ratio) - y) * picture.stride;
+    const std::uint32_t* from =
+        picture.pixels + (LogicalPixelUnder(dy, ratio) - y) * picture.stride;
     std::uint32_t* to = out + (dy - rect.top) * out_stride + (left - rect.left);
     for (std::size_t i = 0; i < columns.size(); ++i) to[i] = from[columns[i]];
   }

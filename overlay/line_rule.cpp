@@ -19,8 +19,7 @@ bool Inside(model::Point p, int width, int height) {
 // ceil((2 n k - c) / 2a), for 1 <= k <= a <= n < 2^32 and 0 <= c <= n.
 // 2 n k can need 65 bits; n k itself fits 64 unsigned bits, and splitting
 // it as q a + r leaves only small numbers: the result is q + ceil((2r - c) / 2a).
-std::int64_t FirstStepReaching(std::uint64_t n, std::uint64_t a, std::uint64_t k,
-                               std::int64_t c) {
+std::int64_t FirstStepReaching(std::uint64_t n, std::uint64_t a, std::uint64_t k, std::int64_t c) {
   const std::uint64_t nk = n * k;
   const auto q = static_cast<std::int64_t>(nk / a);
   const auto r = static_cast<std::int64_t>(nk % a);
@@ -104,8 +103,7 @@ LineRun ClipLine(model::Point from, model::Point to, int width, int height) {
 
 std::vector<model::Point> LinePixels(model::Point from, model::Point to, int width, int height) {
   std::vector<model::Point> pixels;
-  ForEachLinePixel(from, to, width, height,
-                   [&](int x, int y) { pixels.push_back({x, y}); });
+  ForEachLinePixel(from, to, width, height, [&](int x, int y) { pixels.push_back({x, y}); });
   return pixels;
 }
 

@@ -69,8 +69,8 @@ inline void ForEachLinePixel(model::Point from, model::Point to, int width, int 
   const auto inside = [&](model::Point p) {
     return p.x >= 0 && p.y >= 0 && p.x < width && p.y < height;
   };
-  LineRun run = inside(from) && inside(to) ? InsideLine(from, to)
-                                           : ClipLine(from, to, width, height);
+  LineRun run =
+      inside(from) && inside(to) ? InsideLine(from, to) : ClipLine(from, to, width, height);
   for (int k = 0; k < run.count; ++k) {
     set(run.x, run.y);
     run.x += run.majorX;

@@ -10,7 +10,7 @@ RUN_PACKAGES=(cmake g++ make "$QT_PACKAGE" fonts-liberation)
 # Extra packages the tests and benchmarks need.
 TEST_PACKAGES=(ninja-build libgtest-dev libbenchmark-dev libxtst-dev libxdamage-dev xvfb xauth xdotool openbox
   x11-utils imagemagick tesseract-ocr debootstrap git dpkg-dev file lintian desktop-file-utils appstream
-  python3-pyatspi at-spi2-core dbus dbus-x11 locales orca speech-dispatcher)
+  python3-pyatspi at-spi2-core dbus dbus-x11 locales orca speech-dispatcher clang-format)
 # The browser edition (web/build.sh): clang for WebAssembly with wasi-libc
 # and libc++, and Python to put the page together.
 WEB_PACKAGES=(clang lld wasi-libc libc++-dev-wasm32 libclang-rt-dev-wasm32 python3)

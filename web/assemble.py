@@ -34,6 +34,8 @@ def main():
                        env=dict(os.environ, QT_QPA_PLATFORM="offscreen"))
     info_html = subprocess.run([args.tool, "info-html"], check=True, capture_output=True,
                                text=True).stdout
+    chart_html = subprocess.run([args.tool, "chart-html"], check=True, capture_output=True,
+                                text=True).stdout
     shutil.copyfile(args.wasm, os.path.join(args.site, MODULE))
     shutil.copyfile(args.app_icon, os.path.join(args.site, APP_ICON))
 
@@ -42,6 +44,7 @@ def main():
             return f.read()
 
     index = page("index.html").replace("<!--INFO_TEXT-->", info_html)
+    index = index.replace("<!--CHART_DESCRIPTION-->", chart_html)
     script, style = page("app.js"), page("style.css")
 
     # The folder: files side by side; the service worker's cache is named

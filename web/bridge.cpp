@@ -2,10 +2,10 @@
 
 #include "chart_points.h"
 #include "fit_deviation.h"
+#include "spoken_text.h"
 #include "value_text.h"
 
 #include <algorithm>
-#include <charconv>
 
 namespace web {
 namespace {
@@ -18,34 +18,15 @@ constexpr int kBufferHeight = 608;
 // follow the curve more closely, wider ones mean fewer puts.
 constexpr int kBandColumns = 24;
 
-std::string Fixed(double value, int decimals, const std::string& separator) {
-  char text[64];
-  const auto result = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed,
-                                    decimals);
-  std::string out(text, result.ptr);
-  const std::size_t point = out.find('.');
-  if (point != std::string::npos) out.replace(point, 1, separator);
-  return out;
-}
-
 }  // namespace
 
 SliderTexts SliderSpokenTexts(int position, const std::string& separator) {
   static const std::vector<model::MeasuredPoint> measured = model::ChartMeasuredPoints();
-  SliderTexts texts;
-  texts.value = model::ValueText(model::Pdot(position), separator);
-  texts.spokenValue = texts.value + " s/s";
+  const double pdot = model::Pdot(position);
   const model::FitDeviation fit = model::Deviation(position, measured);
-  std::string side;
-  switch (model::MostlyOn(fit)) {
-    case model::Side::Above: side = "die Kurve liegt überwiegend über den Messpunkten"; break;
-    case model::Side::Below: side = "die Kurve liegt überwiegend unter den Messpunkten"; break;
-    case model::Side::Even: side = "die Kurve liegt ebenso oft über wie unter den Messpunkten"; break;
-  }
-  texts.description = "dP/dt = " + texts.value + " s/s. Abweichung der blauen Kurve von den " +
-                      std::to_string(measured.size()) + " Messpunkten: " +
-                      Fixed(fit.rms, 2, separator) + " s (quadratisches Mittel); " + side + ".";
-  return texts;
+  // The words the window's screen-reader text is made of, from the same producer.
+  return {model::ValueText(pdot, separator), model::SpokenValue(pdot, separator),
+          model::SpokenDeviation(fit, static_cast<int>(measured.size()), separator)};
 }
 
 ChartView::ChartView()

@@ -35,9 +35,9 @@ inline constexpr std::uint32_t kWhite = Rgba(255, 255, 255);
 // Every text the slider gives assistive technology, and the value box's
 // text, for one position: made here in one place.
 struct SliderTexts {
-  std::string value;        // the value text, as the value box shows it
-  std::string spokenValue;  // the value with its unit
-  std::string description;  // the value and the curve's distance from the points
+  std::string value;         // the value text, as the value box shows it
+  std::string spoken_value;  // the value with its unit, in words (model::SpokenValue)
+  std::string description;   // the curve's distance from the points, in words
 };
 SliderTexts SliderSpokenTexts(int position, const std::string& separator);
 

@@ -45,7 +45,7 @@ GW_EXPORT(gw_texts) void gw_texts(int position, int comma) {
   texts = web::SliderSpokenTexts(position, comma != 0 ? "," : ".");
 }
 GW_EXPORT(gw_text) const char* gw_text(int which) {
-  return which == 0 ? texts.value.c_str()
-         : which == 1 ? texts.spokenValue.c_str()
+  return which == 0   ? texts.value.c_str()
+         : which == 1 ? texts.spoken_value.c_str()
                       : texts.description.c_str();
 }

@@ -71,7 +71,8 @@ void DrawPrintedCurve(QPainter& p) {
     path.lineTo(x, PrintedCurveRow(x));
   }
   p.save();
-  p.setClipRect(Cells(g::kFrameLeft + 1, g::kFrameTop + 1, g::kFrameRight - 1, g::kFrameBottom - 1));
+  p.setClipRect(
+      Cells(g::kFrameLeft + 1, g::kFrameTop + 1, g::kFrameRight - 1, g::kFrameBottom - 1));
   QPen pen(Grey(g::kLevelInk), g::kCurveWidth);
   pen.setCapStyle(Qt::RoundCap);
   pen.setJoinStyle(Qt::RoundJoin);
@@ -140,8 +141,8 @@ void DrawLabels(QPainter& p) {
   for (const auto& tick : g::kLongYearTicks) {
     QPainterPath label = TextPath(Face{}, digits.size, QString::number(tick.year));
     const QRectF box = label.boundingRect();
-    ink.addPath(label.translated(tick.column - box.center().x(),
-                                 g::kYearLabelTop - 0.5 - digits.top));
+    ink.addPath(
+        label.translated(tick.column - box.center().x(), g::kYearLabelTop - 0.5 - digits.top));
   }
   for (int seconds = 0; seconds <= g::kShiftAxisSeconds; seconds += 5) {
     // Centred on the tick's whole row, so the digits stay crisp where the
@@ -165,8 +166,9 @@ void DrawLabels(QPainter& p) {
     const double height = g::kYearTitleBottom - g::kYearTitleTop + 1;
     const QRectF probe = TextPath(Face{}, 100, text).boundingRect();
     const double width = probe.width() * height / probe.height();
-    ink.addPath(FitToBox(TextPath(Face{}, 100, text),
-                         QRectF(g::kYearTitleCentre - width / 2, g::kYearTitleTop - 0.5, width, height)));
+    ink.addPath(
+        FitToBox(TextPath(Face{}, 100, text),
+                 QRectF(g::kYearTitleCentre - width / 2, g::kYearTitleTop - 0.5, width, height)));
   }
 
   // The shift title: laid out flat, then turned a quarter to the left so it
@@ -174,14 +176,16 @@ void DrawLabels(QPainter& p) {
   {
     const double length = g::kShiftTitleBottom - g::kShiftTitleTop + 1;
     const double height = g::kShiftTitleRight - g::kShiftTitleLeft + 1;
-    const QPainterPath flat = FittedLabel(
-        Face{}, QStringLiteral("Cumulative shift of periastron time (s)"), QRectF(0, 0, length, height));
+    const QPainterPath flat =
+        FittedLabel(Face{}, QStringLiteral("Cumulative shift of periastron time (s)"),
+                    QRectF(0, 0, length, height));
     const QTransform turn(0, -1, 1, 0, g::kShiftTitleLeft - 0.5, g::kShiftTitleBottom + 0.5);
     ink.addPath(turn.map(flat));
   }
 
   const auto box = [](const g::Box& b) { return InkBox(b.left, b.top, b.right, b.bottom); };
-  ink.addPath(FittedLabel(Face{}, QStringLiteral("Line of Zero Orbital Decay"), box(g::kZeroAnnotation)));
+  ink.addPath(
+      FittedLabel(Face{}, QStringLiteral("Line of Zero Orbital Decay"), box(g::kZeroAnnotation)));
   ink.addPath(FittedLabel(Face{}, QStringLiteral("General Relativity Prediction"),
                           box(g::kPredictionAnnotation)));
 

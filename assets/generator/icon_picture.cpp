@@ -16,10 +16,10 @@ constexpr int kPngIconSide = 256;
 
 // Night sky, the blues of the wave rings, the warm whites of the stars.
 constexpr std::array<QRgb, 16> kPalette{
-    qRgb(8, 12, 40),    qRgb(16, 28, 72),   qRgb(24, 48, 108),  qRgb(32, 76, 144),
-    qRgb(44, 108, 180), qRgb(64, 144, 212), qRgb(104, 184, 236), qRgb(164, 218, 250),
+    qRgb(8, 12, 40),     qRgb(16, 28, 72),    qRgb(24, 48, 108),   qRgb(32, 76, 144),
+    qRgb(44, 108, 180),  qRgb(64, 144, 212),  qRgb(104, 184, 236), qRgb(164, 218, 250),
     qRgb(255, 255, 255), qRgb(255, 244, 200), qRgb(255, 220, 130), qRgb(250, 180, 70),
-    qRgb(214, 124, 40), qRgb(140, 70, 30),  qRgb(70, 40, 40),   qRgb(0, 0, 0),
+    qRgb(214, 124, 40),  qRgb(140, 70, 30),   qRgb(70, 40, 40),    qRgb(0, 0, 0),
 };
 
 int Nearest(QRgb c) {
@@ -135,8 +135,8 @@ QImage DrawIconRendition(int side) {
     p.scale(double(big_side) / kIconSize, double(big_side) / kIconSize);
     const QPointF centre(16, 16);
     // Wave rings, brighter towards the stars.
-    const std::array<std::pair<double, QRgb>, 4> rings{{
-        {14.5, kPalette[2]}, {11.5, kPalette[3]}, {8.5, kPalette[5]}, {5.8, kPalette[6]}}};
+    const std::array<std::pair<double, QRgb>, 4> rings{
+        {{14.5, kPalette[2]}, {11.5, kPalette[3]}, {8.5, kPalette[5]}, {5.8, kPalette[6]}}};
     for (const auto& [radius, colour] : rings) {
       p.setPen(QPen(QColor::fromRgb(colour), 1.6));
       p.setBrush(Qt::NoBrush);

@@ -16,20 +16,22 @@ class ParagraphBuilder {
       flow.items.push_back({glue, false, word, {}});
       glue = false;
     }
-    if (text.endsWith(' ')) pendingSpace_ = true;
-    else pendingSpace_ = false;
+    if (text.endsWith(' '))
+      pending_space_ = true;
+    else
+      pending_space_ = false;
     return *this;
   }
   // Inline formula; glued to the text before unless that ended in a space.
   ParagraphBuilder& M(const Box& box) {
     Flow& flow = CurrentFlow();
-    flow.items.push_back({!pendingSpace_ && !flow.items.empty(), true, {}, box});
-    pendingSpace_ = false;
+    flow.items.push_back({!pending_space_ && !flow.items.empty(), true, {}, box});
+    pending_space_ = false;
     return *this;
   }
   ParagraphBuilder& D(const Box& box) {
     paragraph_.segments.push_back(Display{box});
-    pendingSpace_ = true;
+    pending_space_ = true;
     return *this;
   }
   Paragraph Done(bool blankBefore = false) {
@@ -45,25 +47,32 @@ class ParagraphBuilder {
     return std::get<Flow>(paragraph_.segments.back());
   }
   Paragraph paragraph_;
-  bool pendingSpace_ = true;
+  bool pending_space_ = true;
 };
 
 Box Draw(const info_text::Math& m) {
   using Kind = info_text::Math::Kind;
   const QString symbol = QString::fromStdString(m.symbol);
   switch (m.kind) {
-    case Kind::Upright: return math::Upright(symbol);
-    case Kind::Italic: return math::Italic(symbol);
-    case Kind::Dotted: return math::Dotted(symbol);
-    case Kind::Op: return math::Op(symbol);
+    case Kind::Upright:
+      return math::Upright(symbol);
+    case Kind::Italic:
+      return math::Italic(symbol);
+    case Kind::Dotted:
+      return math::Dotted(symbol);
+    case Kind::Op:
+      return math::Op(symbol);
     case Kind::Row: {
       std::vector<Box> parts;
       for (const info_text::Math& part : m.parts) parts.push_back(Draw(part));
       return math::Row(parts);
     }
-    case Kind::Sub: return math::Sub(Draw(m.parts.at(0)), symbol);
-    case Kind::Sup: return math::Sup(Draw(m.parts.at(0)), symbol);
-    case Kind::Frac: return math::Frac(Draw(m.parts.at(0)), Draw(m.parts.at(1)));
+    case Kind::Sub:
+      return math::Sub(Draw(m.parts.at(0)), symbol);
+    case Kind::Sup:
+      return math::Sup(Draw(m.parts.at(0)), symbol);
+    case Kind::Frac:
+      return math::Frac(Draw(m.parts.at(0)), Draw(m.parts.at(1)));
   }
   return {};
 }
@@ -77,9 +86,15 @@ std::vector<Paragraph> Paragraphs() {
     ParagraphBuilder builder;
     for (const info_text::Piece& piece : source.pieces) {
       switch (piece.kind) {
-        case Kind::Text: builder.T(QString::fromStdString(piece.text)); break;
-        case Kind::Inline: builder.M(Draw(piece.formula.drawn)); break;
-        case Kind::Display: builder.D(Draw(piece.formula.drawn)); break;
+        case Kind::Text:
+          builder.T(QString::fromStdString(piece.text));
+          break;
+        case Kind::Inline:
+          builder.M(Draw(piece.formula.drawn));
+          break;
+        case Kind::Display:
+          builder.D(Draw(piece.formula.drawn));
+          break;
       }
     }
     paragraphs.push_back(builder.Done(source.blankBefore));

@@ -58,8 +58,8 @@ class Lines {
   explicit Lines(std::vector<Line>& out) : out_(out) {}
 
   void Paragraph(const struct Paragraph& paragraph) {
-    startPending_ = true;
-    blankPending_ = paragraph.blankBefore;
+    start_pending_ = true;
+    blank_pending_ = paragraph.blankBefore;
     for (const Segment& segment : paragraph.segments) {
       if (const auto* flow = std::get_if<Flow>(&segment)) {
         FlowText(*flow);
@@ -75,9 +75,9 @@ class Lines {
 
  private:
   void Push(Line line) {
-    line.paragraphStart = startPending_;
-    line.blankBefore = blankPending_;
-    startPending_ = blankPending_ = false;
+    line.paragraphStart = start_pending_;
+    line.blankBefore = blank_pending_;
+    start_pending_ = blank_pending_ = false;
     out_.push_back(std::move(line));
   }
 
@@ -91,9 +91,9 @@ class Lines {
       for (const auto& cluster : broken.clusters)
         for (const line_breaker::Piece& piece : cluster) {
           const Item& item = flow.items[piece.word];
-          line.pieces.push_back(item.isMath ? Placed{item.box.ink, item.box.width}
-                                            : Placed{TextPath(kBody, L::kBodySize, piece.text),
-                                                     piece.width});
+          line.pieces.push_back(
+              item.isMath ? Placed{item.box.ink, item.box.width}
+                          : Placed{TextPath(kBody, L::kBodySize, piece.text), piece.width});
         }
       line.text = std::move(broken);
       Push(std::move(line));
@@ -101,8 +101,8 @@ class Lines {
   }
 
   std::vector<Line>& out_;
-  bool startPending_ = false;
-  bool blankPending_ = false;
+  bool start_pending_ = false;
+  bool blank_pending_ = false;
 };
 
 // --- Page -----------------------------------------------------------------------
@@ -124,35 +124,40 @@ double LineDescent(const Line& line) {
 // edges: a letter's side bearing would otherwise leave the margin ragged.
 // A displayed formula stands in the middle of the column.
 void SetLine(QPainterPath& page, const Line& line, double left, double right, double baseline) {
-  const auto inkOf = [](const Placed& p) { return p.ink.isEmpty() ? QRectF(0, 0, p.width, 0) : p.ink.boundingRect(); };
+  const auto inkOf = [](const Placed& p) {
+    return p.ink.isEmpty() ? QRectF(0, 0, p.width, 0) : p.ink.boundingRect();
+  };
   const Placed& first = line.pieces.front();
   const Placed& last = line.pieces.back();
   const double leftBearing = inkOf(first).left();
   const double rightBearing = last.width - inkOf(last).right();
   if (line.display) {
-    const double x = left + (right - left - (first.width - leftBearing - rightBearing)) / 2 - leftBearing;
+    const double x =
+        left + (right - left - (first.width - leftBearing - rightBearing)) / 2 - leftBearing;
     page.addPath(first.ink.translated(x, baseline));
     return;
   }
-  const std::vector<double> starts =
-      line_breaker::Positions(line.text, left, right, BodyAdvance(QStringLiteral(" ")), leftBearing, rightBearing);
+  const std::vector<double> starts = line_breaker::Positions(
+      line.text, left, right, BodyAdvance(QStringLiteral(" ")), leftBearing, rightBearing);
   for (std::size_t i = 0; i < line.pieces.size(); ++i)
     page.addPath(line.pieces[i].ink.translated(starts[i], baseline));
 }
 
 QPainterPath Heading() {
-  QPainterPath path = TextPath(Face{kSans, true, false}, L::kBodySize,
-                               QString::fromStdString(info_text::InfoPage().heading),
-                               L::kHeadingSpacing);
-  return FitToBox(path, QRectF(L::kHeading.left, L::kHeading.top, L::kHeading.right - L::kHeading.left + 1,
-                               L::kHeading.bottom - L::kHeading.top + 1));
+  QPainterPath path =
+      TextPath(Face{kSans, true, false}, L::kBodySize,
+               QString::fromStdString(info_text::InfoPage().heading), L::kHeadingSpacing);
+  return FitToBox(
+      path, QRectF(L::kHeading.left, L::kHeading.top, L::kHeading.right - L::kHeading.left + 1,
+                   L::kHeading.bottom - L::kHeading.top + 1));
 }
 
 QPainterPath Subtitle() {
   QPainterPath path = TextPath(Face{kSans, false, true}, L::kBodySize,
                                QString::fromStdString(info_text::InfoPage().subtitle));
-  return FitToBox(path, QRectF(L::kSubtitle.left, L::kSubtitle.top, L::kSubtitle.right - L::kSubtitle.left + 1,
-                               L::kSubtitle.bottom - L::kSubtitle.top + 1));
+  return FitToBox(
+      path, QRectF(L::kSubtitle.left, L::kSubtitle.top, L::kSubtitle.right - L::kSubtitle.left + 1,
+                   L::kSubtitle.bottom - L::kSubtitle.top + 1));
 }
 
 }  // namespace
@@ -201,10 +206,12 @@ QImage DrawInfo() {
       SetLine(page, line, L::kRightColumnLeft, L::kRightColumnRight + 1, baseline);
     }
     if (line.text.overfull) {
-      std::fprintf(stderr, "asset_generator: a line of the information text is wider than its column\n");
+      std::fprintf(stderr,
+                   "asset_generator: a line of the information text is wider than its column\n");
       return QImage();
     }
-    if (baseline + descent > (left ? L::kLeftColumnTop + L::kLinePitch * L::kLeftLines : L::kTextBottom + 1)) {
+    if (baseline + descent >
+        (left ? L::kLeftColumnTop + L::kLinePitch * L::kLeftLines : L::kTextBottom + 1)) {
       std::fprintf(stderr, "asset_generator: the information text runs past the %s column's end\n",
                    left ? "left" : "right");
       return QImage();

@@ -28,8 +28,10 @@ class Breaker {
     // Glued words form one cluster.
     std::vector<std::vector<int>> clusters;
     for (int i = 0; i < int(words.size()); ++i) {
-      if (words[i].glued && !clusters.empty()) clusters.back().push_back(i);
-      else clusters.push_back({i});
+      if (words[i].glued && !clusters.empty())
+        clusters.back().push_back(i);
+      else
+        clusters.push_back({i});
     }
     Line line;
     for (const std::vector<int>& cluster : clusters) {

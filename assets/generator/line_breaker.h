@@ -14,8 +14,8 @@ namespace generator::line_breaker {
 struct Word {
   // info_text::kHyphenationPoint marks where the word may be hyphenated.
   QString text;
-  bool glued = false;     // follows the word before without a space
-  bool is_box = false;    // a box: `box_width` wide, no text
+  bool glued = false;   // follows the word before without a space
+  bool is_box = false;  // a box: `box_width` wide, no text
   double box_width = 0;
 };
 

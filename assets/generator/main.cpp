@@ -47,7 +47,8 @@ bool LoadFontFiles(const QString& fontDir) {
   for (const char* file : assets::kPictureFontFiles) {
     const QString path = fontDir + QLatin1Char('/') + QLatin1String(file);
     if (QFontDatabase::addApplicationFont(path) < 0) {
-      std::fprintf(stderr, "asset_generator: font file %s not found. Install the Debian package %s.\n",
+      std::fprintf(stderr,
+                   "asset_generator: font file %s not found. Install the Debian package %s.\n",
                    qPrintable(path), assets::kFontPackage);
       ok = false;
     }

@@ -14,8 +14,8 @@ const Face kItalic{kSerif, false, true};
 // Height of the fraction bar's centre and of the operators above the base
 // line, as a share of the size: where the minus sign of the face sits.
 constexpr double kAxis = 0.25;
-constexpr double kBar = 0.055;        // bar thickness
-constexpr double kSubDrop = 0.22;     // subscript base line below the main one
+constexpr double kBar = 0.055;     // bar thickness
+constexpr double kSubDrop = 0.22;  // subscript base line below the main one
 constexpr double kSubScale = 0.66;
 constexpr double kSupRise = 0.40;
 constexpr double kSupScale = 0.66;
@@ -73,11 +73,11 @@ Box Frac(const Box& numerator, const Box& denominator) {
   const double left = 0.08 * kSize;
   out.ink.addRect(QRectF(left, axis - half, width, 2 * half));
   const QRectF numInk = num.ink.boundingRect();
-  out.ink.addPath(num.ink.translated(left + (width - num.width) / 2,
-                                     axis - half - clear - numInk.bottom()));
+  out.ink.addPath(
+      num.ink.translated(left + (width - num.width) / 2, axis - half - clear - numInk.bottom()));
   const QRectF denInk = den.ink.boundingRect();
-  out.ink.addPath(den.ink.translated(left + (width - den.width) / 2,
-                                     axis + half + clear - denInk.top()));
+  out.ink.addPath(
+      den.ink.translated(left + (width - den.width) / 2, axis + half + clear - denInk.top()));
   return out;
 }
 

@@ -67,7 +67,14 @@ void BM_SingleStepRegion(benchmark::State& state) {
   state.counters["added_pct"] = composed > 0 ? 100 * (widened - composed) / composed : 0;
 }
 BENCHMARK(BM_SingleStepRegion)
-    ->Arg(100)->Arg(110)->Arg(125)->Arg(130)->Arg(150)->Arg(175)->Arg(200)->Arg(250);
+    ->Arg(100)
+    ->Arg(110)
+    ->Arg(125)
+    ->Arg(130)
+    ->Arg(150)
+    ->Arg(175)
+    ->Arg(200)
+    ->Arg(250);
 
 }  // namespace
 

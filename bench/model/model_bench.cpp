@@ -23,9 +23,10 @@ void BM_CurvePoints(benchmark::State& state, model::Arithmetic arithmetic) {
   state.counters["points"] = static_cast<double>(points.size());
 }
 BENCHMARK_CAPTURE(BM_CurvePoints, Extended, model::Arithmetic::Extended)
-    ->Arg(1003)->Arg(2423)->Arg(4003);
-BENCHMARK_CAPTURE(BM_CurvePoints, Plain, model::Arithmetic::Plain)
-    ->Arg(1003)->Arg(2423)->Arg(4003);
+    ->Arg(1003)
+    ->Arg(2423)
+    ->Arg(4003);
+BENCHMARK_CAPTURE(BM_CurvePoints, Plain, model::Arithmetic::Plain)->Arg(1003)->Arg(2423)->Arg(4003);
 
 void BM_ValueText(benchmark::State& state) {
   const double pdot = model::Pdot(static_cast<int>(state.range(0)));

@@ -93,9 +93,9 @@ std::unique_ptr<benchmark::BenchmarkReporter> ChosenReporter(int argc, char** ar
     return std::make_unique<benchmark::CSVReporter>();
 #pragma GCC diagnostic pop
   }
-  return std::make_unique<benchmark::ConsoleReporter>(
-      isatty(STDOUT_FILENO) ? benchmark::ConsoleReporter::OO_Color
-                            : benchmark::ConsoleReporter::OO_None);
+  return std::make_unique<benchmark::ConsoleReporter>(isatty(STDOUT_FILENO)
+                                                          ? benchmark::ConsoleReporter::OO_Color
+                                                          : benchmark::ConsoleReporter::OO_None);
 }
 
 // Hands everything on to the reporter the flags chose and keeps each

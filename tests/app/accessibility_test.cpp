@@ -44,8 +44,9 @@ TEST_F(AccessibilityTest, InformationPageIsADocument) {
       QStringLiteral("Indirekter Nachweis von Gravitationswellen im Binärsystem"),
       QStringLiteral("ein Lernprogramm"),
       QStringLiteral("elliptischen Bahnen umkreisen, ein Umlauf dauert 7,752 Stunden. Einer der"),
-      QStringLiteral("Gravitationswellen ab. Dadurch nimmt die Gesamtenergie des Systems stetig ab. "
-                     "Die Sterne"),
+      QStringLiteral(
+          "Gravitationswellen ab. Dadurch nimmt die Gesamtenergie des Systems stetig ab. "
+          "Die Sterne"),
       QStringLiteral("heißt Periastron."),
       QStringLiteral("Graphen, siehe Diagramm, der sich gut annähern lässt durch Delta T kumuliert "
                      "gleich ein halb mal Delta T U mal N Quadrat. Dabei ist Delta T U die "
@@ -75,21 +76,25 @@ TEST_F(AccessibilityTest, InformationPageIsADocument) {
     EXPECT_EQ(first, last) << line.toStdString();
     EXPECT_TRUE(picture.contains(first)) << line.toStdString();
     EXPECT_GT(first.height(), 0);
-    if (!above.isNull()) EXPECT_GE(first.top(), above.bottom() + 1) << line.toStdString();
+    if (!above.isNull()) {
+      EXPECT_GE(first.top(), above.bottom() + 1) << line.toStdString();
+    }
     above = first;
     offset += int(line.size()) + 1;
   }
   // The area the page covers is off the screen for a screen reader, and back
   // once the page is left; the page itself is hidden then.
   EXPECT_EQ(Of(form_->Label3)->text(QAccessible::Name), form_->Label3->text());
-  for (QWidget* covered : {static_cast<QWidget*>(form_->Panel1), static_cast<QWidget*>(form_->Image1),
-                           static_cast<QWidget*>(form_->PaintBox1), static_cast<QWidget*>(form_->Label3)})
+  for (QWidget* covered :
+       {static_cast<QWidget*>(form_->Panel1), static_cast<QWidget*>(form_->Image1),
+        static_cast<QWidget*>(form_->PaintBox1), static_cast<QWidget*>(form_->Label3)})
     EXPECT_TRUE(Of(covered)->state().offscreen) << covered->objectName().toStdString();
   EXPECT_FALSE(page->state().offscreen);
   QTest::mouseClick(form_->Button4, Qt::LeftButton);
   EXPECT_TRUE(page->state().invisible);
-  for (QWidget* shown : {static_cast<QWidget*>(form_->Panel1), static_cast<QWidget*>(form_->Image1),
-                         static_cast<QWidget*>(form_->PaintBox1), static_cast<QWidget*>(form_->Label3)})
+  for (QWidget* shown :
+       {static_cast<QWidget*>(form_->Panel1), static_cast<QWidget*>(form_->Image1),
+        static_cast<QWidget*>(form_->PaintBox1), static_cast<QWidget*>(form_->Label3)})
     EXPECT_FALSE(Of(shown)->state().offscreen) << shown->objectName().toStdString();
 }
 
@@ -117,9 +122,9 @@ TEST_F(AccessibilityTest, ChartIsANamedDescribedGraphic) {
   EXPECT_EQ(chart->role(), QAccessible::Graphic);
   EXPECT_EQ(chart->text(QAccessible::Name), QStringLiteral("Diagramm"));
   const QString description = chart->text(QAccessible::Description);
-  for (const char* part : {"waagerechte Achse zeigt die Jahre", "in Sekunden", "29 Messpunkte von 1974 bis 2013",
-                           "Vorhersage der Allgemeinen Relativitätstheorie", "blaue Kurve",
-                           "Schieberegler"})
+  for (const char* part :
+       {"waagerechte Achse zeigt die Jahre", "in Sekunden", "29 Messpunkte von 1974 bis 2013",
+        "Vorhersage der Allgemeinen Relativitätstheorie", "blaue Kurve", "Schieberegler"})
     EXPECT_TRUE(description.contains(QString::fromUtf8(part))) << part;
   EXPECT_EQ(Of(form_->PaintBox1)->role(), QAccessible::Graphic);
   EXPECT_FALSE(Of(form_->PaintBox1)->text(QAccessible::Name).isEmpty());
@@ -135,16 +140,16 @@ struct FitCase {
 
 TEST_F(AccessibilityTest, SliderTextTellsValueAndFitInWords) {
   for (const FitCase& c : std::vector<FitCase>{
-           {",", 1003, "1,003 mal 10 hoch minus 12 Sekunden pro Sekunde.", "12,32 Sekunden von den 29",
-            "überwiegend über ihnen"},
-           {",", 2423, "2,423 mal 10 hoch minus 12 Sekunden pro Sekunde.", "0,15 Sekunden von den 29",
-            "überwiegend über ihnen"},
+           {",", 1003, "1,003 mal 10 hoch minus 12 Sekunden pro Sekunde.",
+            "12,32 Sekunden von den 29", "überwiegend über ihnen"},
+           {",", 2423, "2,423 mal 10 hoch minus 12 Sekunden pro Sekunde.",
+            "0,15 Sekunden von den 29", "überwiegend über ihnen"},
            {",", 2500, "2,5 mal 10 hoch minus 12 Sekunden pro Sekunde.", "0,55 Sekunden von den 29",
             "überwiegend unter ihnen"},
-           {",", 4003, "4,003 mal 10 hoch minus 12 Sekunden pro Sekunde.", "13,47 Sekunden von den 29",
-            "überwiegend unter ihnen"},
-           {".", 2436, "2.436 mal 10 hoch minus 12 Sekunden pro Sekunde.", "0.09 Sekunden von den 29",
-            "überwiegend über ihnen"},
+           {",", 4003, "4,003 mal 10 hoch minus 12 Sekunden pro Sekunde.",
+            "13,47 Sekunden von den 29", "überwiegend unter ihnen"},
+           {".", 2436, "2.436 mal 10 hoch minus 12 Sekunden pro Sekunde.",
+            "0.09 Sekunden von den 29", "überwiegend über ihnen"},
        }) {
     Build(QString::fromLatin1(c.separator));
     ShowNormal(QSize(1100, 760));
@@ -155,7 +160,8 @@ TEST_F(AccessibilityTest, SliderTextTellsValueAndFitInWords) {
     EXPECT_EQ(slider->role(), QAccessible::SpinBox);
     EXPECT_EQ(slider->valueInterface()->currentValue().toInt(), c.position);
     const QString text = TextOf(slider);
-    EXPECT_TRUE(text.startsWith(QString::fromUtf8(c.value))) << c.position << ": " << text.toStdString();
+    EXPECT_TRUE(text.startsWith(QString::fromUtf8(c.value)))
+        << c.position << ": " << text.toStdString();
     for (const char* part : {c.rms, c.side})
       EXPECT_TRUE(text.contains(QString::fromUtf8(part)))
           << c.position << ": " << text.toStdString() << " lacks " << part;

@@ -81,8 +81,8 @@ TEST_F(ActionsTest, LeavingThePageShowsTheUncoveredChartBeforeTheRedraw) {
   Build();
   ShowNormal(QSize(1100, 760));
   QImage shown_at_redraw;
-  const QMetaObject::Connection watch = QObject::connect(
-      form_->Edit1, &QLineEdit::textChanged, [&] { shown_at_redraw = ShownChart(); });
+  const QMetaObject::Connection watch = QObject::connect(form_->Edit1, &QLineEdit::textChanged,
+                                                         [&] { shown_at_redraw = ShownChart(); });
   QTest::mouseClick(form_->Button4, Qt::LeftButton);
   QObject::disconnect(watch);
   ASSERT_FALSE(shown_at_redraw.isNull()) << "the redraw sets the value text";
@@ -109,9 +109,8 @@ TEST_F(ActionsTest, ToThePageAndBackRedrawsTheSamePosition) {
 TEST_F(ActionsTest, EndClosesTheWindowAndEndsTheEventLoop) {
   Build();
   ShowNormal(QSize(1100, 760));
-  QTimer::singleShot(0, form_->Button3, [this] {
-    QTest::mouseClick(form_->Button3, Qt::LeftButton);
-  });
+  QTimer::singleShot(0, form_->Button3,
+                     [this] { QTest::mouseClick(form_->Button3, Qt::LeftButton); });
   // Should the loop not end, this ends it with another code.
   QTimer guard;
   guard.setSingleShot(true);
@@ -219,8 +218,9 @@ TEST_F(ActionsTest, WheelMovesNeitherSliderNorWindow) {
   const int before = form_->redraw_count();
   PeriodScrollBar* bar = form_->ScrollBar1;
   for (const QPoint delta : {QPoint(0, -120), QPoint(0, 120), QPoint(120, 0)}) {
-    QWheelEvent wheel(QPointF(bar->rect().center()), QPointF(bar->mapToGlobal(bar->rect().center())),
-                      QPoint(), delta, Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QWheelEvent wheel(QPointF(bar->rect().center()),
+                      QPointF(bar->mapToGlobal(bar->rect().center())), QPoint(), delta,
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(bar, &wheel);
   }
   Settle();
@@ -280,20 +280,27 @@ class TabOrderTest : public ActionsTest, public ::testing::WithParamInterface<Ta
  protected:
   std::string NameOf(QWidget* widget) const {
     const std::pair<QWidget*, const char*> names[] = {
-        {form_.get(), "window"},       {form_->Button2, "Button2"}, {form_->Button3, "Button3"},
-        {form_->ScrollBar1, "slider"}, {form_->Edit1, "value box"}, {form_->Button4, "page button"}};
+        {form_.get(), "window"},     {form_->Button2, "Button2"},
+        {form_->Button3, "Button3"}, {form_->ScrollBar1, "slider"},
+        {form_->Edit1, "value box"}, {form_->Button4, "page button"}};
     for (const auto& [w, name] : names)
       if (w == widget) return name;
     return widget ? widget->metaObject()->className() : "nothing";
   }
   QWidget* WidgetOf(Stop stop) const {
     switch (stop) {
-      case Stop::Window: return form_.get();
-      case Stop::Button2: return form_->Button2;
-      case Stop::Button3: return form_->Button3;
-      case Stop::Slider: return form_->ScrollBar1;
-      case Stop::ValueBox: return form_->Edit1;
-      case Stop::PageButton: return form_->Button4;
+      case Stop::Window:
+        return form_.get();
+      case Stop::Button2:
+        return form_->Button2;
+      case Stop::Button3:
+        return form_->Button3;
+      case Stop::Slider:
+        return form_->ScrollBar1;
+      case Stop::ValueBox:
+        return form_->Edit1;
+      case Stop::PageButton:
+        return form_->Button4;
     }
     return nullptr;
   }
@@ -321,15 +328,27 @@ INSTANTIATE_TEST_SUITE_P(
     Walks, TabOrderTest,
     ::testing::Values(
         // The page's button comes last; the covered controls stay reachable.
-        TabCase{"PageShownForward", true, S::Button2, false,
+        TabCase{"PageShownForward",
+                true,
+                S::Button2,
+                false,
                 {S::Button3, S::Slider, S::ValueBox, S::PageButton, S::Button2}},
-        TabCase{"PageShownBackward", true, S::Button2, true,
+        TabCase{"PageShownBackward",
+                true,
+                S::Button2,
+                true,
                 {S::PageButton, S::ValueBox, S::Slider, S::Button3, S::Button2}},
         // Leaving the page leaves the focus on the window: Tab starts at the
         // first control, Shift+Tab at the last, and the hidden button is skipped.
-        TabCase{"ChartViewForward", false, S::Window, false,
+        TabCase{"ChartViewForward",
+                false,
+                S::Window,
+                false,
                 {S::Button2, S::Button3, S::Slider, S::ValueBox, S::Button2}},
-        TabCase{"ChartViewBackward", false, S::Window, true,
+        TabCase{"ChartViewBackward",
+                false,
+                S::Window,
+                true,
                 {S::ValueBox, S::Slider, S::Button3, S::Button2, S::ValueBox}}),
     [](const ::testing::TestParamInfo<TabCase>& info) { return info.param.name; });
 

@@ -87,8 +87,7 @@ TEST_P(BarTest, BarsRangesAndPageSteps) {
   EXPECT_EQ(v->pageStep(), visible.height() * 9 / 10);
   EXPECT_EQ(h->singleStep(), 8);
   // The client covers the whole view and every control.
-  EXPECT_EQ(area_.client()->geometry(),
-            QRect(QPoint(0, 0), kExtent.expandedTo(visible)));
+  EXPECT_EQ(area_.client()->geometry(), QRect(QPoint(0, 0), kExtent.expandedTo(visible)));
 }
 
 INSTANTIATE_TEST_SUITE_P(

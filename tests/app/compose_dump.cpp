@@ -40,9 +40,10 @@ QImage OnDevicePixels(const QImage& picture, double ratio, QPoint at) {
 
 int main(int argc, char* argv[]) {
   if (argc < 3 || argc > 5) {
-    std::fprintf(stderr,
-                 "usage: %s <position|view:position|info|chart> <file.png> [device-pixel ratio [x,y]]\n",
-                 argv[0]);
+    std::fprintf(
+        stderr,
+        "usage: %s <position|view:position|info|chart> <file.png> [device-pixel ratio [x,y]]\n",
+        argv[0]);
     return 2;
   }
   assets::InitResources();
@@ -86,7 +87,8 @@ int main(int argc, char* argv[]) {
     }
     if (!out.isNull()) out = OnDevicePixels(out, ratio, at);
   }
-  if (out.isNull() || !out.convertToFormat(QImage::Format_RGB888).save(QString::fromLocal8Bit(argv[2]), "PNG")) {
+  if (out.isNull() ||
+      !out.convertToFormat(QImage::Format_RGB888).save(QString::fromLocal8Bit(argv[2]), "PNG")) {
     std::fprintf(stderr, "cannot write %s\n", argv[2]);
     return 1;
   }

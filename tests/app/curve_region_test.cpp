@@ -165,9 +165,8 @@ INSTANTIATE_TEST_SUITE_P(
         MergeCase{"OverlappingNeighbours", {{0, 0, 99}, {1, 50, 149}}, {QRect(0, 0, 2, 150)}},
         MergeCase{"SlackExactlyFilled", PairWithRow(512), {QRect(0, 0, 2, 513)}},
         MergeCase{"SlackExceededByTwo", PairWithRow(513), {QRect(0, 0, 1, 1), QRect(1, 513, 1, 1)}},
-        MergeCase{"GapSeparates",
-                  {{0, 10, 19}, {2, 10, 19}},
-                  {QRect(0, 10, 1, 10), QRect(2, 10, 1, 10)}},
+        MergeCase{
+            "GapSeparates", {{0, 10, 19}, {2, 10, 19}}, {QRect(0, 10, 1, 10), QRect(2, 10, 1, 10)}},
         // 32 steps hold 32 * 31 unchanged pixels, a 33rd would make 33 * 32.
         MergeCase{"Staircase", Staircase(0, 0, 40), {QRect(0, 0, 32, 32), QRect(32, 32, 8, 8)}},
         // A rectangle left of a gap lends the staircase none of its pixels.

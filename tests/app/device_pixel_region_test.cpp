@@ -45,10 +45,9 @@ std::vector<QRegion> Regions() {
   QRegion staircase;
   for (int i = 0; i < 9; ++i) staircase += QRect(3 + i, 2 + 2 * i, 1, 3);
   regions.push_back(staircase);
-  regions.push_back(QRegion(1, 1, 7, 3) + QRegion(5, 3, 2, 9));  // an L, banded in three
+  regions.push_back(QRegion(1, 1, 7, 3) + QRegion(5, 3, 2, 9));    // an L, banded in three
   regions.push_back(QRegion(2, 3, 40, 1) + QRegion(2, 5, 40, 1));  // rows with a gap
-  for (int edge : {5, 10, 15, 25, 30, 45, 50})
-    regions.emplace_back(edge, edge, 20, 20);
+  for (int edge : {5, 10, 15, 25, 30, 45, 50}) regions.emplace_back(edge, edge, 20, 20);
   return regions;
 }
 
@@ -91,8 +90,8 @@ TEST_P(WholeDevicePixelsTest, ReachesEveryDevicePixelOfTheRegion) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Ratios, WholeDevicePixelsTest,
-                         ::testing::Values(1.0, 1.0417, 1.1, 1.1042, 1.15, 1.25, 1.3, 1.333,
-                                           1.5, 1.667, 1.75, 2.0, 2.25, 2.333, 2.5, 3.0),
+                         ::testing::Values(1.0, 1.0417, 1.1, 1.1042, 1.15, 1.25, 1.3, 1.333, 1.5,
+                                           1.667, 1.75, 2.0, 2.25, 2.333, 2.5, 3.0),
                          [](const ::testing::TestParamInfo<double>& info) {
                            return "Ratio" + std::to_string(int(std::lround(info.param * 10000)));
                          });

@@ -107,12 +107,12 @@ TEST_F(ScalingTest, ChartComesBackWholeAfterTheInformationPage) {
   QTest::mouseClick(form_->Button4, Qt::LeftButton);
   Settle();
   const QPoint chart_at = form_->Image1->mapTo(form_.get(), QPoint(0, 0));
-  const DeviceMismatch wrong = CompareShownDevicePixels(
-      ExpectedChartView(2423), chart_at, QRect(chart_at, form_->Image1->size()));
+  const DeviceMismatch wrong = CompareShownDevicePixels(ExpectedChartView(2423), chart_at,
+                                                        QRect(chart_at, form_->Image1->size()));
   EXPECT_EQ(wrong.count, 0) << "device pixel " << wrong.first.x() << "," << wrong.first.y()
-                            << " shows " << std::hex << wrong.seen << " instead of "
-                            << wrong.wanted << std::dec << " of chart pixel "
-                            << wrong.in_picture.x() << "," << wrong.in_picture.y();
+                            << " shows " << std::hex << wrong.seen << " instead of " << wrong.wanted
+                            << std::dec << " of chart pixel " << wrong.in_picture.x() << ","
+                            << wrong.in_picture.y();
 }
 
 }  // namespace

@@ -31,9 +31,9 @@ TEST(SystemLocaleTest, FirstRedrawUsesTheSystemSeparator) {
   EXPECT_EQ(form.findChild<QLineEdit*>(QStringLiteral("Edit1"))->text().toStdString(),
             expected_text.toStdString());
   // The screen reader hears the same digits and separator.
-  QAccessibleTextInterface* slider =
-      QAccessible::queryAccessibleInterface(form.findChild<QScrollBar*>(QStringLiteral("ScrollBar1")))
-          ->textInterface();
+  QAccessibleTextInterface* slider = QAccessible::queryAccessibleInterface(
+                                         form.findChild<QScrollBar*>(QStringLiteral("ScrollBar1")))
+                                         ->textInterface();
   ASSERT_NE(slider, nullptr);
   const QString spoken = slider->text(0, -1);
   EXPECT_TRUE(spoken.startsWith(expected_text.section(QLatin1Char('E'), 0, 0) +

@@ -72,8 +72,8 @@ QImage WindowTest::ShownChart() const {
 }
 
 QImage WindowTest::ExpectedChartView(int position) {
-  QImage picture = QImage(QString::fromLatin1(assets::kChartPicture))
-                       .convertToFormat(QImage::Format_RGB32);
+  QImage picture =
+      QImage(QString::fromLatin1(assets::kChartPicture)).convertToFormat(QImage::Format_RGB32);
   QPainter painter(&picture);
   painter.drawImage(QPoint(0, 0), ExpectedChart(position));
   return picture;

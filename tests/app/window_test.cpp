@@ -19,9 +19,9 @@
 
 namespace {
 
-const QString kCredit =
-    QStringLiteral("Diagramm: Tormalek, Ravo: Relativistic Measurements from Timing the Binary "
-                   "Pulsar PSR B1913+16    Astrophys.J. 829 (2016)                               ");
+const QString kCredit = QStringLiteral(
+    "Diagramm: Tormalek, Ravo: Relativistic Measurements from Timing the Binary "
+    "Pulsar PSR B1913+16    Astrophys.J. 829 (2016)                               ");
 
 constexpr QRgb kWhite = 0xFFFFFF;
 constexpr QRgb kFormGrey = 0x555555;
@@ -46,26 +46,73 @@ const std::vector<ControlRow>& Controls() {
   static const std::vector<ControlRow> rows = {
       {"Image1", "PictureBox", "Form1Client", {8, 8, 691, 678}, kNone, kNone, 0, false, {}},
       {"PaintBox1", "PaintBox", "Form1Client", {8, 8, 685, 608}, kNone, kNone, 0, false, {}},
-      {"Label3", "QLabel", "Form1Client", {8, 688, 691, 13}, kCreditGrey, kWhite, 11, false,
+      {"Label3",
+       "QLabel",
+       "Form1Client",
+       {8, 688, 691, 13},
+       kCreditGrey,
+       kWhite,
+       11,
+       false,
        kCredit},
-      {"Panel1", "RaisedPanel", "Form1Client", {704, 8, 313, 201}, kPanelGrey, kNone, 0, false,
-       {}},
-      {"Label1", "QLabel", "Panel1", {24, 96, 156, 16}, kPanelGrey, kWhite, 13, true,
+      {"Panel1", "RaisedPanel", "Form1Client", {704, 8, 313, 201}, kPanelGrey, kNone, 0, false, {}},
+      {"Label1",
+       "QLabel",
+       "Panel1",
+       {24, 96, 156, 16},
+       kPanelGrey,
+       kWhite,
+       13,
+       true,
        QStringLiteral("Periastron Delay (s/s) ")},
-      {"Label2", "QLabel", "Panel1", {24, 114, 180, 16}, kPanelGrey, kWhite, 13, false,
+      {"Label2",
+       "QLabel",
+       "Panel1",
+       {24, 114, 180, 16},
+       kPanelGrey,
+       kWhite,
+       13,
+       false,
        QStringLiteral("Literaturwert: dP/dt = 2,423E-12")},
-      {"Button2", "QPushButton", "Panel1", {30, 24, 75, 25}, kNone, kNone, 13, true,
+      {"Button2",
+       "QPushButton",
+       "Panel1",
+       {30, 24, 75, 25},
+       kNone,
+       kNone,
+       13,
+       true,
        QStringLiteral("Info")},
-      {"Button3", "QPushButton", "Panel1", {118, 24, 75, 25}, kNone, kNone, 13, true,
+      {"Button3",
+       "QPushButton",
+       "Panel1",
+       {118, 24, 75, 25},
+       kNone,
+       kNone,
+       13,
+       true,
        QStringLiteral("Ende")},
       {"ScrollBar1", "PeriodScrollBar", "Panel1", {24, 148, 201, 12}, kNone, kNone, 0, false, {}},
       {"Edit1", "ValueEdit", "Panel1", {232, 140, 73, 22}, kWhite, kNone, 13, true, {}},
-      {"Panel2", "RaisedPanel", "Form1Client", {8, 8, 1017, 697}, kPanelGrey, kNone, 0, false,
-       {}},
+      {"Panel2", "RaisedPanel", "Form1Client", {8, 8, 1017, 697}, kPanelGrey, kNone, 0, false, {}},
       {"Image2", "PictureBox", "Panel2", {8, 32, 1000, 570}, kNone, kNone, 0, false, {}},
-      {"Label4", "QLabel", "Panel2", {864, 672, 0, 16}, kPanelGrey, kWhite, 13, false,
+      {"Label4",
+       "QLabel",
+       "Panel2",
+       {864, 672, 0, 16},
+       kPanelGrey,
+       kWhite,
+       13,
+       false,
        QStringLiteral("Keltrovan, 2021")},
-      {"Button4", "QPushButton", "Panel2", {432, 632, 153, 25}, kNone, kNone, 13, true,
+      {"Button4",
+       "QPushButton",
+       "Panel2",
+       {432, 632, 153, 25},
+       kNone,
+       kNone,
+       13,
+       true,
        QStringLiteral("zum Programm")},
   };
   return rows;
@@ -195,16 +242,19 @@ TEST_F(ControlTableTest, StackingAtStartShowsOnlyTheInformationPage) {
   // A point of Image1 and of Panel1 lie under Panel2: the panel colour shows.
   EXPECT_EQ(Pixel(shot, 8 + 20, 8 + 15), kPanelGrey);
   EXPECT_EQ(Pixel(shot, 704 + 150, 8 + 15), kPanelGrey);
-  EXPECT_EQ(Pixel(shot, 704 + 300, 8 + 190), Pixel(QImage(QStringLiteral(":/assets/info.bmp")), 704 + 300 - 16, 8 + 190 - 40));
+  EXPECT_EQ(Pixel(shot, 704 + 300, 8 + 190),
+            Pixel(QImage(QStringLiteral(":/assets/info.bmp")), 704 + 300 - 16, 8 + 190 - 40));
   // Label3's band lies under Panel2 too (row 688 < 705).
   EXPECT_EQ(Pixel(shot, 8 + 600, 688 + 5), kPanelGrey);
   // Beyond the page the window's grey margin.
   EXPECT_EQ(Pixel(shot, 1050, 20), kFormGrey);
   EXPECT_EQ(Pixel(shot, 20, 740), kFormGrey);
   // The information picture from (16, 40) on the window.
-  const QImage info = QImage(QStringLiteral(":/assets/info.bmp")).convertToFormat(QImage::Format_RGB32);
+  const QImage info =
+      QImage(QStringLiteral(":/assets/info.bmp")).convertToFormat(QImage::Format_RGB32);
   for (const QPoint p : {QPoint(0, 0), QPoint(999, 569), QPoint(500, 300), QPoint(123, 45)})
-    EXPECT_EQ(Pixel(shot, 16 + p.x(), 40 + p.y()), Pixel(info, p.x(), p.y())) << p.x() << "," << p.y();
+    EXPECT_EQ(Pixel(shot, 16 + p.x(), 40 + p.y()), Pixel(info, p.x(), p.y()))
+        << p.x() << "," << p.y();
 }
 
 TEST_F(ControlTableTest, ChartViewShowsChartAtOwnSizeAndPanel) {
@@ -293,7 +343,8 @@ TEST_F(FrameTest, ValueBoxFlatWithThinBorderAndBlackBoldText) {
   const QImage empty = Grab(form_->Edit1);
   ExpectRaisedEdge(empty, empty.rect(), frame, frame);
   // No second, 3-D line inside the border.
-  for (const QPoint p : {QPoint(1, 1), QPoint(36, 1), QPoint(1, 11), QPoint(71, 20), QPoint(36, 20)})
+  for (const QPoint p :
+       {QPoint(1, 1), QPoint(36, 1), QPoint(1, 11), QPoint(71, 20), QPoint(36, 20)})
     EXPECT_EQ(Pixel(empty, p.x(), p.y()), kWhite) << p.x() << "," << p.y();
 
   form_->Edit1->setText(QStringLiteral("1,003E-12"));
@@ -356,9 +407,10 @@ TEST_F(FormTest, FirstRestoreFromMaximizedTakesTheRestoredBounds) {
 TEST_F(FormTest, AccessibleNamesAndSliderValueText) {
   Build();
   ShowNormal(QSize(1100, 760));
-  for (QWidget* w : {static_cast<QWidget*>(form_->Button2), static_cast<QWidget*>(form_->Button3),
-                     static_cast<QWidget*>(form_->Button4), static_cast<QWidget*>(form_->ScrollBar1),
-                     static_cast<QWidget*>(form_->Edit1)}) {
+  for (QWidget* w :
+       {static_cast<QWidget*>(form_->Button2), static_cast<QWidget*>(form_->Button3),
+        static_cast<QWidget*>(form_->Button4), static_cast<QWidget*>(form_->ScrollBar1),
+        static_cast<QWidget*>(form_->Edit1)}) {
     QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
     ASSERT_NE(a, nullptr);
     EXPECT_FALSE(a->text(QAccessible::Name).isEmpty()) << w->objectName().toStdString();

@@ -50,20 +50,17 @@ double CurveRow(int x) {
 
 struct Span {
   double fromYear, toYear;
-  double low, high;         // bounds for every column
-  double meanLow, meanHigh; // bounds for the span's average
+  double low, high;          // bounds for every column
+  double meanLow, meanHigh;  // bounds for the span's average
 };
 
 // Printed curve minus the overlay's parabola, in rows, per span of years.
 // The first span starts where the curve lies clear of the zero line, more
 // than a row below it; before that the two run together.
 constexpr Span kSpans[] = {
-    {1977.5, 1983, -0.15, 0.95, -0.15, 0.95},
-    {1983, 2000, 0.75, 1.35, 0.9, 1.1},
-    {2001, 2003, 0.65, 0.95, 0.7, 0.9},
-    {2004, 2007, 0.4, 0.7, 0.45, 0.65},
-    {2008, 2010, 0.2, 0.5, 0.3, 0.4},
-    {2011, 2013.45, -0.5, 0.5, -0.5, 0.5},
+    {1977.5, 1983, -0.15, 0.95, -0.15, 0.95}, {1983, 2000, 0.75, 1.35, 0.9, 1.1},
+    {2001, 2003, 0.65, 0.95, 0.7, 0.9},       {2004, 2007, 0.4, 0.7, 0.45, 0.65},
+    {2008, 2010, 0.2, 0.5, 0.3, 0.4},         {2011, 2013.45, -0.5, 0.5, -0.5, 0.5},
 };
 
 // The generator draws the printed prediction from its coefficient: it must

@@ -50,7 +50,8 @@ TEST(ChartFrame, LinesLieOnTheirColumnsAndRowsAtTheirLevels) {
   };
   for (const Line& l : lines) {
     for (int y = l.y0; y <= l.y1; ++y)
-      for (int x = l.x0; x <= l.x1; ++x) ASSERT_EQ(Level(C(), x, y), l.level) << l.name << " at " << x << "," << y;
+      for (int x = l.x0; x <= l.x1; ++x)
+        ASSERT_EQ(Level(C(), x, y), l.level) << l.name << " at " << x << "," << y;
   }
 }
 
@@ -58,9 +59,9 @@ TEST(ChartFrame, InsideEdgesAndOutsideNeighboursAreClear) {
   // Between ticks, the pixels next to each line, inside and outside, are white.
   struct Probe {
     int x, y;
-  } probes[] = {{84, 28}, {82, 28}, {84, 300}, {82, 300}, {684, 300}, {686, 300},
-                {684, 28}, {105, 7}, {105, 5}, {300, 7}, {300, 5}, {105, 607},
-                {300, 607}, {300, 609}, {684, 550}};
+  } probes[] = {{84, 28},   {82, 28},   {84, 300},  {82, 300},  {684, 300},
+                {686, 300}, {684, 28},  {105, 7},   {105, 5},   {300, 7},
+                {300, 5},   {105, 607}, {300, 607}, {300, 609}, {684, 550}};
   for (const Probe& p : probes) EXPECT_EQ(Level(C(), p.x, p.y), 255) << p.x << "," << p.y;
 }
 
@@ -78,15 +79,24 @@ TEST(ChartFrame, MarginsAreWhite) {
 // axis's own pitch of 14.677 px per year from 112.89 for 1975.
 double ExpectedYearColumn(int year) {
   switch (year) {
-    case 1975: return 113.0;
-    case 1980: return 186.3;
-    case 1985: return 259.7;
-    case 1990: return 333.0;
-    case 1995: return 406.7;
-    case 2000: return 480.0;
-    case 2005: return 553.0;
-    case 2010: return 626.3;
-    default: return 112.89 + 14.677 * (year - 1975);
+    case 1975:
+      return 113.0;
+    case 1980:
+      return 186.3;
+    case 1985:
+      return 259.7;
+    case 1990:
+      return 333.0;
+    case 1995:
+      return 406.7;
+    case 2000:
+      return 480.0;
+    case 2005:
+      return 553.0;
+    case 2010:
+      return 626.3;
+    default:
+      return 112.89 + 14.677 * (year - 1975);
   }
 }
 
@@ -144,8 +154,10 @@ TEST(ChartAxes, ShiftTicksNineRowsApartDownToMinus20ThenTheAxisOwnScale) {
   // Long ticks every fifth second reach 12 px into the frame, short ones 6.
   for (int k = 1; k <= 64; ++k) {
     const int row = int(std::lround(k <= 20 ? 24 + 9.0 * k : 24 + 584.0 * k / 65));
-    const double far = Ink(C(), 84 + 11, row) + Ink(C(), 84 + 11, row - 1) + Ink(C(), 84 + 11, row + 1);
-    const double near = Ink(C(), 84 + 5, row) + Ink(C(), 84 + 5, row - 1) + Ink(C(), 84 + 5, row + 1);
+    const double far =
+        Ink(C(), 84 + 11, row) + Ink(C(), 84 + 11, row - 1) + Ink(C(), 84 + 11, row + 1);
+    const double near =
+        Ink(C(), 84 + 5, row) + Ink(C(), 84 + 5, row - 1) + Ink(C(), 84 + 5, row + 1);
     EXPECT_GT(near, 150) << k;
     if (k % 5 == 0) {
       EXPECT_GT(far, 150) << k;
@@ -213,7 +225,7 @@ TEST(ChartLabels, TitlesAndAnnotationsFillTheirBoxes) {
   // ink, fills exactly its box.
   struct Box {
     const char* name;
-    int left, top, right, bottom;          // the box the ink fills
+    int left, top, right, bottom;  // the box the ink fills
     int search_x0, search_y0, search_x1, search_y1;
   } boxes[] = {
       {"Year", 365, 644, 404, 657, 300, 640, 470, 662},  // centred under column 384.5
@@ -249,7 +261,8 @@ TEST(ChartLabels, LeaderLinesJoinTheirEnds) {
       const int x = int(std::lround(l.x0 + s * (l.x1 - l.x0)));
       const double y = l.y0 + s * (l.y1 - l.y0);
       double best = 255;
-      for (int dy = -1; dy <= 1; ++dy) best = std::min<double>(best, Level(C(), x, int(std::lround(y)) + dy));
+      for (int dy = -1; dy <= 1; ++dy)
+        best = std::min<double>(best, Level(C(), x, int(std::lround(y)) + dy));
       EXPECT_LT(best, 130) << "leader at " << x << "," << y;
     }
   }
@@ -287,15 +300,16 @@ TEST(ChartPoints, StandAloneDiscsAreCentredOnTheTable) {
     EXPECT_NEAR(sy / w, p.y, 0.5) << "point " << p.number;
     // Black in the core, about 7.4 px across.
     EXPECT_LE(Level(C(), int(std::lround(p.x)), int(std::lround(p.y))), 1) << "point " << p.number;
-    EXPECT_EQ(Level(C(), int(std::lround(p.x)) + 6, int(std::lround(p.y)) - 6), 255) << "point " << p.number;
+    EXPECT_EQ(Level(C(), int(std::lround(p.x)) + 6, int(std::lround(p.y)) - 6), 255)
+        << "point " << p.number;
   }
 }
 
 TEST(ChartPoints, OverlappingPointsHaveBlackCoresAtTheirCentres) {
   // Points 1-2, 4-8 and 10-11 run together, so no centroid of their own;
   // each still has its black core where the table puts it.
-  const Point joined[] = {{1, 109.5, 22.6}, {2, 111.9, 24.1}, {4, 151.0, 25.3},
-                          {5, 156.4, 29.8}, {6, 160.5, 28.4}, {7, 163.2, 29.5},
+  const Point joined[] = {{1, 109.5, 22.6}, {2, 111.9, 24.1},  {4, 151.0, 25.3},
+                          {5, 156.4, 29.8}, {6, 160.5, 28.4},  {7, 163.2, 29.5},
                           {8, 168.9, 30.1}, {10, 187.8, 36.1}, {11, 194.9, 37.5}};
   for (const Point& p : joined) {
     for (int y = int(p.y) - 3; y <= int(p.y) + 3; ++y)

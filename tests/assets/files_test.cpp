@@ -18,9 +18,7 @@ namespace {
 std::uint32_t U16(const QByteArray& b, int at) {
   return std::uint8_t(b[at]) | std::uint8_t(b[at + 1]) << 8;
 }
-std::uint32_t U32(const QByteArray& b, int at) {
-  return U16(b, at) | U16(b, at + 2) << 16;
-}
+std::uint32_t U32(const QByteArray& b, int at) { return U16(b, at) | U16(b, at + 2) << 16; }
 
 struct HeaderField {
   const char* name;
@@ -56,7 +54,9 @@ TEST(PictureFiles, HeaderFieldsAreTheStoredFormat) {
   ASSERT_EQ(chart.size(), 1407582);
   ASSERT_EQ(info.size(), 1875054);
   for (const HeaderField& f : kFields) {
-    const auto read = [&f](const QByteArray& b) { return f.bytes == 2 ? U16(b, f.offset) : U32(b, f.offset); };
+    const auto read = [&f](const QByteArray& b) {
+      return f.bytes == 2 ? U16(b, f.offset) : U32(b, f.offset);
+    };
     EXPECT_EQ(read(chart), f.chart) << "chart: " << f.name;
     EXPECT_EQ(read(info), f.info) << "info: " << f.name;
   }
@@ -127,7 +127,8 @@ TEST(Icon, IcoDirectoryListsEveryImage) {
     int bits;
     bool png;
   };
-  constexpr Entry kEntries[] = {{16, 0, 32, false}, {32, 16, 4, false}, {48, 0, 32, false}, {256, 0, 32, true}};
+  constexpr Entry kEntries[] = {
+      {16, 0, 32, false}, {32, 16, 4, false}, {48, 0, 32, false}, {256, 0, 32, true}};
   const QByteArray ico = pictures::Bytes(assets::kIconIco);
   ASSERT_GE(ico.size(), 6 + 16 * int(std::size(kEntries)));
   EXPECT_EQ(U16(ico, 0), 0u);
@@ -204,7 +205,8 @@ double MeanDifference(const QImage& a, const QImage& b) {
   for (int y = 0; y < 16; ++y)
     for (int x = 0; x < 16; ++x) {
       const QRgb p = sa.pixel(x, y), q = sb.pixel(x, y);
-      sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q));
+      sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) +
+             std::abs(qBlue(p) - qBlue(q));
     }
   return sum / (16 * 16 * 3);
 }

@@ -127,7 +127,8 @@ TEST(InfoPage, LeftColumnHas21LinesOnItsPitchWithParagraphsOnTheirRows) {
   // up to the column's end is justified to the right margin.
   const int starts[] = {223, 389, 472};
   for (int i = 0; i + 1 < 21; ++i) {
-    const bool beforeStart = std::find(std::begin(starts), std::end(starts), lines[i + 1].top) != std::end(starts);
+    const bool beforeStart =
+        std::find(std::begin(starts), std::end(starts), lines[i + 1].top) != std::end(starts);
     if (beforeStart) {
       EXPECT_LT(lines[i].right, 460) << "line " << i << " ends its paragraph";
     } else {
@@ -135,7 +136,8 @@ TEST(InfoPage, LeftColumnHas21LinesOnItsPitchWithParagraphsOnTheirRows) {
     }
   }
   for (int row : starts) {
-    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [row](const TextLine& l) { return l.top == row; }))
+    EXPECT_TRUE(
+        std::any_of(lines.begin(), lines.end(), [row](const TextLine& l) { return l.top == row; }))
         << "a paragraph starts on row " << row;
   }
 }
@@ -151,7 +153,8 @@ TEST(InfoPage, RightColumnFormulaLinesAndTheBlankLineBeforeTheLast) {
       // A stacked fraction: the line takes 34 to 39 px where a line of
       // text takes 20.8, wherever its ink sits in that room.
       ++formulas;
-      const double room = i == 0 ? lines[1].top - kRight.top : lines[i + 1].top - lines[i - 1].top - 20.8;
+      const double room =
+          i == 0 ? lines[1].top - kRight.top : lines[i + 1].top - lines[i - 1].top - 20.8;
       EXPECT_GE(room, 34 - 0.5) << "formula line at " << lines[i].top;
       EXPECT_LE(room, 39 + 0.5) << "formula line at " << lines[i].top;
     } else if (lines[i + 1].bottom - lines[i + 1].top + 1 > 20) {

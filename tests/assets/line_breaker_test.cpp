@@ -91,8 +91,8 @@ INSTANTIATE_TEST_SUITE_P(
         BreakCase{"GluedWordsStayTogether", "aa +, bb +cc", 5, 1, {"aa,", "bbcc"}},
         BreakCase{"GluedHeadBeforeAHyphenatedWord", "a bb +(c|dd)", 7, 1, {"a bb(c-", "dd)"}},
         // Only a cluster's last word is hyphenated.
-        BreakCase{"MarkedWordBeforeAGluedOneStaysWhole", "aa bb|cc +, dd", 6, 1,
-                  {"aa", "bbcc,", "dd"}},
+        BreakCase{
+            "MarkedWordBeforeAGluedOneStaysWhole", "aa bb|cc +, dd", 6, 1, {"aa", "bbcc,", "dd"}},
         BreakCase{"BoxesTakeTheirWidth", "aa [4] bb", 6, 1, {"aa", "[4]", "bb"}},
         BreakCase{"BoxesAreNeverBroken", "aa [7] bb", 6, 1, {"aa", "[7]", "bb"}},
         // Spaces may shrink to half: 2 + 2 + 2 and two half spaces make 7.
@@ -101,7 +101,10 @@ INSTANTIATE_TEST_SUITE_P(
         BreakCase{"WordLongerThanTheLine", "aa bbbbbbbb cc", 5, 1, {"aa", "bbbbbbbb", "cc"}},
         // Too long for any line, it is hyphenated on a line of its own, and
         // so is its rest.
-        BreakCase{"LongWordBrokenOnItsOwnLine", "aa bbbb|bbbb|bb cc", 6, 1,
+        BreakCase{"LongWordBrokenOnItsOwnLine",
+                  "aa bbbb|bbbb|bb cc",
+                  6,
+                  1,
                   {"aa", "bbbb-", "bbbbbb", "cc"}},
         BreakCase{"RestBrokenAgain", "a bb|cccc|dddd|e", 6, 1, {"a bb-", "cccc-", "dddde"}}),
     [](const ::testing::TestParamInfo<BreakCase>& info) { return info.param.name; });

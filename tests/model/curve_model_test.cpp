@@ -15,7 +15,7 @@ using model::CurvePoint;
 using model::CurvePoints;
 using model::Point;
 
-constexpr int kSurfaceWidth = 685;   // the paint box the curve is drawn on
+constexpr int kSurfaceWidth = 685;  // the paint box the curve is drawn on
 constexpr int kSurfaceHeight = 608;
 
 bool Inside(const CurvePoint& c) {
@@ -50,13 +50,13 @@ TEST_P(CurveFigures, MatchTheKnownCurve) {
   EXPECT_EQ(std::count_if(pts.begin(), pts.end(), Inside), static_cast<long>(c.inside));
   EXPECT_EQ(pts.back().point(), c.last);
   EXPECT_EQ(pts.back().sample, model::kSampleCount - 1);
-  EXPECT_EQ(std::max_element(pts.begin(), pts.end(),
-                             [](auto& a, auto& b) { return a.y < b.y; })->y,
+  EXPECT_EQ(std::max_element(pts.begin(), pts.end(), [](auto& a, auto& b) { return a.y < b.y; })->y,
             c.lowestRow);
 
   // The chain starts one pixel right of the start point, the same way for
   // every slope.
-  const CurvePoint head[] = {{111, 24, 0}, {112, 24, 4}, {113, 24, 11}, {114, 24, 18}, {115, 24, 24}};
+  const CurvePoint head[] = {
+      {111, 24, 0}, {112, 24, 4}, {113, 24, 11}, {114, 24, 18}, {115, 24, 24}};
   for (std::size_t i = 0; i < std::size(head); ++i) {
     EXPECT_EQ(pts[i].point(), head[i].point()) << "point " << i;
     EXPECT_EQ(pts[i].sample, head[i].sample) << "point " << i;
@@ -80,16 +80,38 @@ TEST_P(CurveFigures, MatchTheKnownCurve) {
   EXPECT_EQ(std::prev(below)->point(), c.beforeFirstBelow);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    KnownPositions, CurveFigures,
-    testing::Values(
-        CurveCase{1003, 1.003e-12, 2.7990721000000003e-08, 807, 784, 280, {698, 280},
-                  std::nullopt, {}, {}},
-        CurveCase{2423, 2.423e-12, 6.7618661e-08, 1114, 1065, 643, {698, 643},
-                  3883, {681, 608}, {680, 607}},
-        CurveCase{4003, 4.003e-12, 1.11711721e-07, 1459, 942, 1047, {698, 1047},
-                  3021, {554, 608}, {554, 607}}),
-    [](const auto& info) { return "p" + std::to_string(info.param.p); });
+INSTANTIATE_TEST_SUITE_P(KnownPositions, CurveFigures,
+                         testing::Values(CurveCase{1003,
+                                                   1.003e-12,
+                                                   2.7990721000000003e-08,
+                                                   807,
+                                                   784,
+                                                   280,
+                                                   {698, 280},
+                                                   std::nullopt,
+                                                   {},
+                                                   {}},
+                                         CurveCase{2423,
+                                                   2.423e-12,
+                                                   6.7618661e-08,
+                                                   1114,
+                                                   1065,
+                                                   643,
+                                                   {698, 643},
+                                                   3883,
+                                                   {681, 608},
+                                                   {680, 607}},
+                                         CurveCase{4003,
+                                                   4.003e-12,
+                                                   1.11711721e-07,
+                                                   1459,
+                                                   942,
+                                                   1047,
+                                                   {698, 1047},
+                                                   3021,
+                                                   {554, 608},
+                                                   {554, 607}}),
+                         [](const auto& info) { return "p" + std::to_string(info.param.p); });
 
 TEST(CurveModel, LowerSlopesLeaveThroughTheRightEdge) {
   // At the smallest slope the curve crosses column 684 at row 269.

@@ -23,9 +23,12 @@ struct ReadCase {
   double t, shift;
 };
 TEST(FitDeviation, PointsAreReadOnTheCurvesFrameAndTheChartsShiftAxis) {
-  for (const ReadCase& c : std::vector<ReadCase>{
-           {0, -0.10, -0.16}, {9, 5.24, 1.35}, {18, 13.68, 8.16}, {22, 23.74, 24.42},
-           {27, 35.14, 53.36}, {28, 37.99, 62.34}}) {
+  for (const ReadCase& c : std::vector<ReadCase>{{0, -0.10, -0.16},
+                                                 {9, 5.24, 1.35},
+                                                 {18, 13.68, 8.16},
+                                                 {22, 23.74, 24.42},
+                                                 {27, 35.14, 53.36},
+                                                 {28, 37.99, 62.34}}) {
     ASSERT_EQ(Points().size(), 29u);
     EXPECT_NEAR(Points()[c.index].t, c.t, 0.006) << "point " << c.index + 1;
     EXPECT_NEAR(Points()[c.index].shift, c.shift, 0.006) << "point " << c.index + 1;

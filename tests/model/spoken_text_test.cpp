@@ -63,17 +63,22 @@ TEST(SpokenText, DeviationInWords) {
     const char* separator;
     const char* spoken;
   };
-  for (const Case& c : std::vector<Case>{
-           {{0.154, 20, 9}, ",",
-            "Die blaue Kurve weicht im quadratischen Mittel 0,15 Sekunden von den 29 Messpunkten ab "
-            "und liegt überwiegend über ihnen."},
-           {{13.4749, 3, 26}, ".",
-            "Die blaue Kurve weicht im quadratischen Mittel 13.47 Sekunden von den 29 Messpunkten ab "
-            "und liegt überwiegend unter ihnen."},
-           {{0.996, 14, 14}, ",",
-            "Die blaue Kurve weicht im quadratischen Mittel 1,00 Sekunden von den 28 Messpunkten ab "
-            "und liegt ebenso oft über wie unter ihnen."},
-       })
+  for (
+      const Case& c : std::vector<Case>{
+          {{0.154, 20, 9},
+           ",",
+           "Die blaue Kurve weicht im quadratischen Mittel 0,15 Sekunden von den 29 Messpunkten ab "
+           "und liegt überwiegend über ihnen."},
+          {{13.4749, 3, 26},
+           ".",
+           "Die blaue Kurve weicht im quadratischen Mittel 13.47 Sekunden von den 29 Messpunkten "
+           "ab "
+           "und liegt überwiegend unter ihnen."},
+          {{0.996, 14, 14},
+           ",",
+           "Die blaue Kurve weicht im quadratischen Mittel 1,00 Sekunden von den 28 Messpunkten ab "
+           "und liegt ebenso oft über wie unter ihnen."},
+      })
     EXPECT_EQ(model::SpokenDeviation(c.fit, c.fit.above + c.fit.below, c.separator), c.spoken);
 }
 

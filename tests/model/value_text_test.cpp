@@ -41,42 +41,40 @@ INSTANTIATE_TEST_SUITE_P(
 // The other branches of the general format, for values the slider never gives.
 INSTANTIATE_TEST_SUITE_P(
     GeneralFormat, ValueTextCases,
-    testing::Values(TextCase{"Zero", 0.0, "0", "0"},
-                    TextCase{"NegativeZero", -0.0, "0", "0"},
-                    TextCase{"One", 1.0, "1", "1"},
-                    TextCase{"NegativeTwoAndAHalf", -2.5, "-2,5", "-2.5"},
-                    TextCase{"LowestFixedExponent", 0.0001, "0,0001", "0.0001"},
-                    TextCase{"FirstScientificBelow", 0.00001, "1E-5", "1E-5"},
-                    TextCase{"FifteenIntegerDigits", 123456789012345.0, "123456789012345",
-                             "123456789012345"},
-                    TextCase{"SixteenIntegerDigits", 1e15, "1E15", "1E15"},
-                    TextCase{"OneThird", 1.0 / 3.0, "0,333333333333333", "0.333333333333333"},
-                    TextCase{"TwoThirds", 2.0 / 3.0, "0,666666666666667", "0.666666666666667"},
-                    TextCase{"CarryIntoANewDigit", 9.9999999999999995, "10", "10"},
-                    TextCase{"OneHalf", 0.5, "0,5", "0.5"},
-                    TextCase{"TinyNegative", -1.5e-300, "-1,5E-300", "-1.5E-300"},
-                    TextCase{"LargestDouble", std::numeric_limits<double>::max(),
-                             "1,79769313486232E308", "1.79769313486232E308"},
-                    TextCase{"SmallestDenormal", std::numeric_limits<double>::denorm_min(),
-                             "4,94065645841247E-324", "4.94065645841247E-324"},
-                    TextCase{"Infinity", std::numeric_limits<double>::infinity(), "INF", "INF"},
-                    TextCase{"NegativeInfinity", -std::numeric_limits<double>::infinity(), "-INF",
-                             "-INF"},
-                    TextCase{"NotANumber", std::numeric_limits<double>::quiet_NaN(), "NAN",
-                             "NAN"}),
+    testing::Values(
+        TextCase{"Zero", 0.0, "0", "0"}, TextCase{"NegativeZero", -0.0, "0", "0"},
+        TextCase{"One", 1.0, "1", "1"}, TextCase{"NegativeTwoAndAHalf", -2.5, "-2,5", "-2.5"},
+        TextCase{"LowestFixedExponent", 0.0001, "0,0001", "0.0001"},
+        TextCase{"FirstScientificBelow", 0.00001, "1E-5", "1E-5"},
+        TextCase{"FifteenIntegerDigits", 123456789012345.0, "123456789012345", "123456789012345"},
+        TextCase{"SixteenIntegerDigits", 1e15, "1E15", "1E15"},
+        TextCase{"OneThird", 1.0 / 3.0, "0,333333333333333", "0.333333333333333"},
+        TextCase{"TwoThirds", 2.0 / 3.0, "0,666666666666667", "0.666666666666667"},
+        TextCase{"CarryIntoANewDigit", 9.9999999999999995, "10", "10"},
+        TextCase{"OneHalf", 0.5, "0,5", "0.5"},
+        TextCase{"TinyNegative", -1.5e-300, "-1,5E-300", "-1.5E-300"},
+        TextCase{"LargestDouble", std::numeric_limits<double>::max(), "1,79769313486232E308",
+                 "1.79769313486232E308"},
+        TextCase{"SmallestDenormal", std::numeric_limits<double>::denorm_min(),
+                 "4,94065645841247E-324", "4.94065645841247E-324"},
+        TextCase{"Infinity", std::numeric_limits<double>::infinity(), "INF", "INF"},
+        TextCase{"NegativeInfinity", -std::numeric_limits<double>::infinity(), "-INF", "-INF"},
+        TextCase{"NotANumber", std::numeric_limits<double>::quiet_NaN(), "NAN", "NAN"}),
     CaseName);
 
 // An exact half at the 16th digit goes up, away from zero, not to even;
 // the values are exact in binary, so the half is real.
 TEST(ValueText, HalvesRoundUp) {
   EXPECT_EQ(model::ValueText(1.0 + std::ldexp(1.0, -47), "."), "1.00000000000001");  // ...0071
-  EXPECT_EQ(model::ValueText(1234567890123.125, "."), "1234567890123.13");   // exact half, up
+  EXPECT_EQ(model::ValueText(1234567890123.125, "."), "1234567890123.13");    // exact half, up
   EXPECT_EQ(model::ValueText(-1234567890123.125, "."), "-1234567890123.13");  // away from zero
-  EXPECT_EQ(model::ValueText(1234567890122.125, "."), "1234567890122.13");   // not to even
+  EXPECT_EQ(model::ValueText(1234567890122.125, "."), "1234567890122.13");    // not to even
 }
 
 TEST(ValueText, SeparatorIsTakenAsGiven) {
-  EXPECT_EQ(model::ValueText(model::Pdot(2423), "\xD9\xAB"), "2\xD9\xAB" "423E-12");  // Arabic
+  EXPECT_EQ(model::ValueText(model::Pdot(2423), "\xD9\xAB"),
+            "2\xD9\xAB"
+            "423E-12");  // Arabic
 }
 
 // Across the whole slider range the text is the position's digits with the

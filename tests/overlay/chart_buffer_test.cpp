@@ -38,7 +38,8 @@ using Drawing = std::vector<std::vector<Point>>;
 
 Drawing ZigzagLines(int lines) {
   std::vector<Point> chain{{-1, 0}};
-  for (int i = 0; i < lines; ++i) chain.push_back({i % 2 == 0 ? kBufferWidth : -1, i % kBufferHeight});
+  for (int i = 0; i < lines; ++i)
+    chain.push_back({i % 2 == 0 ? kBufferWidth : -1, i % kBufferHeight});
   return {chain};
 }
 
@@ -69,8 +70,7 @@ TEST(ChartBuffer, StartsWhiteInThirtyTwoBitRgb) {
   ASSERT_EQ(image.size(), kBufferSize);
   EXPECT_EQ(image.format(), QImage::Format_RGB32);
   for (int y = 0; y < image.height(); ++y)
-    for (int x = 0; x < image.width(); ++x)
-      ASSERT_EQ(image.pixel(x, y), kWhite) << x << "," << y;
+    for (int x = 0; x < image.width(); ++x) ASSERT_EQ(image.pixel(x, y), kWhite) << x << "," << y;
 }
 
 // Charts of every size relation to the buffer; the buffer is read back whole
@@ -218,7 +218,8 @@ TEST(ChartBuffer, ChangedRowsAreTheRowsOfTheOldAndTheNewLines) {
   Draw(buffer, sequence[0].drawing);
   EXPECT_TRUE(buffer.ChangedEverywhere());
   for (std::size_t s = 1; s < std::size(sequence); ++s) {
-    SCOPED_TRACE(testing::Message() << "from " << sequence[s - 1].name << " to " << sequence[s].name);
+    SCOPED_TRACE(testing::Message()
+                 << "from " << sequence[s - 1].name << " to " << sequence[s].name);
     const QImage before = buffer.image().copy();
     buffer.RestoreChart();
     Draw(buffer, sequence[s].drawing);

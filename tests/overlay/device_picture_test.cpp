@@ -72,8 +72,8 @@ TEST_P(DevicePictureTest, WritesThePicturePixelUnderEachCentre) {
       const std::uint32_t seen = out[std::size_t((dy - rect.top) * out_width + dx - rect.left)];
       const int column = overlay::LogicalPixelUnder(dx, ratio) - x;
       const int row = overlay::LogicalPixelUnder(dy, ratio) - y;
-      const bool on_picture = dx < rect.right && column >= 0 && column < width && row >= 0 &&
-                              row < height;
+      const bool on_picture =
+          dx < rect.right && column >= 0 && column < width && row >= 0 && row < height;
       const std::uint32_t wanted =
           on_picture ? picture[std::size_t(row * width + column)] : untouched;
       ASSERT_EQ(seen, wanted) << "device pixel " << dx << "," << dy;
@@ -85,8 +85,8 @@ TEST_P(DevicePictureTest, WritesThePicturePixelUnderEachCentre) {
 INSTANTIATE_TEST_SUITE_P(Ratios, DevicePictureTest, ::testing::ValuesIn(Ratios()),
                          [](const ::testing::TestParamInfo<double>& info) {
                            // 1.0417 and 100/96 round alike
-                           return "Ratio" + std::to_string(std::lround(info.param * 10000)) +
-                                  "_" + std::to_string(info.index);
+                           return "Ratio" + std::to_string(std::lround(info.param * 10000)) + "_" +
+                                  std::to_string(info.index);
                          });
 
 // Qt moves a window's pixels as they stand when a control moves by a whole
@@ -98,8 +98,8 @@ TEST(DevicePicture, SameAfterAShiftByWholeDevicePixels) {
   struct Ratio {
     int device, logical;  // ratio = device / logical
   };
-  const Ratio ratios[] = {{11, 10}, {23, 20}, {13, 10}, {5, 4}, {3, 2}, {53, 48},
-                          {55, 48}, {67, 48}, {9, 4}, {7, 3}, {10417, 10000}};
+  const Ratio ratios[] = {{11, 10}, {23, 20}, {13, 10}, {5, 4}, {3, 2},        {53, 48},
+                          {55, 48}, {67, 48}, {9, 4},   {7, 3}, {10417, 10000}};
   for (const Ratio& r : ratios) {
     const double ratio = double(r.device) / r.logical;
     for (int shift = 1; shift <= 3; ++shift)

@@ -119,8 +119,8 @@ TEST(LineRule, MatchesThePixelByPixelRuleInsideAndAcrossTheClip) {
     for (int k = 0; k < 600; ++k) {
       const Point from{coordinate(random), coordinate(random)};
       const Point to{coordinate(random), coordinate(random)};
-      SCOPED_TRACE(testing::Message() << "(" << from.x << "," << from.y << ") -> (" << to.x << ","
-                                      << to.y << ")");
+      SCOPED_TRACE(testing::Message()
+                   << "(" << from.x << "," << from.y << ") -> (" << to.x << "," << to.y << ")");
       const std::vector<Point> pixels = LinePixels(from, to, kWidth, kHeight);
       std::set<std::pair<int, int>> got;
       for (const Point& p : pixels) got.insert({p.x, p.y});

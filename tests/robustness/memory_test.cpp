@@ -44,8 +44,8 @@ TEST_F(Memory, TenThousandRedrawsDoNotGrowTheProgram) {
   const long after100 = ResidentBytes();
   Redraw(9'900);
   const long after10000 = ResidentBytes();
-  std::cout << "resident memory after 100 redraws: " << after100 / 1024 << " KiB, after 10000: "
-            << after10000 / 1024 << " KiB" << std::endl;
+  std::cout << "resident memory after 100 redraws: " << after100 / 1024
+            << " KiB, after 10000: " << after10000 / 1024 << " KiB" << std::endl;
   ASSERT_GT(form_->redraw_count(), 9'000);
   EXPECT_LE(after10000 - after100, kAllowedGrowthBytes);
 }

@@ -87,11 +87,14 @@ class RandomSession : public WindowTest {
   }
 
   void Act() {
-    static const Qt::Key kSliderKeys[] = {Qt::Key_Left,   Qt::Key_Right,    Qt::Key_Up,
-                                          Qt::Key_Down,   Qt::Key_PageUp,   Qt::Key_PageDown,
-                                          Qt::Key_Home,   Qt::Key_End};
+    static const Qt::Key kSliderKeys[] = {Qt::Key_Left, Qt::Key_Right,  Qt::Key_Up,
+                                          Qt::Key_Down, Qt::Key_PageUp, Qt::Key_PageDown,
+                                          Qt::Key_Home, Qt::Key_End};
     switch (Uniform(0, 15)) {
-      case 0: case 1: case 2: case 3: {  // keys, the most common action
+      case 0:
+      case 1:
+      case 2:
+      case 3: {  // keys, the most common action
         const Qt::Key key = kSliderKeys[Uniform(0, 7)];
         last_action_ = "key " + std::to_string(key);
         Slider()->setFocus();
@@ -101,8 +104,8 @@ class RandomSession : public WindowTest {
       case 4:
         if (!ChartView()) return;
         last_action_ = "arrow";
-        Click(Slider(), Centre(Uniform(0, 1) ? QStyle::SC_ScrollBarAddLine
-                                             : QStyle::SC_ScrollBarSubLine));
+        Click(Slider(),
+              Centre(Uniform(0, 1) ? QStyle::SC_ScrollBarAddLine : QStyle::SC_ScrollBarSubLine));
         break;
       case 5: {
         if (!ChartView()) return;
@@ -113,7 +116,8 @@ class RandomSession : public WindowTest {
         if (track.width() > 0) Click(Slider(), track.center());
         break;
       }
-      case 6: case 7:
+      case 6:
+      case 7:
         if (!ChartView()) return;
         last_action_ = "drag";
         Drag();
@@ -129,7 +133,8 @@ class RandomSession : public WindowTest {
         else
           QTest::mouseClick(form_->Button4, Qt::LeftButton);
         break;
-      case 10: case 11:
+      case 10:
+      case 11:
         if (!ChartView()) return;
         last_action_ = "type";
         Type();
@@ -171,9 +176,8 @@ class RandomSession : public WindowTest {
     }
     const QImage buffer = ChartBuffer->image().convertToFormat(QImage::Format_RGB32);
     const QImage expected = ExpectedChart(drawn ? position : 0);
-    ASSERT_TRUE(buffer == expected)
-        << "step " << step << " after " << last_action_ << ": buffer is not the curve of "
-        << position;
+    ASSERT_TRUE(buffer == expected) << "step " << step << " after " << last_action_
+                                    << ": buffer is not the curve of " << position;
 
     if (!ChartView() || form_->isMinimized()) return;
     // The screen, as far as the window's area shows the chart picture, every

@@ -24,14 +24,14 @@ TEST_P(DecimalSeparatorOfLocale, IsTheLocalesSingleSeparatorCharacter) {
   EXPECT_EQ(separator.size(), 1) << GetParam().locale;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Locales, DecimalSeparatorOfLocale,
-    ::testing::Values(SeparatorCase{"de_DE", u","}, SeparatorCase{"en_US", u"."},
-                      SeparatorCase{"C", u"."}, SeparatorCase{"fr_FR", u","},
-                      SeparatorCase{"de_CH", u"."},
-                      // Arabic uses its own decimal separator, U+066B.
-                      SeparatorCase{"ar_EG", u"\u066B"}),
-    [](const auto& info) { return std::string(info.param.locale); });
+INSTANTIATE_TEST_SUITE_P(Locales, DecimalSeparatorOfLocale,
+                         ::testing::Values(SeparatorCase{"de_DE", u","},
+                                           SeparatorCase{"en_US", u"."}, SeparatorCase{"C", u"."},
+                                           SeparatorCase{"fr_FR", u","},
+                                           SeparatorCase{"de_CH", u"."},
+                                           // Arabic uses its own decimal separator, U+066B.
+                                           SeparatorCase{"ar_EG", u"\u066B"}),
+                         [](const auto& info) { return std::string(info.param.locale); });
 
 struct SettingCase {
   const char16_t* setting;
@@ -47,15 +47,14 @@ TEST_P(DecimalSeparatorOfSetting, KeepsOnlyTheFirstCharacter) {
             QString::fromUtf16(GetParam().expected));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Settings, DecimalSeparatorOfSetting,
-    ::testing::Values(SettingCase{u"", u"."}, SettingCase{u",", u","},
-                      SettingCase{u",.", u","}, SettingCase{u" ,", u" "},
-                      SettingCase{u"\u066B\u066B", u"\u066B"},
-                      // A character outside the basic plane stays whole.
-                      SettingCase{u"\U0001D7D8,", u"\U0001D7D8"},
-                      // A lone high surrogate is not a pair.
-                      SettingCase{u"\xD835,", u"\xD835"}),
-    [](const auto& info) { return "setting" + std::to_string(info.index); });
+INSTANTIATE_TEST_SUITE_P(Settings, DecimalSeparatorOfSetting,
+                         ::testing::Values(SettingCase{u"", u"."}, SettingCase{u",", u","},
+                                           SettingCase{u",.", u","}, SettingCase{u" ,", u" "},
+                                           SettingCase{u"\u066B\u066B", u"\u066B"},
+                                           // A character outside the basic plane stays whole.
+                                           SettingCase{u"\U0001D7D8,", u"\U0001D7D8"},
+                                           // A lone high surrogate is not a pair.
+                                           SettingCase{u"\xD835,", u"\xD835"}),
+                         [](const auto& info) { return "setting" + std::to_string(info.index); });
 
 }  // namespace

@@ -36,9 +36,7 @@ constexpr int kMiddle = 2000;
 class ProbedBar : public PeriodScrollBar {
  public:
   using PeriodScrollBar::PeriodScrollBar;
-  QRect SubControl(QStyle::SubControl control) {
-    return SliderGeometry::Of(this, control);
-  }
+  QRect SubControl(QStyle::SubControl control) { return SliderGeometry::Of(this, control); }
 };
 
 // The panel under the slider: counts what reaches it from the slider.
@@ -149,18 +147,17 @@ TEST_P(SliderForeignKeys, ReachThePanelAndLeaveThePositionAlone) {
   EXPECT_TRUE(Changes().empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Keys, SliderForeignKeys,
-    ::testing::Values(ForeignKeyCase{"Escape", Qt::Key_Escape, Qt::NoModifier},
-                      ForeignKeyCase{"Return", Qt::Key_Return, Qt::NoModifier},
-                      ForeignKeyCase{"Space", Qt::Key_Space, Qt::NoModifier},
-                      ForeignKeyCase{"LetterA", Qt::Key_A, Qt::NoModifier},
-                      ForeignKeyCase{"Plus", Qt::Key_Plus, Qt::NoModifier},
-                      ForeignKeyCase{"F1", Qt::Key_F1, Qt::NoModifier},
-                      ForeignKeyCase{"AltF4", Qt::Key_F4, Qt::AltModifier},
-                      ForeignKeyCase{"AltLeft", Qt::Key_Left, Qt::AltModifier},
-                      ForeignKeyCase{"AltEnd", Qt::Key_End, Qt::AltModifier}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Keys, SliderForeignKeys,
+                         ::testing::Values(ForeignKeyCase{"Escape", Qt::Key_Escape, Qt::NoModifier},
+                                           ForeignKeyCase{"Return", Qt::Key_Return, Qt::NoModifier},
+                                           ForeignKeyCase{"Space", Qt::Key_Space, Qt::NoModifier},
+                                           ForeignKeyCase{"LetterA", Qt::Key_A, Qt::NoModifier},
+                                           ForeignKeyCase{"Plus", Qt::Key_Plus, Qt::NoModifier},
+                                           ForeignKeyCase{"F1", Qt::Key_F1, Qt::NoModifier},
+                                           ForeignKeyCase{"AltF4", Qt::Key_F4, Qt::AltModifier},
+                                           ForeignKeyCase{"AltLeft", Qt::Key_Left, Qt::AltModifier},
+                                           ForeignKeyCase{"AltEnd", Qt::Key_End, Qt::AltModifier}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SliderTest, TabLeavesTheSliderForTheNextControl) {
   auto* next = new QLineEdit(&panel_);
@@ -217,34 +214,47 @@ TEST_P(SliderClicks, StepTheSliderLikeTheMatchingKey) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, SliderClicks,
-    ::testing::Combine(::testing::Values(
-        ClickCase{"LeftArrow", QStyle::SC_ScrollBarSubLine, Qt::LeftButton, {}, 2000, 1999},
-        ClickCase{"RightArrow", QStyle::SC_ScrollBarAddLine, Qt::LeftButton, {}, 2000, 2001},
-        ClickCase{"LeftArrowAtMinimum", QStyle::SC_ScrollBarSubLine, Qt::LeftButton, {}, 1003,
-                  1003},
-        ClickCase{"RightArrowAtMaximum", QStyle::SC_ScrollBarAddLine, Qt::LeftButton, {}, 4003,
-                  4003},
-        ClickCase{"RightArrowAtMinimum", QStyle::SC_ScrollBarAddLine, Qt::LeftButton, {}, 1003,
-                  1004},
-        ClickCase{"LeftArrowAtMaximum", QStyle::SC_ScrollBarSubLine, Qt::LeftButton, {}, 4003,
-                  4002},
-        ClickCase{"TrackLeftOfThumb", QStyle::SC_ScrollBarSubPage, Qt::LeftButton, {}, 2000,
-                  1990},
-        ClickCase{"TrackRightOfThumb", QStyle::SC_ScrollBarAddPage, Qt::LeftButton, {}, 2000,
-                  2010},
-        ClickCase{"TrackRightOfThumbAtMinimum", QStyle::SC_ScrollBarAddPage, Qt::LeftButton, {},
-                  1003, 1013},
-        ClickCase{"TrackLeftOfThumbAtMaximum", QStyle::SC_ScrollBarSubPage, Qt::LeftButton, {},
-                  4003, 3993},
-        // The track pages; it never jumps to the pointer.
-        ClickCase{"ShiftClickInTrack", QStyle::SC_ScrollBarAddPage, Qt::LeftButton,
-                  Qt::ShiftModifier, 2000, 2010},
-        ClickCase{"MiddleClickInTrack", QStyle::SC_ScrollBarAddPage, Qt::MiddleButton, {}, 2000,
-                  2000},
-        ClickCase{"RightClickInTrack", QStyle::SC_ScrollBarAddPage, Qt::RightButton, {}, 2000,
-                  2000}),
-    // Fusion, unlike Windows, would jump to a middle click.
-    ::testing::Values("Windows", "Fusion")),
+    ::testing::Combine(
+        ::testing::Values(
+            ClickCase{"LeftArrow", QStyle::SC_ScrollBarSubLine, Qt::LeftButton, {}, 2000, 1999},
+            ClickCase{"RightArrow", QStyle::SC_ScrollBarAddLine, Qt::LeftButton, {}, 2000, 2001},
+            ClickCase{
+                "LeftArrowAtMinimum", QStyle::SC_ScrollBarSubLine, Qt::LeftButton, {}, 1003, 1003},
+            ClickCase{
+                "RightArrowAtMaximum", QStyle::SC_ScrollBarAddLine, Qt::LeftButton, {}, 4003, 4003},
+            ClickCase{
+                "RightArrowAtMinimum", QStyle::SC_ScrollBarAddLine, Qt::LeftButton, {}, 1003, 1004},
+            ClickCase{
+                "LeftArrowAtMaximum", QStyle::SC_ScrollBarSubLine, Qt::LeftButton, {}, 4003, 4002},
+            ClickCase{
+                "TrackLeftOfThumb", QStyle::SC_ScrollBarSubPage, Qt::LeftButton, {}, 2000, 1990},
+            ClickCase{
+                "TrackRightOfThumb", QStyle::SC_ScrollBarAddPage, Qt::LeftButton, {}, 2000, 2010},
+            ClickCase{"TrackRightOfThumbAtMinimum",
+                      QStyle::SC_ScrollBarAddPage,
+                      Qt::LeftButton,
+                      {},
+                      1003,
+                      1013},
+            ClickCase{"TrackLeftOfThumbAtMaximum",
+                      QStyle::SC_ScrollBarSubPage,
+                      Qt::LeftButton,
+                      {},
+                      4003,
+                      3993},
+            // The track pages; it never jumps to the pointer.
+            ClickCase{"ShiftClickInTrack", QStyle::SC_ScrollBarAddPage, Qt::LeftButton,
+                      Qt::ShiftModifier, 2000, 2010},
+            ClickCase{"MiddleClickInTrack",
+                      QStyle::SC_ScrollBarAddPage,
+                      Qt::MiddleButton,
+                      {},
+                      2000,
+                      2000},
+            ClickCase{
+                "RightClickInTrack", QStyle::SC_ScrollBarAddPage, Qt::RightButton, {}, 2000, 2000}),
+        // Fusion, unlike Windows, would jump to a middle click.
+        ::testing::Values("Windows", "Fusion")),
     [](const auto& info) {
       return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param);
     });
@@ -255,8 +265,9 @@ void DragThumb(QWidget* bar, QPoint from, int toX) {
   QTest::mousePress(bar, Qt::LeftButton, Qt::NoModifier, from);
   const int step = toX > from.x() ? 1 : -1;
   for (int x = from.x(); x != toX + step; x += step) {
-    QMouseEvent move(QEvent::MouseMove, QPointF(x, from.y()), bar->mapToGlobal(QPointF(x, from.y())),
-                     Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent move(QEvent::MouseMove, QPointF(x, from.y()),
+                     bar->mapToGlobal(QPointF(x, from.y())), Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
     QApplication::sendEvent(bar, &move);
   }
   QTest::mouseRelease(bar, Qt::LeftButton, Qt::NoModifier, QPoint(toX, from.y()));
@@ -452,8 +463,7 @@ TEST_F(SliderTest, ScreenShowsTheBarAsItIsAfterEveryKey) {
       QCoreApplication::processEvents();
       const QImage shown = Shown(panel_, *bar_);
       const QRect thumb = bar_->SubControl(QStyle::SC_ScrollBarSlider);
-      EXPECT_EQ(ThumbColumns(shown, left, right),
-                std::make_pair(thumb.left(), thumb.right()))
+      EXPECT_EQ(ThumbColumns(shown, left, right), std::make_pair(thumb.left(), thumb.right()))
           << "at position " << bar_->value();
       const QImage fresh = bar_->grab().toImage().convertToFormat(QImage::Format_RGB32);
       EXPECT_TRUE(shown.copy(left) == fresh.copy(left)) << "left arrow at " << bar_->value();
@@ -526,8 +536,8 @@ TEST_P(SliderWheel, BesideTheSliderTheWindowDoesScroll) {
   // that the fixture can see a wheel that gets through.
   Wheel(panel_, GetParam().angle, GetParam().modifiers);
   EXPECT_EQ(panel_->wheels, 1);
-  const bool moved = area_.verticalScrollBar()->value() != 100 ||
-                     area_.horizontalScrollBar()->value() != 10;
+  const bool moved =
+      area_.verticalScrollBar()->value() != 100 || area_.horizontalScrollBar()->value() != 10;
   EXPECT_TRUE(moved);
 }
 

@@ -12,8 +12,7 @@ QString expected;
 }
 
 TEST(SystemDecimalSeparator, FollowsTheLocaleOfTheEnvironment) {
-  EXPECT_EQ(DecimalSeparator(), expected)
-      << "LC_ALL=" << qgetenv("LC_ALL").constData();
+  EXPECT_EQ(DecimalSeparator(), expected) << "LC_ALL=" << qgetenv("LC_ALL").constData();
 }
 
 int main(int argc, char** argv) {

@@ -238,10 +238,11 @@ try:
         # page, so the value text with its unit is read from the element.
         check(prop(s, "value") == 2423, "slider value %r" % prop(s, "value"))
         valuetext = driver.find_element(By.ID, "ScrollBar1").get_attribute("aria-valuetext")
-        check(valuetext == "2,423E-12 s/s", "slider value text %r" % valuetext)
+        check(valuetext == "2,423 mal 10 hoch minus 12 Sekunden pro Sekunde",
+              "slider value text %r" % valuetext)
         description = prop(s, "description") or ""
-        check(description.startswith("dP/dt = 2,423E-12 s/s. Abweichung der blauen Kurve von den 29 "
-                                     "Messpunkten: ") and description.endswith("."),
+        check(description.startswith("Die blaue Kurve weicht im quadratischen Mittel ") and
+              description.endswith(" von den 29 Messpunkten ab und liegt überwiegend über ihnen."),
               "slider description %r" % description)
     texts = " ".join(str(prop(n, "name") or "") for n in tree)
     check("Indirekter Nachweis von Gravitationswellen" in texts and "Messpunkte" in texts,

@@ -12,6 +12,7 @@
 #include "chart_buffer.h"
 #include "curve_model.h"
 #include "device_picture.h"
+#include "chart_description.h"
 #include "info_text.h"
 #include "plot_parabola.h"
 #include "value_text.h"
@@ -37,12 +38,13 @@ int Points() {
   std::string line;
   for (int p = model::kMinPosition; p <= model::kMaxPosition; ++p) {
     const double pdot = model::Pdot(p);
-    line = std::to_string(p) + ' ' + model::ValueText(pdot, ",") + ' ' +
-           model::ValueText(pdot, ".");
+    line =
+        std::to_string(p) + ' ' + model::ValueText(pdot, ",") + ' ' + model::ValueText(pdot, ".");
     const std::vector<model::CurvePoint> points = model::CurvePoints(p);
     line += ' ' + std::to_string(points.size());
     for (const model::CurvePoint& c : points)
-      line += ' ' + std::to_string(c.x) + ',' + std::to_string(c.y) + ',' + std::to_string(c.sample);
+      line +=
+          ' ' + std::to_string(c.x) + ',' + std::to_string(c.y) + ',' + std::to_string(c.sample);
     std::cout << line << '\n';
   }
   return std::cout.good() ? 0 : 1;
@@ -98,11 +100,20 @@ std::string Escaped(const std::string& text) {
   std::string out;
   for (const char c : text) {
     switch (c) {
-      case '&': out += "&amp;"; break;
-      case '<': out += "&lt;"; break;
-      case '>': out += "&gt;"; break;
-      case '"': out += "&quot;"; break;
-      default: out += c;
+      case '&':
+        out += "&amp;";
+        break;
+      case '<':
+        out += "&lt;";
+        break;
+      case '>':
+        out += "&gt;";
+        break;
+      case '"':
+        out += "&quot;";
+        break;
+      default:
+        out += c;
     }
   }
   return out;
@@ -110,10 +121,16 @@ std::string Escaped(const std::string& text) {
 
 int InfoHtml() {
   const info_text::Page& page = info_text::InfoPage();
-  std::cout << "<h1>" << Escaped(info_text::Plain(page.heading)) << "</h1>\n<p>"
-            << Escaped(info_text::Plain(page.subtitle)) << "</p>\n";
+  std::cout << "<h1>" << Escaped(info_text::SpokenProse(page.heading)) << "</h1>\n<p>"
+            << Escaped(info_text::SpokenProse(page.subtitle)) << "</p>\n";
   for (const info_text::Paragraph& paragraph : page.paragraphs)
     std::cout << "<p>" << Escaped(info_text::Spoken(paragraph)) << "</p>\n";
+  return std::cout.good() ? 0 : 1;
+}
+
+// The chart in words, as the window's screen-reader text has it.
+int ChartHtml() {
+  std::cout << Escaped(chart_description::ChartDescription());
   return std::cout.good() ? 0 : 1;
 }
 
@@ -124,6 +141,7 @@ int main(int argc, char** argv) {
   const std::string command = argc > 1 ? argv[1] : "";
   if (command == "points" && argc == 2) return Points();
   if (command == "info-html" && argc == 2) return InfoHtml();
+  if (command == "chart-html" && argc == 2) return ChartHtml();
   if (command == "device" && argc == 4) {
     QGuiApplication app(argc, argv);
     return Device(std::atof(argv[2]), std::atoi(argv[3]));
@@ -132,6 +150,7 @@ int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
     return Png(argv[2], argv[3]);
   }
-  std::cerr << "usage: web_tool points | device RATIO POSITION | png chart|info|icon FILE | info-html\n";
+  std::cerr << "usage: web_tool points | device RATIO POSITION | png chart|info|icon FILE | "
+               "info-html | chart-html\n";
   return 2;
 }

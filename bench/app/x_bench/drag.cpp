@@ -66,7 +66,8 @@ int Drag(int argc, char** argv) {
 
   const std::vector<Clock::time_point> frames = Frames(damage, bx, by, bw, bh);
   double gap = 0;
-  for (std::size_t i = 1; i < frames.size(); ++i) gap = std::max(gap, Seconds(frames[i - 1], frames[i]));
+  for (std::size_t i = 1; i < frames.size(); ++i)
+    gap = std::max(gap, Seconds(frames[i - 1], frames[i]));
   if (!frames.empty()) gap = std::max(gap, Seconds(start, frames.front()));
   const double span = Seconds(start, stop);
   std::printf("dragged for %.2f s: %ld pointer moves (%.0f per second)\n", span, moves,

@@ -72,8 +72,8 @@ int Keys(int argc, char** argv) {
     differ = session.Differences(x, y, reference);
     if (differ == 0) break;
   }
-  if (differ != 0) Fail("the window never showed the reference (" + std::to_string(differ) +
-                        " pixels differ)");
+  if (differ != 0)
+    Fail("the window never showed the reference (" + std::to_string(differ) + " pixels differ)");
   const Clock::time_point last = damage.back().at;
   Dump(damage, start);
   long pixels = 0;
@@ -83,8 +83,7 @@ int Keys(int argc, char** argv) {
   std::printf("mode: %s%s\n", stopped ? "program held while the keys go in" : "program running",
               light ? ", damage heard once per look (frames not counted)" : "");
   std::printf("injected %d Right presses in %.3f s (%.1f us per press, injector CPU %.3f s)\n",
-              count, Seconds(start, sent), 1e6 * Seconds(start, sent) / count,
-              Used(self0, self1));
+              count, Seconds(start, sent), 1e6 * Seconds(start, sent) / count, Used(self0, self1));
   if (stopped)
     std::printf("while held: X server CPU %.3f ms per press for taking the keys, program %.3f ms\n",
                 1e3 * Used(server0, server1) / count, 1e3 * Used(app0, app1) / count);
@@ -97,21 +96,21 @@ int Keys(int argc, char** argv) {
               1e3 * Used(app0, app2) / count, 1e3 * Used(server0, server2) / count,
               app2.exact >= 0 ? "schedstat" : "stat ticks",
               light ? "" : "; the server's includes reporting every rectangle");
-  std::printf("CPU per change from /proc/PID/stat ticks: program %.3f ms (user %.3f, system "
-              "%.3f), X server %.3f ms (user %.3f, system %.3f)\n",
-              1e3 * (app2.ticks - app0.ticks) / count, 1e3 * (app2.user - app0.user) / count,
-              1e3 * (app2.system - app0.system) / count,
-              1e3 * (server2.ticks - server0.ticks) / count,
-              1e3 * (server2.user - server0.user) / count,
-              1e3 * (server2.system - server0.system) / count);
+  std::printf(
+      "CPU per change from /proc/PID/stat ticks: program %.3f ms (user %.3f, system "
+      "%.3f), X server %.3f ms (user %.3f, system %.3f)\n",
+      1e3 * (app2.ticks - app0.ticks) / count, 1e3 * (app2.user - app0.user) / count,
+      1e3 * (app2.system - app0.system) / count, 1e3 * (server2.ticks - server0.ticks) / count,
+      1e3 * (server2.user - server0.user) / count, 1e3 * (server2.system - server0.system) / count);
   if (stopped)
     std::printf("X server CPU per change, handling only: %.3f ms\n",
                 1e3 * Used(server1, server2) / count);
   if (!light)
-    std::printf("frames that reached the paint box: %zu; damage reports: %.2f rectangles, "
-                "%.0f pixels per change\n",
-                Frames(damage, x, y, reference.width(), reference.height()).size(),
-                double(damage.size()) / count, double(pixels) / count);
+    std::printf(
+        "frames that reached the paint box: %zu; damage reports: %.2f rectangles, "
+        "%.0f pixels per change\n",
+        Frames(damage, x, y, reference.width(), reference.height()).size(),
+        double(damage.size()) / count, double(pixels) / count);
   return 0;
 }
 

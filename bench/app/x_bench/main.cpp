@@ -40,10 +40,11 @@ int main(int argc, char** argv) {
   const std::string mode = argc > 1 ? argv[1] : "";
   if (mode == "keys") return xbench::Keys(argc, argv);
   if (mode == "drag") return xbench::Drag(argc, argv);
-  std::fprintf(stderr,
-               "usage: %s keys WINDOW APP_PID SERVER_PID COUNT X Y REFERENCE.png [stopped] [light]\n"
-               "       %s drag WINDOW APP_PID SERVER_PID X Y LEFT RIGHT SECONDS PERIOD_US "
-               "BOX_X BOX_Y BOX_W BOX_H\n",
-               argv[0], argv[0]);
+  std::fprintf(
+      stderr,
+      "usage: %s keys WINDOW APP_PID SERVER_PID COUNT X Y REFERENCE.png [stopped] [light]\n"
+      "       %s drag WINDOW APP_PID SERVER_PID X Y LEFT RIGHT SECONDS PERIOD_US "
+      "BOX_X BOX_Y BOX_W BOX_H\n",
+      argv[0], argv[0]);
   return 2;
 }

@@ -16,9 +16,9 @@ Session::Session(Window window, bool light) : window_(window), light_(light) {
   int event, error, major, minor;
   if (!XTestQueryExtension(display_, &event, &error, &major, &minor))
     Fail("the server has no XTEST");
-  if (!XDamageQueryExtension(display_, &damageEvent_, &error)) Fail("the server has no DAMAGE");
-  damage_ = XDamageCreate(display_, window_,
-                          light_ ? XDamageReportNonEmpty : XDamageReportRawRectangles);
+  if (!XDamageQueryExtension(display_, &damage_event_, &error)) Fail("the server has no DAMAGE");
+  damage_ =
+      XDamageCreate(display_, window_, light_ ? XDamageReportNonEmpty : XDamageReportRawRectangles);
   XSync(display_, False);
 }
 
@@ -36,7 +36,7 @@ int Session::Collect(int wait_ms, std::vector<Damage>& into) {
   while (XPending(display_) > 0) {
     XEvent event;
     XNextEvent(display_, &event);
-    if (event.type == damageEvent_ + XDamageNotify) {
+    if (event.type == damage_event_ + XDamageNotify) {
       const auto& notify = reinterpret_cast<const XDamageNotifyEvent&>(event);
       into.push_back({Clock::now(), notify.area});
       ++count;

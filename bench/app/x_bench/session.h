@@ -51,7 +51,7 @@ class Session {
   Display* display_ = nullptr;
   Window window_;
   bool light_ = false;
-  int damageEvent_ = 0;
+  int damage_event_ = 0;
   ::Damage damage_ = 0;
 };
 

@@ -1,0 +1,14 @@
+// What the chart shows, in words, for screen readers: the window and the
+// browser edition both describe the chart with this text. Standard C++ only,
+// UTF-8.
+#pragma once
+
+#include <string>
+
+namespace chart_description {
+
+// The axes and their ranges, the measured points and the two curves, with the
+// numbers taken from the chart's geometry.
+std::string ChartDescription();
+
+}  // namespace chart_description
