@@ -78,3 +78,16 @@ def differences(got, expected, width):
 
 def digest(pixels):
     return hashlib.sha256(pixels).hexdigest()
+
+
+def walk_the_slider(driver, ratio, compare, press, position, check, keys):
+    """The chart view's walk every engine is judged by: the curve of 1003 after
+    "zum Programm", then End, then Home and 142 x Page Down to 2423, each
+    compared with the desktop's device picture at `ratio`."""
+    compare(driver, ratio, 1003, "after zum Programm")
+    press(driver, keys.END)
+    compare(driver, ratio, 4003, "after End")
+    press(driver, keys.HOME)
+    press(driver, keys.PAGE_DOWN, 142)
+    check(position(driver) == 2423, "Home and 142 x Page Down reach 2423")
+    compare(driver, ratio, 2423, "after Home and 142 x Page Down")

@@ -105,13 +105,7 @@ try:
         try:
             open_page(driver, server.url)
             driver.find_element(By.ID, "Button4").click()
-            compare(driver, scale, 1003, "after zum Programm")
-            press(driver, Keys.END)
-            compare(driver, scale, 4003, "after End")
-            press(driver, Keys.HOME)
-            press(driver, Keys.PAGE_DOWN, 142)
-            check(position(driver) == 2423, "Home and 142 x Page Down reach 2423")
-            compare(driver, scale, 2423, "after Home and 142 x Page Down")
+            page_check.walk_the_slider(driver, scale, compare, press, position, check, Keys)
             if scale == 1:
                 cases = [(Keys.HOME, 1003), (Keys.ARROW_RIGHT, 1004), (Keys.ARROW_DOWN, 1005),
                          (Keys.PAGE_UP, 1003), (Keys.ARROW_LEFT, 1003), (Keys.PAGE_DOWN, 1013),
