@@ -60,10 +60,10 @@ run_step() {
 # the suite's X servers cannot meet the machine's on their abstract socket
 # names either.
 in_root() {
-  local wrap=()
+  local wrap=() env
   [ "$1" = --no-network ] && { wrap=(unshare --net); shift; }
-  "${wrap[@]}" chroot "$DR_ROOT" /usr/bin/env -i HOME=/root PATH="$DR_PATH" LANG=C.UTF-8 \
-    TERM=dumb GW_NO_FRESH_ROOT=1 "$@"
+  mapfile -t env < <(dr_env)
+  "${wrap[@]}" chroot "$DR_ROOT" /usr/bin/env -i "${env[@]}" GW_NO_FRESH_ROOT=1 "$@"
 }
 
 status=0

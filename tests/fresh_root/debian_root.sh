@@ -103,6 +103,11 @@ dr_enter() {
   cp -a "$DR_PRISTINE/." "$DR_ROOT/" || dr_fail "cannot copy the pristine root"
   rm -f "$DR_ROOT/.complete"
   cp /etc/resolv.conf "$DR_ROOT/etc/resolv.conf" 2>/dev/null || true
+  # A machine that reaches the npm registry through a proxy of its own names
+  # the proxy's certificate authority for Node; the root's npm needs it too.
+  if [ -n "${NODE_EXTRA_CA_CERTS:-}" ] && [ -f "$NODE_EXTRA_CA_CERTS" ]; then
+    cp "$NODE_EXTRA_CA_CERTS" "$DR_ROOT$DR_NODE_CA" || dr_fail "cannot copy $NODE_EXTRA_CA_CERTS into the root"
+  fi
   mkdir -p "$DR_ROOT/tmp/.X11-unix"
   mount -t proc proc "$DR_ROOT/proc" || dr_cannot "mounting /proc into a root failed (no mount rights here)"
   mount --bind /dev "$DR_ROOT/dev" &&
@@ -129,12 +134,22 @@ dr_mounts() {
     { m = decode($5); if (index(m "/", root) == 1) print m }' /proc/self/mountinfo | sort -r
 }
 
+# Where dr_enter puts the machine's extra certificate authority for Node.
+DR_NODE_CA=/etc/gravitationswellen-node-extra-ca.pem
+
+# dr_env: the clean environment of a command inside the root (and the
+# machine's extra certificate authority for Node, where dr_enter copied one).
+dr_env() {
+  printf '%s\n' HOME=/root PATH="$DR_PATH" LANG=C.UTF-8 TERM=dumb
+  [ ! -f "$DR_ROOT$DR_NODE_CA" ] || printf '%s\n' NODE_EXTRA_CA_CERTS="$DR_NODE_CA"
+}
+
 # dr_run LOG COMMAND...: COMMAND in a login-like clean environment inside the root.
 dr_run() {
-  local log=$1
+  local log=$1 env
   shift
-  chroot "$DR_ROOT" /usr/bin/env -i HOME=/root PATH="$DR_PATH" LANG=C.UTF-8 TERM=dumb \
-    ${DISPLAY:+DISPLAY=$DISPLAY} "$@" >"$log" 2>&1 </dev/null
+  mapfile -t env < <(dr_env)
+  chroot "$DR_ROOT" /usr/bin/env -i "${env[@]}" ${DISPLAY:+DISPLAY=$DISPLAY} "$@" >"$log" 2>&1 </dev/null
 }
 
 # The processes whose root is the fresh root: the same folder, not only the
