@@ -62,15 +62,7 @@ def set_ratio(driver, ratio):
 
 
 def open_page(driver, url):
-    driver.get(url)
-    for _ in range(300):
-        state = driver.execute_script("return document.documentElement.dataset.ready")
-        if state:
-            break
-        time.sleep(0.02)
-    check(state == "true", "the page started (%s): %s" % (url[:60], state))
-    if state != "true":
-        raise SystemExit("the page did not start; nothing else can be checked")
+    page_check.open_page(driver, url, check, 6)
 
 
 def screen(driver):

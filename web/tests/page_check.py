@@ -8,6 +8,7 @@ import io
 import os
 import subprocess
 import threading
+import time
 
 from PIL import Image
 
@@ -91,3 +92,19 @@ def walk_the_slider(driver, ratio, compare, press, position, check, keys):
     press(driver, keys.PAGE_DOWN, 142)
     check(position(driver) == 2423, "Home and 142 x Page Down reach 2423")
     compare(driver, ratio, 2423, "after Home and 142 x Page Down")
+
+
+def open_page(driver, url, check, seconds):
+    """Loads `url` and waits up to `seconds` for the page to say it started;
+    without a started page nothing else can be checked."""
+    driver.get(url)
+    deadline = time.monotonic() + seconds
+    while True:
+        state = driver.execute_script("return document.documentElement.dataset.ready")
+        if state or time.monotonic() > deadline:
+            break
+        time.sleep(0.02)
+    error = driver.execute_script("return document.documentElement.dataset.error")
+    check(state == "true", "the page started (%s): %s %s" % (url[:60], state, error or ""))
+    if state != "true":
+        raise SystemExit("the page did not start; nothing else can be checked")

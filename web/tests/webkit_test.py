@@ -57,16 +57,7 @@ def browser(scale, locale):
 
 
 def open_page(driver, url):
-    driver.get(url)
-    for _ in range(400):
-        state = driver.execute_script("return document.documentElement.dataset.ready")
-        if state:
-            break
-        time.sleep(0.05)
-    error = driver.execute_script("return document.documentElement.dataset.error")
-    check(state == "true", "the page started (%s): %s %s" % (url[:60], state, error or ""))
-    if state != "true":
-        raise SystemExit("the page did not start; nothing else can be checked")
+    page_check.open_page(driver, url, check, 20)
 
 
 def compare(driver, ratio, position, what):
