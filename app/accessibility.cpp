@@ -154,9 +154,12 @@ class SliderAccessible : public QAccessibleWidget,
   explicit SliderAccessible(QAbstractSlider* slider)
       : QAccessibleWidget(slider, QAccessible::SpinBox), slider_(slider) {}
 
+  // Changed by the keys as a spin button is. Orca (48) also keeps a
+  // read-only object's text for up to 2 s, and would repeat the previous
+  // value after a quick second key; an editable one it reads afresh.
   QAccessible::State state() const override {
     QAccessible::State s = QAccessibleWidget::state();
-    s.readOnly = true;
+    s.editable = true;
     if (Covered(slider_)) s.offscreen = true;
     return s;
   }

@@ -158,6 +158,9 @@ TEST_F(AccessibilityTest, SliderTextTellsValueAndFitInWords) {
     QAccessibleInterface* slider = Of(form_->ScrollBar1);
     // A spin button: the role whose text Orca speaks at each change of the value.
     EXPECT_EQ(slider->role(), QAccessible::SpinBox);
+    // Editable, as the keys change it: Orca 48 keeps a read-only object's
+    // text for 2 s and would repeat the previous value after a quick key.
+    EXPECT_TRUE(slider->state().editable);
     EXPECT_EQ(slider->valueInterface()->currentValue().toInt(), c.position);
     const QString text = TextOf(slider);
     EXPECT_TRUE(text.startsWith(QString::fromUtf8(c.value)))
