@@ -366,8 +366,8 @@ void DescribeControls(QWidget* form) {
   // there. Qt sends the focus of the control first, so the page's comes
   // after it.
   const auto present_later = [picture] {
-    QMetaObject::invokeMethod(
-        qApp, [picture] { PresentPage(picture); }, Qt::QueuedConnection);
+    const auto present = [picture] { PresentPage(picture); };
+    QMetaObject::invokeMethod(qApp, present, Qt::QueuedConnection);
   };
   QObject::connect(
       qApp, &QApplication::focusChanged, form,
