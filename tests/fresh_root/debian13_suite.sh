@@ -16,6 +16,7 @@ suite=trixie
 
 dr_require "$@"
 trap dr_cleanup EXIT
+ip=$(command -v ip) || dr_cannot "ip is missing (Debian package iproute2)"
 
 started=$SECONDS
 logs=$(mktemp -d "${TMPDIR:-/tmp}/debian13-suite.XXXXXX")
@@ -58,10 +59,14 @@ run_step() {
 # in_root [--no-network] COMMAND...: COMMAND in a clean environment inside
 # the root; without network it runs in a network namespace of its own, so
 # the suite's X servers cannot meet the machine's on their abstract socket
-# names either.
+# names either. Its loopback is brought up: the browser tests talk to their
+# drivers and to the page's server on 127.0.0.1.
 in_root() {
   local wrap=() env
-  [ "$1" = --no-network ] && { wrap=(unshare --net); shift; }
+  [ "$1" = --no-network ] && {
+    wrap=(unshare --net "$BASH" -c '"$1" link set lo up || exit 1; shift; exec "$@"' _ "$ip")
+    shift
+  }
   mapfile -t env < <(dr_env)
   "${wrap[@]}" chroot "$DR_ROOT" /usr/bin/env -i "${env[@]}" GW_NO_FRESH_ROOT=1 "$@"
 }

@@ -9,6 +9,7 @@ desktop's device picture after "zum Programm", after End, Home and
 browser's language follows the locale); the single file from file://.
 """
 import glob
+import inspect
 import os
 import shutil
 import subprocess
@@ -23,11 +24,13 @@ from selenium import webdriver  # noqa: E402
 from selenium.webdriver.common.by import By  # noqa: E402
 from selenium.webdriver.common.keys import Keys  # noqa: E402
 from selenium.webdriver.webkitgtk.options import Options  # noqa: E402
+from selenium.webdriver.webkitgtk.service import Service  # noqa: E402
 
 SITE, SINGLE, TOOL = sys.argv[1:4]
 reference = page_check.Reference(TOOL)
 failures = []
 browsers = sorted(glob.glob("/usr/lib/*/webkit2gtk-4.*/MiniBrowser"))
+DRIVER = "/usr/bin/WebKitWebDriver"
 
 
 def check(ok, message):
@@ -51,7 +54,11 @@ def browser(scale, locale):
     options = Options()
     options.binary_location = browsers[-1]
     options.add_argument("--automation")
-    driver = webdriver.WebKitGTK(executable_path="/usr/bin/WebKitWebDriver", options=options)
+    # Debian 12's Selenium (4.8) takes the driver's path, Debian 13's (4.31) a Service.
+    if "service" in inspect.signature(webdriver.WebKitGTK.__init__).parameters:
+        driver = webdriver.WebKitGTK(service=Service(executable_path=DRIVER), options=options)
+    else:
+        driver = webdriver.WebKitGTK(executable_path=DRIVER, options=options)
     driver.set_window_size(1100, 760)
     return driver
 
