@@ -77,6 +77,23 @@ def differences(got, expected, width):
     return count + abs(len(got) - len(expected)) // 4, first
 
 
+def settled(shoot, width, height, expected, seconds=5):
+    """Screenshots by `shoot` until their top-left width x height pixels
+    equal `expected`, for up to `seconds`: an engine may hand over the frame
+    before the one a click asked for (WebKit on Debian 13 does, now and
+    then). Returns the last shot's (width, height), how many pixels differ
+    (None when the shot is smaller) and the first of them."""
+    deadline = time.monotonic() + seconds
+    while True:
+        shot_width, shot_height, shot = shoot()
+        count, first = None, None
+        if shot_width >= width and shot_height >= height:
+            count, first = differences(region(shot_width, shot, width, height), expected, width)
+        if count == 0 or time.monotonic() > deadline:
+            return (shot_width, shot_height), count, first
+        time.sleep(0.1)
+
+
 def digest(pixels):
     return hashlib.sha256(pixels).hexdigest()
 

@@ -69,13 +69,12 @@ def open_page(driver, url):
 
 def compare(driver, ratio, position, what):
     width, height, expected = reference.device(ratio, position)
-    shot_width, shot_height, shot = page_check.read_png(driver.get_screenshot_as_png())
-    if shot_width < width or shot_height < height:
+    (shot_width, shot_height), count, first = page_check.settled(
+        lambda: page_check.read_png(driver.get_screenshot_as_png()), width, height, expected)
+    if count is None:
         check(False, "%s at %s: screenshot %d x %d smaller than %d x %d"
               % (what, ratio, shot_width, shot_height, width, height))
         return
-    count, first = page_check.differences(page_check.region(shot_width, shot, width, height),
-                                          expected, width)
     check(count == 0, "%s at ratio %s: screen equals the desktop's %d x %d device picture "
           "(%d pixels differ, first %s)" % (what, ratio, width, height, count, first))
 
