@@ -6,7 +6,10 @@
   const $ = (id) => document.getElementById(id);
   const form = $('Form1'), canvas = $('Image1'), slider = $('ScrollBar1'), edit = $('Edit1');
   const thumb = slider.querySelector('.thumb');
-  const context = canvas.getContext('2d', { alpha: false });
+  // Every picture reaches the canvas as the module's pixels, put from the CPU:
+  // a canvas kept in main memory suits that. WebKitGTK's GPU canvas also
+  // crashes its web process now and then under a quick run of putImageData.
+  const context = canvas.getContext('2d', { alpha: false, willReadFrequently: true });
   const utf8 = new TextDecoder();
   const times = (window.gwTimes = {});
 

@@ -5,8 +5,9 @@ through Debian's WebKitWebDriver and MiniBrowser under a private Xvfb:
 At device-pixel ratios 1 and 2 (GDK_SCALE: WebKitGTK scales by whole
 numbers only) the screen's device pixels of the chart view equal the
 desktop's device picture after "zum Programm", after End, Home and
-142 x Page Down; the keys; the value text under German and English (the
-browser's language follows the locale); the single file from file://.
+142 x Page Down, and after a long quick run of keys; the keys; the value
+text under German and English (the browser's language follows the
+locale); the single file from file://.
 """
 import glob
 import inspect
@@ -31,6 +32,7 @@ reference = page_check.Reference(TOOL)
 failures = []
 browsers = sorted(glob.glob("/usr/lib/*/webkit2gtk-4.*/MiniBrowser"))
 DRIVER = "/usr/bin/WebKitWebDriver"
+QUICK_KEYS = 1000  # Home, then 24 x Page Down, 40 times over: ends at 1243
 
 
 def check(ok, message):
@@ -104,6 +106,17 @@ try:
             driver.find_element(By.ID, "Button4").click()
             page_check.walk_the_slider(driver, scale, compare, press, position, check, Keys)
             if scale == 1:
+                # A long quick run of keys, as a student holding Page Down
+                # and pressing Home makes: every key redraws, and the page
+                # (WebKit's web process) lives through it.
+                before = driver.execute_script("return window.gwTimes.redraws")
+                for i in range(QUICK_KEYS):
+                    press(driver, Keys.HOME if i % 25 == 0 else Keys.PAGE_DOWN)
+                after = driver.execute_script("return window.gwTimes.redraws")
+                check(position(driver) == 1243 and after - before == QUICK_KEYS,
+                      "%d quick keys end at %d with %d redraws"
+                      % (QUICK_KEYS, position(driver), after - before))
+                compare(driver, 1, 1243, "after %d quick keys" % QUICK_KEYS)
                 cases = [(Keys.HOME, 1003), (Keys.ARROW_RIGHT, 1004), (Keys.ARROW_DOWN, 1005),
                          (Keys.PAGE_UP, 1003), (Keys.ARROW_LEFT, 1003), (Keys.PAGE_DOWN, 1013),
                          (Keys.END, 4003), (Keys.ARROW_UP, 4002)]
