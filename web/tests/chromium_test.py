@@ -71,15 +71,7 @@ def screen(driver):
 
 
 def compare(driver, ratio, position, what):
-    width, height, expected = reference.device(ratio, position)
-    (shot_width, shot_height), count, first = page_check.settled(
-        lambda: screen(driver), width, height, expected)
-    if count is None:
-        check(False, "%s at %s: screenshot %d x %d smaller than the canvas %d x %d"
-              % (what, ratio, shot_width, shot_height, width, height))
-        return
-    check(count == 0, "%s at ratio %s: screen equals the desktop's %d x %d device picture "
-          "(%d pixels differ, first %s)" % (what, ratio, width, height, count, first))
+    page_check.compare_screen(reference, check, lambda: screen(driver), ratio, position, what)
 
 
 def position(driver):

@@ -94,6 +94,19 @@ def settled(shoot, width, height, expected, seconds=5):
         time.sleep(0.1)
 
 
+def compare_screen(reference, check, shoot, ratio, position, what):
+    """Checks that the screen, as `shoot` takes it, shows the desktop's
+    device picture of `position` at `ratio` in its top-left corner."""
+    width, height, expected = reference.device(ratio, position)
+    (shot_width, shot_height), count, first = settled(shoot, width, height, expected)
+    if count is None:
+        check(False, "%s at %s: screenshot %d x %d smaller than the canvas %d x %d"
+              % (what, ratio, shot_width, shot_height, width, height))
+        return
+    check(count == 0, "%s at ratio %s: screen equals the desktop's %d x %d device picture "
+          "(%d pixels differ, first %s)" % (what, ratio, width, height, count, first))
+
+
 def digest(pixels):
     return hashlib.sha256(pixels).hexdigest()
 

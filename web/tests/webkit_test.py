@@ -70,15 +70,9 @@ def open_page(driver, url):
 
 
 def compare(driver, ratio, position, what):
-    width, height, expected = reference.device(ratio, position)
-    (shot_width, shot_height), count, first = page_check.settled(
-        lambda: page_check.read_png(driver.get_screenshot_as_png()), width, height, expected)
-    if count is None:
-        check(False, "%s at %s: screenshot %d x %d smaller than %d x %d"
-              % (what, ratio, shot_width, shot_height, width, height))
-        return
-    check(count == 0, "%s at ratio %s: screen equals the desktop's %d x %d device picture "
-          "(%d pixels differ, first %s)" % (what, ratio, width, height, count, first))
+    page_check.compare_screen(reference, check,
+                              lambda: page_check.read_png(driver.get_screenshot_as_png()),
+                              ratio, position, what)
 
 
 def position(driver):
@@ -109,9 +103,10 @@ try:
                 # A long quick run of keys, as a student holding Page Down
                 # and pressing Home makes: every key redraws, and the page
                 # (WebKit's web process) lives through it.
+                slider = driver.find_element(By.ID, "ScrollBar1")
                 before = driver.execute_script("return window.gwTimes.redraws")
                 for i in range(QUICK_KEYS):
-                    press(driver, Keys.HOME if i % 25 == 0 else Keys.PAGE_DOWN)
+                    slider.send_keys(Keys.HOME if i % 25 == 0 else Keys.PAGE_DOWN)
                 after = driver.execute_script("return window.gwTimes.redraws")
                 check(position(driver) == 1243 and after - before == QUICK_KEYS,
                       "%d quick keys end at %d with %d redraws"
