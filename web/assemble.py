@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Puts the browser edition together from the page's sources, the module and
 the pictures and text the native web_tool hands over:
-  the folder (--site): index.html, app.js, style.css, the module, the pictures
+  the folder (--site): index.html, app.js, platform.js (the learning
+  platform's status), style.css, the module, the pictures
   as PNG, the service worker and the web-app manifest;
   the single file (--single): the same page with everything inside it, for
   file:// (no service worker there: the file itself is the offline copy).
@@ -45,11 +46,11 @@ def main():
 
     index = page("index.html").replace("<!--INFO_TEXT-->", info_html)
     index = index.replace("<!--CHART_DESCRIPTION-->", chart_html)
-    script, style = page("app.js"), page("style.css")
+    script, platform, style = page("app.js"), page("platform.js"), page("style.css")
 
     # The folder: files side by side; the service worker's cache is named
     # after their contents, so a new build replaces an old cache.
-    files = {"index.html": index, "app.js": script, "style.css": style,
+    files = {"index.html": index, "app.js": script, "platform.js": platform, "style.css": style,
              "manifest.webmanifest": page("manifest.webmanifest")}
     digest = hashlib.sha256()
     for name in sorted(files):
@@ -74,9 +75,11 @@ def main():
     single = single.replace('src="info.png"', 'src="%s"' % data("info.png", "image/png"))
     inline = ('<script>window.gwInline = {module: "%s", chart: "%s"};</script>\n'
               % (data(MODULE, "application/wasm"), data("chart.png", "image/png")))
+    single = single.replace('<script src="platform.js"></script>',
+                            "<script>\n%s</script>" % platform)
     single = single.replace('<script src="app.js"></script>',
                             inline + "<script>\n%s</script>" % script)
-    for leftover in ('href="style.css"', 'src="app.js"', 'src="info.png"'):
+    for leftover in ('href="style.css"', 'src="app.js"', 'src="platform.js"', 'src="info.png"'):
         if leftover in single:
             raise SystemExit("assemble.py: %s is still referenced in the single file" % leftover)
     with open(args.single, "w", encoding="utf-8") as f:

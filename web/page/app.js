@@ -139,6 +139,7 @@
   }
   function ScrollBar1Change() {
     if (gw) PlotParabola();
+    document.dispatchEvent(new Event('gw-slider-moved'));  // for platform.js
   }
 
   slider.addEventListener('keydown', (event) => {
@@ -206,6 +207,7 @@
     form.classList.add('chart-view');
     form.focus({ preventScroll: true });
     PlotParabola();
+    document.dispatchEvent(new Event('gw-chart-shown'));  // for platform.js
   }
   function Button2Click() { form.classList.remove('chart-view'); }
   // A page may close only a window a script opened; otherwise the end screen

@@ -1,7 +1,7 @@
 // Keeps the edition's files, so that after the first visit it starts
 // without the network. The cache's name changes with every build's files.
 const kCache = 'gravitationswellen-@VERSION@';
-const kFiles = ['./', 'index.html', 'app.js', 'style.css', 'manifest.webmanifest',
+const kFiles = ['./', 'index.html', 'app.js', 'platform.js', 'style.css', 'manifest.webmanifest',
                 'gravitationswellen.wasm', 'chart.png', 'info.png', 'icon.png', 'icon-256.png'];
 
 self.addEventListener('install', (event) => {

@@ -1,6 +1,6 @@
 #!/usr/bin/python3
 """The browser edition in Debian's Chromium, through chromedriver:
-    chromium_test.py SITE_FOLDER SINGLE_FILE WEB_TOOL
+    chromium_test.py SITE_FOLDER SINGLE_FILE WEB_TOOL SCORM_PACKAGE
 - at device-pixel ratios 1, 1.5 and 2, the screen's device pixels of the
   chart view equal the desktop's device picture after "zum Programm", after
   End, Home and 142 x Page Down; the canvas follows a change of ratio;
@@ -9,7 +9,8 @@
 - the accessibility tree: the slider, its value and description, the
   information page's text, the focus order;
 - "Ende", and the single file from file://;
-- an offline reload through the service worker.
+- an offline reload through the service worker;
+- the SCORM package under scorm-again as the learning platform (scorm_check).
 """
 import base64
 import json
@@ -21,6 +22,7 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import page_check  # noqa: E402
+import scorm_check  # noqa: E402
 
 from selenium import webdriver  # noqa: E402
 from selenium.webdriver.chrome.service import Service  # noqa: E402
@@ -28,6 +30,7 @@ from selenium.webdriver.common.by import By  # noqa: E402
 from selenium.webdriver.common.keys import Keys  # noqa: E402
 
 SITE, SINGLE, TOOL = sys.argv[1:4]
+PACKAGE = sys.argv[4]
 reference = page_check.Reference(TOOL)
 failures = []
 
@@ -245,6 +248,9 @@ try:
     time.sleep(0.5)
     check(driver.execute_script("return document.documentElement.dataset.ready") == "true",
           "Neu starten starts the program again")
+
+    # The SCORM package, with a learning platform's runtime around it.
+    scorm_check.run(driver, check, PACKAGE, page_check.Server)
 
     # Offline: the service worker keeps the files.
     open_page(driver, server.url)
