@@ -18,11 +18,27 @@ QFont SansSerif(int pixel_size, bool bold) {
   return font;
 }
 
-QLabel* MakeLabel(QWidget* parent, const char* name, int left, int top, int width, int height,
-                  const QString& text, const QFont& font, const QColor& background) {
+QFont SansSerif(window_description::Font font) { return SansSerif(font.pixels, font.bold); }
+
+QColor PaletteColour(window_description::ColourRole role) {
+  if (role == window_description::ColourRole::kNone) return {};
+  const window_description::Rgb rgb = window_description::Colour(role);
+  return QColor(rgb.red, rgb.green, rgb.blue);
+}
+
+void Place(QWidget* widget, const window_description::Control& control) {
+  widget->setObjectName(QString::fromUtf8(control.name.data(), qsizetype(control.name.size())));
+  const auto& r = control.rect;
+  widget->setGeometry(r.left, r.top, r.width, r.height);
+  if (control.font.pixels != 0) widget->setFont(SansSerif(control.font));
+}
+
+QLabel* MakeLabel(QWidget* parent, const window_description::Control& control,
+                  const QString& text) {
   auto* label = new QLabel(parent);
-  label->setObjectName(QString::fromLatin1(name));
-  label->setFont(font);
+  Place(label, control);
+  const QFont font = label->font();
+  const QColor background = PaletteColour(control.background);
   label->setTextFormat(Qt::PlainText);
   label->setText(text);
   label->setWordWrap(false);
@@ -35,19 +51,18 @@ QLabel* MakeLabel(QWidget* parent, const char* name, int left, int top, int widt
   palette.setColor(QPalette::WindowText, Qt::white);
   label->setPalette(palette);
   const QFontMetrics metrics(font);
+  const int width = control.rect.width;
   const int needed =
       width == 0 ? metrics.horizontalAdvance(text) : metrics.horizontalAdvance(text.trimmed());
-  label->setGeometry(left, top, std::max(width, needed), height);
+  label->resize(std::max(width, needed), control.rect.height);
   return label;
 }
 
-QPushButton* MakeButton(QWidget* parent, const char* name, int left, int top, int width, int height,
+QPushButton* MakeButton(QWidget* parent, const window_description::Control& control,
                         const QString& text) {
   auto* button = new QPushButton(text, parent);
-  button->setObjectName(QString::fromLatin1(name));
-  button->setFont(SansSerif(13, true));
+  Place(button, control);
   button->setAutoDefault(false);
   button->setFocusPolicy(Qt::StrongFocus);
-  button->setGeometry(left, top, width, height);
   return button;
 }

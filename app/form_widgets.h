@@ -5,6 +5,9 @@
 #include <QColor>
 #include <QFont>
 #include <QString>
+#include <string_view>
+
+#include "window_description.h"
 
 class QLabel;
 class QPushButton;
@@ -13,14 +16,22 @@ class QWidget;
 // The window's face at `pixel_size`, bold or normal.
 QFont SansSerif(int pixel_size, bool bold);
 
-// An opaque one-line label at (left, top), `height` rows high, white text on
-// `background` (the parent's colour when invalid). It is as wide as given,
-// and wider where the font in use needs more room for the visible text;
-// `width` 0 means as wide as the whole text.
-QLabel* MakeLabel(QWidget* parent, const char* name, int left, int top, int width, int height,
-                  const QString& text, const QFont& font, const QColor& background);
+// A control's font as the description gives it.
+QFont SansSerif(window_description::Font font);
 
-// A push button in the bold 13 px face that takes the focus by tab and
+// The colour of a role of the description's palette; invalid for kNone.
+QColor PaletteColour(window_description::ColourRole role);
+
+// `widget` named, placed and sized as `control` describes it.
+void Place(QWidget* widget, const window_description::Control& control);
+
+// An opaque one-line label as `control` describes it: white text on its
+// background colour (the parent's when it has none). It is as wide as
+// described, and wider where the font in use needs more room for the
+// visible text; width 0 means as wide as the whole text.
+QLabel* MakeLabel(QWidget* parent, const window_description::Control& control, const QString& text);
+
+// A push button as `control` describes it, which takes the focus by tab and
 // click and is never the default button.
-QPushButton* MakeButton(QWidget* parent, const char* name, int left, int top, int width, int height,
+QPushButton* MakeButton(QWidget* parent, const window_description::Control& control,
                         const QString& text);

@@ -5,10 +5,15 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QWindowStateChangeEvent>
+#include <algorithm>
 #include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "accessibility.h"
 #include "assets.h"
+#include "catalogue.h"
 #include "chart_buffer.h"
 #include "chart_geometry.h"
 #include "chart_points.h"
@@ -19,25 +24,46 @@
 #include "form_widgets.h"
 #include "period_scroll_bar.h"
 #include "plot_parabola.h"
+#include "window_description.h"
 
 TForm1* Form1 = nullptr;
 std::unique_ptr<overlay::ChartBuffer> ChartBuffer;
 
 namespace {
 
-// The window description: colours, fonts, texts and places of the controls.
-const QColor kFormColour(85, 85, 85);
-const QColor kPanelColour(65, 65, 65);
-const QColor kCreditColour(63, 63, 63);
+namespace wd = window_description;
 
-const QString kCaption = QStringLiteral("Indirekter Nachweis von Gravitationswellen");
-// Four blanks before the journal and 31 after it, as the window description
-// has them. The dark band is the chart's width because the label is given
-// that width; MakeLabel measures the text without its trailing blanks.
-const QString kCredit = QStringLiteral(
-                            "Diagramm: Tormalek, Ravo: Relativistic Measurements from Timing the "
-                            "Binary Pulsar PSR B1913+16    Astrophys.J. 829 (2016)") +
-                        QString(31, QLatin1Char(' '));
+// The chart picture is shown at its own size.
+static_assert(wd::Find("Image1").rect.width == chart_geometry::kWidth &&
+              wd::Find("Image1").rect.height == chart_geometry::kHeight);
+
+// The caption of `key` in the program's language.
+QString Text(std::string_view key) {
+  const std::string_view text = catalogue::Text(catalogue::kDefaultLanguage, key);
+  return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+QString Text(const wd::Control& control) { return Text(control.text); }
+
+// The tab stops in the order the description gives: a panel's tab order
+// places its own stops among its siblings'.
+std::vector<std::string_view> TabStops() {
+  std::vector<const wd::Control*> stops;
+  for (const wd::Control& control : wd::kControls)
+    if (control.tab_order >= 0 && control.kind != wd::Kind::kPanel) stops.push_back(&control);
+  const auto parent_order = [](const wd::Control* control) {
+    if (control->parent == wd::kForm) return -1;
+    for (const wd::Control& parent : wd::kControls)
+      if (parent.name == control->parent) return parent.tab_order;
+    return -1;
+  };
+  std::stable_sort(stops.begin(), stops.end(), [&](const wd::Control* a, const wd::Control* b) {
+    return std::pair(parent_order(a), a->tab_order) < std::pair(parent_order(b), b->tab_order);
+  });
+  std::vector<std::string_view> names;
+  for (const wd::Control* control : stops) names.push_back(control->name);
+  return names;
+}
 
 }  // namespace
 
@@ -52,18 +78,18 @@ TForm1::TForm1(SeparatorSource separator_source, QWidget* parent)
   measured_points_ = model::ChartMeasuredPoints();
 
   setObjectName(QStringLiteral("Form1"));
-  setWindowTitle(kCaption);
+  setWindowTitle(Text(wd::kCaption));
   setWindowIcon(QIcon(QString::fromLatin1(assets::kIcon)));
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
   setFrameStyle(QFrame::NoFrame);
-  setFont(SansSerif(11, false));
+  setFont(SansSerif(wd::kWindowFont));
   // The window itself takes the focus only when asked to (after the
   // information page is left); it is no tab stop.
   setFocusPolicy(Qt::NoFocus);
 
   QPalette palette = this->palette();
-  palette.setColor(QPalette::Window, kFormColour);
+  palette.setColor(QPalette::Window, PaletteColour(wd::ColourRole::kWindow));
   setPalette(palette);
   client()->setObjectName(QStringLiteral("Form1Client"));
 
@@ -80,61 +106,59 @@ TForm1::~TForm1() {
 
 void TForm1::CreateControls() {
   Image1 = new PictureBox(QImage(QString::fromLatin1(assets::kChartPicture)), client());
-  Image1->setObjectName(QStringLiteral("Image1"));
-  Image1->setGeometry(8, 8, chart_geometry::kWidth, chart_geometry::kHeight);
+  Place(Image1, wd::Find("Image1"));
 
   PaintBox1 = new PaintBox(client());
-  PaintBox1->setObjectName(QStringLiteral("PaintBox1"));
-  PaintBox1->setGeometry(8, 8, overlay::kBufferWidth, overlay::kBufferHeight);
+  Place(PaintBox1, wd::Find("PaintBox1"));
   PaintBox1->SetBeneath(&Image1->picture());
 
-  Label3 = MakeLabel(client(), "Label3", 8, 688, chart_geometry::kWidth, 13, kCredit,
-                     SansSerif(11, false), kCreditColour);
+  // The credit's trailing blanks belong to it; the dark band is the chart's
+  // width because the label is given that width, and MakeLabel measures the
+  // text without them.
+  Label3 = MakeLabel(client(), wd::Find("Label3"), Text(wd::Find("Label3")));
 
-  Panel1 = new RaisedPanel(kPanelColour, client());
-  Panel1->setObjectName(QStringLiteral("Panel1"));
-  Panel1->setGeometry(704, 8, 313, 201);
+  Panel1 = new RaisedPanel(PaletteColour(wd::Find("Panel1").background), client());
+  Place(Panel1, wd::Find("Panel1"));
 
-  Label1 = MakeLabel(Panel1, "Label1", 24, 96, 156, 16, QStringLiteral("Periastron Delay (s/s) "),
-                     SansSerif(13, true), QColor());
-  Label2 =
-      MakeLabel(Panel1, "Label2", 24, 114, 180, 16,
-                QStringLiteral("Literaturwert: dP/dt = 2,423E-12"), SansSerif(13, false), QColor());
-  Button2 = MakeButton(Panel1, "Button2", 30, 24, 75, 25, QStringLiteral("Info"));
-  Button3 = MakeButton(Panel1, "Button3", 118, 24, 75, 25, QStringLiteral("Ende"));
+  Label1 = MakeLabel(Panel1, wd::Find("Label1"), Text(wd::Find("Label1")));
+  Label2 = MakeLabel(Panel1, wd::Find("Label2"), Text(wd::Find("Label2")));
+  Button2 = MakeButton(Panel1, wd::Find("Button2"), Text(wd::Find("Button2")));
+  Button3 = MakeButton(Panel1, wd::Find("Button3"), Text(wd::Find("Button3")));
 
   ScrollBar1 = new PeriodScrollBar(Panel1);
-  ScrollBar1->setObjectName(QStringLiteral("ScrollBar1"));
+  Place(ScrollBar1, wd::Find("ScrollBar1"));
   ScrollBar1->setOrientation(Qt::Horizontal);
   ScrollBar1->setRange(model::kMinPosition, model::kMaxPosition);
   ScrollBar1->setValue(model::kMinPosition);
-  ScrollBar1->setSingleStep(1);
-  ScrollBar1->setPageStep(10);
-  ScrollBar1->setGeometry(24, 148, 201, 12);
+  ScrollBar1->setSingleStep(wd::kSliderSmallChange);
+  ScrollBar1->setPageStep(wd::kSliderLargeChange);
   Panel1->SetSunkenFrameAround(ScrollBar1);
 
   Edit1 = new ValueEdit(Panel1);
-  Edit1->setObjectName(QStringLiteral("Edit1"));
-  Edit1->setFont(SansSerif(13, true));
-  Edit1->setGeometry(232, 140, 73, 22);
+  Place(Edit1, wd::Find("Edit1"));
 
-  Panel2 = new RaisedPanel(kPanelColour, client());
-  Panel2->setObjectName(QStringLiteral("Panel2"));
-  Panel2->setGeometry(8, 8, 1017, 697);
+  Panel2 = new RaisedPanel(PaletteColour(wd::Find("Panel2").background), client());
+  Place(Panel2, wd::Find("Panel2"));
 
   Image2 = new PictureBox(QImage(QString::fromLatin1(assets::kInfoPicture)), Panel2);
-  Image2->setObjectName(QStringLiteral("Image2"));
-  Image2->setGeometry(8, 32, 1000, 570);
+  Place(Image2, wd::Find("Image2"));
   Image2->SetText(InfoPageText());
 
-  Label4 = MakeLabel(Panel2, "Label4", 864, 672, 0, 16, QStringLiteral("Keltrovan, 2021"),
-                     SansSerif(13, false), QColor());
-  Button4 = MakeButton(Panel2, "Button4", 432, 632, 153, 25, QStringLiteral("zum Programm"));
+  Label4 = MakeLabel(Panel2, wd::Find("Label4"), Text(wd::Find("Label4")));
+  Button4 = MakeButton(Panel2, wd::Find("Button4"), Text(wd::Find("Button4")));
 
-  setTabOrder(Button2, Button3);
-  setTabOrder(Button3, ScrollBar1);
-  setTabOrder(ScrollBar1, Edit1);
-  setTabOrder(Edit1, Button4);
+  const std::pair<std::string_view, QWidget*> stops[] = {
+      {"Button2", Button2}, {"Button3", Button3}, {"ScrollBar1", ScrollBar1},
+      {"Edit1", Edit1},     {"Button4", Button4},
+  };
+  QWidget* previous = nullptr;
+  for (std::string_view name : TabStops()) {
+    const auto stop = std::find_if(std::begin(stops), std::end(stops),
+                                   [&](const auto& entry) { return entry.first == name; });
+    Q_ASSERT(stop != std::end(stops));
+    if (previous != nullptr) setTabOrder(previous, stop->second);
+    previous = stop->second;
+  }
   Button2->setFocus();
 
   DescribeControls(this);

@@ -4,6 +4,7 @@
 
 #include "curve_canvas.h"
 #include "curve_model.h"
+#include "window_description.h"
 
 #include <QImage>
 #include <QRgb>
@@ -13,13 +14,13 @@
 
 namespace overlay {
 
-// The paint box's size: the window gives the paint box this size, and the
-// buffer is made as large as the paint box.
-inline constexpr int kBufferWidth = 685;
-inline constexpr int kBufferHeight = 608;
+// The paint box's size: the buffer is made as large as the paint box.
+inline constexpr int kBufferWidth = window_description::Find("PaintBox1").rect.width;
+inline constexpr int kBufferHeight = window_description::Find("PaintBox1").rect.height;
 
-// The curve's pen colour, pure blue.
-inline constexpr QRgb kCurveColor = qRgb(0, 0, 255);
+// The curve's pen colour.
+inline constexpr QRgb kCurveColor =
+    0xff000000u | window_description::Colour(window_description::ColourRole::kCurve).Hex();
 
 class ChartBuffer {
  public:

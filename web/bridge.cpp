@@ -11,8 +11,8 @@ namespace web {
 namespace {
 
 // The desktop's paint box: the part of the chart the curve is drawn over.
-constexpr int kBufferWidth = 685;
-constexpr int kBufferHeight = 608;
+constexpr int kBufferWidth = kPaintBox.width;
+constexpr int kBufferHeight = kPaintBox.height;
 
 // Columns whose device pixels go to the canvas in one piece; narrower bands
 // follow the curve more closely, wider ones mean fewer puts.

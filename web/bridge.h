@@ -6,6 +6,7 @@
 
 #include "curve_canvas.h"
 #include "device_picture.h"
+#include "window_description.h"
 
 #include <cstdint>
 #include <string>
@@ -16,10 +17,14 @@ namespace web {
 // The canvas covers the window's client area from its corner to the chart's
 // far corner, so the canvas's corner lies on a whole device pixel just as the
 // window's does and the chart sits at logical (8, 8) of it at every ratio.
-inline constexpr int kChartLeft = 8;
-inline constexpr int kChartTop = 8;
-inline constexpr int kChartWidth = 691;
-inline constexpr int kChartHeight = 678;
+inline constexpr auto kChart = window_description::Find("Image1").rect;
+inline constexpr int kChartLeft = kChart.left;
+inline constexpr int kChartTop = kChart.top;
+inline constexpr int kChartWidth = kChart.width;
+inline constexpr int kChartHeight = kChart.height;
+// The curve is drawn on the paint box over the chart, from the same corner.
+inline constexpr auto kPaintBox = window_description::Find("PaintBox1").rect;
+static_assert(kPaintBox.left == kChartLeft && kPaintBox.top == kChartTop);
 inline constexpr int kSurfaceWidth = kChartLeft + kChartWidth;
 inline constexpr int kSurfaceHeight = kChartTop + kChartHeight;
 
@@ -28,9 +33,13 @@ inline constexpr int kSurfaceHeight = kChartTop + kChartHeight;
 constexpr std::uint32_t Rgba(int r, int g, int b) {
   return 0xff000000u | std::uint32_t(b) << 16 | std::uint32_t(g) << 8 | std::uint32_t(r);
 }
-inline constexpr std::uint32_t kWindowColor = Rgba(85, 85, 85);
-inline constexpr std::uint32_t kCurveColor = Rgba(0, 0, 255);
-inline constexpr std::uint32_t kWhite = Rgba(255, 255, 255);
+constexpr std::uint32_t Rgba(window_description::ColourRole role) {
+  const window_description::Rgb rgb = window_description::Colour(role);
+  return Rgba(rgb.red, rgb.green, rgb.blue);
+}
+inline constexpr std::uint32_t kWindowColor = Rgba(window_description::ColourRole::kWindow);
+inline constexpr std::uint32_t kCurveColor = Rgba(window_description::ColourRole::kCurve);
+inline constexpr std::uint32_t kWhite = Rgba(window_description::ColourRole::kChartGround);
 
 // Every text the slider gives assistive technology, and the value box's
 // text, for one position: made here in one place.

@@ -11,110 +11,100 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QWheelEvent>
+#include <map>
+#include <string_view>
 #include <vector>
 
 #include "controls.h"
 #include "period_scroll_bar.h"
+#include "window_description.h"
 #include "window_fixture.h"
 
 namespace {
 
-const QString kCredit = QStringLiteral(
-    "Diagramm: Tormalek, Ravo: Relativistic Measurements from Timing the Binary "
-    "Pulsar PSR B1913+16    Astrophys.J. 829 (2016)                               ");
+namespace wd = window_description;
+
+QRgb Role(wd::ColourRole role) { return wd::Colour(role).Hex(); }
 
 constexpr QRgb kWhite = 0xFFFFFF;
-constexpr QRgb kFormGrey = 0x555555;
-constexpr QRgb kPanelGrey = 0x414141;
-constexpr QRgb kCreditGrey = 0x3F3F3F;
+const QRgb kFormGrey = Role(wd::ColourRole::kWindow);
+const QRgb kPanelGrey = Role(wd::ColourRole::kPanel);
+const QRgb kCreditGrey = Role(wd::ColourRole::kCreditBand);
 constexpr QRgb kNone = 0x1000000;  // column not checked
 
+// The German captions, written out here as the program has always shown
+// them: the catalogue must keep them byte for byte.
+const std::map<QString, QString>& GermanCaptions() {
+  static const std::map<QString, QString> captions = {
+      {"Label3",
+       "Diagramm: Tormalek, Ravo: Relativistic Measurements from Timing the Binary "
+       "Pulsar PSR B1913+16    Astrophys.J. 829 (2016)                               "},
+      {"Label1", "Periastron Delay (s/s) "},
+      {"Label2", "Literaturwert: dP/dt = 2,423E-12"},
+      {"Button2", "Info"},
+      {"Button3", "Ende"},
+      {"Label4", "Keltrovan, 2021"},
+      {"Button4", "zum Programm"},
+  };
+  return captions;
+}
+
 struct ControlRow {
-  const char* name;
+  QString name;
   const char* class_name;
-  const char* parent;  // object name; "Form1Client" is the window's own area
-  QRect geometry;      // width 0: sized to the text
-  QRgb background;     // at a pixel the text never reaches
-  QRgb text_colour;    // some pixel of the text has exactly this colour
-  int font_pixels;     // 0: no font of its own
+  QString parent;    // object name; "Form1Client" is the window's own area
+  QRect geometry;    // width 0: sized to the text
+  QRgb background;   // at a pixel the text never reaches
+  QRgb text_colour;  // some pixel of the text has exactly this colour
+  int font_pixels;   // 0: no font of its own
   bool bold;
   QString text;
 };
 
-// The window description, in creation order.
+QString Name(std::string_view name) {
+  return QString::fromUtf8(name.data(), qsizetype(name.size()));
+}
+
+// The widget class that stands for each kind of control.
+const char* ClassOf(wd::Kind kind) {
+  using K = wd::Kind;
+  if (kind == K::kPicture) return "PictureBox";
+  if (kind == K::kPaintBox) return "PaintBox";
+  if (kind == K::kLabel) return "QLabel";
+  if (kind == K::kPanel) return "RaisedPanel";
+  if (kind == K::kButton) return "QPushButton";
+  if (kind == K::kScrollBar) return "PeriodScrollBar";
+  return "ValueEdit";
+}
+
+// What the window description asks of each control, in creation order.
 const std::vector<ControlRow>& Controls() {
-  static const std::vector<ControlRow> rows = {
-      {"Image1", "PictureBox", "Form1Client", {8, 8, 691, 678}, kNone, kNone, 0, false, {}},
-      {"PaintBox1", "PaintBox", "Form1Client", {8, 8, 685, 608}, kNone, kNone, 0, false, {}},
-      {"Label3",
-       "QLabel",
-       "Form1Client",
-       {8, 688, 691, 13},
-       kCreditGrey,
-       kWhite,
-       11,
-       false,
-       kCredit},
-      {"Panel1", "RaisedPanel", "Form1Client", {704, 8, 313, 201}, kPanelGrey, kNone, 0, false, {}},
-      {"Label1",
-       "QLabel",
-       "Panel1",
-       {24, 96, 156, 16},
-       kPanelGrey,
-       kWhite,
-       13,
-       true,
-       QStringLiteral("Periastron Delay (s/s) ")},
-      {"Label2",
-       "QLabel",
-       "Panel1",
-       {24, 114, 180, 16},
-       kPanelGrey,
-       kWhite,
-       13,
-       false,
-       QStringLiteral("Literaturwert: dP/dt = 2,423E-12")},
-      {"Button2",
-       "QPushButton",
-       "Panel1",
-       {30, 24, 75, 25},
-       kNone,
-       kNone,
-       13,
-       true,
-       QStringLiteral("Info")},
-      {"Button3",
-       "QPushButton",
-       "Panel1",
-       {118, 24, 75, 25},
-       kNone,
-       kNone,
-       13,
-       true,
-       QStringLiteral("Ende")},
-      {"ScrollBar1", "PeriodScrollBar", "Panel1", {24, 148, 201, 12}, kNone, kNone, 0, false, {}},
-      {"Edit1", "ValueEdit", "Panel1", {232, 140, 73, 22}, kWhite, kNone, 13, true, {}},
-      {"Panel2", "RaisedPanel", "Form1Client", {8, 8, 1017, 697}, kPanelGrey, kNone, 0, false, {}},
-      {"Image2", "PictureBox", "Panel2", {8, 32, 1000, 570}, kNone, kNone, 0, false, {}},
-      {"Label4",
-       "QLabel",
-       "Panel2",
-       {864, 672, 0, 16},
-       kPanelGrey,
-       kWhite,
-       13,
-       false,
-       QStringLiteral("Keltrovan, 2021")},
-      {"Button4",
-       "QPushButton",
-       "Panel2",
-       {432, 632, 153, 25},
-       kNone,
-       kNone,
-       13,
-       true,
-       QStringLiteral("zum Programm")},
-  };
+  static const std::vector<ControlRow> rows = [] {
+    std::vector<ControlRow> made;
+    for (const wd::Control& c : wd::kControls) {
+      ControlRow row;
+      row.name = Name(c.name);
+      row.class_name = ClassOf(c.kind);
+      row.parent = c.parent == wd::kForm ? QStringLiteral("Form1Client") : Name(c.parent);
+      row.geometry = QRect(c.rect.left, c.rect.top, c.rect.width, c.rect.height);
+      // The colour a control fills itself with; a label takes its parent's.
+      wd::ColourRole ground = c.background;
+      if (ground == wd::ColourRole::kNone && c.kind == wd::Kind::kLabel)
+        for (const wd::Control& parent : wd::kControls)
+          if (parent.name == c.parent) ground = parent.background;
+      const bool filled =
+          c.kind == wd::Kind::kLabel || c.kind == wd::Kind::kPanel || c.kind == wd::Kind::kEdit;
+      row.background = filled ? Role(ground) : kNone;
+      row.text_colour = c.kind == wd::Kind::kLabel ? Role(wd::ColourRole::kText) : kNone;
+      row.font_pixels = c.font.pixels;
+      row.bold = c.font.bold;
+      const auto german = GermanCaptions().find(row.name);
+      row.text = german == GermanCaptions().end() ? QString() : german->second;
+      EXPECT_EQ(c.text.empty(), row.text.isEmpty()) << c.name;
+      made.push_back(row);
+    }
+    return made;
+  }();
   return rows;
 }
 
@@ -174,13 +164,13 @@ TEST_F(ControlTableTest, EveryControlAsDescribed) {
   ShowMaximized();
   std::vector<QWidget*> created;
   for (const ControlRow& row : Controls()) {
-    SCOPED_TRACE(row.name);
-    QWidget* widget = Control(row.name);
+    SCOPED_TRACE(row.name.toStdString());
+    QWidget* widget = Control(row.name.toLatin1().constData());
     ASSERT_NE(widget, nullptr);
     created.push_back(widget);
     EXPECT_STREQ(widget->metaObject()->className(), row.class_name);
     ASSERT_NE(widget->parentWidget(), nullptr);
-    EXPECT_EQ(widget->parentWidget()->objectName(), QString::fromLatin1(row.parent));
+    EXPECT_EQ(widget->parentWidget()->objectName(), row.parent);
     EXPECT_TRUE(widget->isVisible()) << "every control is shown at start";
     EXPECT_EQ(WidgetText(widget), row.text);
 

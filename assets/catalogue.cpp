@@ -1,0 +1,51 @@
+#include "catalogue.h"
+
+#include <algorithm>
+
+namespace catalogue {
+namespace {
+
+struct Entry {
+  std::string_view language;
+  std::string_view key;
+  std::string_view text;
+};
+
+// Made at configure time from assets/texts/*.json.
+constexpr Entry kEntries[] = {
+#include "catalogue_entries.inc"
+};
+
+}  // namespace
+
+const std::vector<std::string_view>& Languages() {
+  static const std::vector<std::string_view> languages = [] {
+    std::vector<std::string_view> found{kDefaultLanguage};
+    for (const Entry& entry : kEntries)
+      if (std::find(found.begin(), found.end(), entry.language) == found.end())
+        found.push_back(entry.language);
+    return found;
+  }();
+  return languages;
+}
+
+bool Has(std::string_view language) {
+  const auto& all = Languages();
+  return std::find(all.begin(), all.end(), language) != all.end();
+}
+
+std::vector<std::string_view> Keys(std::string_view language) {
+  std::vector<std::string_view> keys;
+  for (const Entry& entry : kEntries)
+    if (entry.language == language) keys.push_back(entry.key);
+  return keys;
+}
+
+std::string_view Text(std::string_view language, std::string_view key) {
+  for (std::string_view wanted : {language, kDefaultLanguage})
+    for (const Entry& entry : kEntries)
+      if (entry.language == wanted && entry.key == key) return entry.text;
+  return {};
+}
+
+}  // namespace catalogue

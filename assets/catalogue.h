@@ -1,0 +1,28 @@
+// The program's texts, one catalogue per language: each a file
+// assets/texts/<language>.json of keys and UTF-8 texts, compiled in at build
+// time. German is the program's own language and has every text.
+//
+// Standard C++ only.
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+namespace catalogue {
+
+inline constexpr std::string_view kDefaultLanguage = "de";
+
+// The languages that have a catalogue, the default first.
+const std::vector<std::string_view>& Languages();
+
+// Whether `language` has a catalogue.
+bool Has(std::string_view language);
+
+// The keys `language`'s catalogue has, in the order of its file.
+std::vector<std::string_view> Keys(std::string_view language);
+
+// The text of `key` in `language`; where that catalogue lacks it, or there is
+// no such catalogue, the default language's; where that lacks it too, empty.
+std::string_view Text(std::string_view language, std::string_view key);
+
+}  // namespace catalogue

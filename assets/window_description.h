@@ -1,0 +1,202 @@
+// The window description of Form1, as data: every control's name, kind,
+// parent, place and size (at 96 pixels per inch), font, colour role, tab
+// stop and text, and the palette of named colour roles. The desktop builds
+// its controls from it, the browser edition's page is made from it at build
+// time, and the tests judge the window by it.
+//
+// Standard C++ only.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+namespace window_description {
+
+// --- Palette -----------------------------------------------------------------
+
+struct Rgb {
+  std::uint8_t red, green, blue;
+  // 0xRRGGBB, as Qt's QRgb without its alpha and as CSS writes it.
+  constexpr std::uint32_t Hex() const {
+    return (std::uint32_t{red} << 16) | (std::uint32_t{green} << 8) | blue;
+  }
+};
+
+enum class ColourRole {
+  kNone,         // takes its parent's colour, or the system's
+  kWindow,       // the window's own area, its grey margin
+  kPanel,        // the control panel and the information page
+  kCreditBand,   // the dark band under the chart with the credit line
+  kCurve,        // the predicted parabola
+  kChartGround,  // the ground of the chart picture, and of a new buffer
+  kText,         // the labels' text
+  kEditGround,   // the value box
+};
+
+struct ColourEntry {
+  ColourRole role;
+  std::string_view name;  // as the page's style sheet names it
+  Rgb colour;
+};
+
+inline constexpr std::array kPalette = {
+    ColourEntry{ColourRole::kWindow, "window", {85, 85, 85}},
+    ColourEntry{ColourRole::kPanel, "panel", {65, 65, 65}},
+    ColourEntry{ColourRole::kCreditBand, "credit-band", {63, 63, 63}},
+    ColourEntry{ColourRole::kCurve, "curve", {0, 0, 255}},
+    ColourEntry{ColourRole::kChartGround, "chart-ground", {255, 255, 255}},
+    ColourEntry{ColourRole::kText, "text", {255, 255, 255}},
+    ColourEntry{ColourRole::kEditGround, "edit-ground", {255, 255, 255}},
+};
+
+constexpr Rgb Colour(ColourRole role) {
+  for (const ColourEntry& entry : kPalette)
+    if (entry.role == role) return entry.colour;
+  return {0, 0, 0};
+}
+
+// --- Controls ----------------------------------------------------------------
+
+enum class Kind { kPicture, kPaintBox, kLabel, kPanel, kButton, kScrollBar, kEdit };
+
+struct Rect {
+  int left, top, width, height;
+};
+
+struct Font {
+  int pixels;  // character height; 0: the window's font, for controls without text
+  bool bold;
+};
+
+inline constexpr std::string_view kForm = "Form1";
+
+struct Control {
+  std::string_view name;
+  Kind kind;
+  std::string_view parent;  // kForm: the window's client area
+  Rect rect;                // width 0: sized to its text
+  Font font;
+  ColourRole background;  // kNone: the parent's, or the system's
+  int tab_order;          // among its parent's tab stops; -1: no tab stop
+  std::string_view text;  // the key of its caption in the text catalogue; empty: none
+};
+
+// In creation order: later controls lie above earlier ones.
+inline constexpr std::array kControls = {
+    Control{
+        "Image1", Kind::kPicture, kForm, {8, 8, 691, 678}, {0, false}, ColourRole::kNone, -1, ""},
+    Control{"PaintBox1",
+            Kind::kPaintBox,
+            kForm,
+            {8, 8, 685, 608},
+            {0, false},
+            ColourRole::kNone,
+            -1,
+            ""},
+    Control{"Label3",
+            Kind::kLabel,
+            kForm,
+            {8, 688, 691, 13},
+            {11, false},
+            ColourRole::kCreditBand,
+            -1,
+            "Label3.caption"},
+    Control{
+        "Panel1", Kind::kPanel, kForm, {704, 8, 313, 201}, {0, false}, ColourRole::kPanel, 0, ""},
+    Control{"Label1",
+            Kind::kLabel,
+            "Panel1",
+            {24, 96, 156, 16},
+            {13, true},
+            ColourRole::kNone,
+            -1,
+            "Label1.caption"},
+    Control{"Label2",
+            Kind::kLabel,
+            "Panel1",
+            {24, 114, 180, 16},
+            {13, false},
+            ColourRole::kNone,
+            -1,
+            "Label2.caption"},
+    Control{"Button2",
+            Kind::kButton,
+            "Panel1",
+            {30, 24, 75, 25},
+            {13, true},
+            ColourRole::kNone,
+            0,
+            "Button2.caption"},
+    Control{"Button3",
+            Kind::kButton,
+            "Panel1",
+            {118, 24, 75, 25},
+            {13, true},
+            ColourRole::kNone,
+            1,
+            "Button3.caption"},
+    Control{"ScrollBar1",
+            Kind::kScrollBar,
+            "Panel1",
+            {24, 148, 201, 12},
+            {0, false},
+            ColourRole::kNone,
+            2,
+            ""},
+    Control{"Edit1",
+            Kind::kEdit,
+            "Panel1",
+            {232, 140, 73, 22},
+            {13, true},
+            ColourRole::kEditGround,
+            3,
+            ""},
+    Control{
+        "Panel2", Kind::kPanel, kForm, {8, 8, 1017, 697}, {0, false}, ColourRole::kPanel, 1, ""},
+    Control{"Image2",
+            Kind::kPicture,
+            "Panel2",
+            {8, 32, 1000, 570},
+            {0, false},
+            ColourRole::kNone,
+            -1,
+            ""},
+    Control{"Label4",
+            Kind::kLabel,
+            "Panel2",
+            {864, 672, 0, 16},
+            {13, false},
+            ColourRole::kNone,
+            -1,
+            "Label4.caption"},
+    Control{"Button4",
+            Kind::kButton,
+            "Panel2",
+            {432, 632, 153, 25},
+            {13, true},
+            ColourRole::kNone,
+            0,
+            "Button4.caption"},
+};
+
+// At compile time only: a name the description lacks reads past its end,
+// which stops the build.
+consteval const Control& Find(std::string_view name) {
+  std::size_t i = 0;
+  while (kControls[i].name != name) ++i;
+  return kControls[i];
+}
+
+// The window itself.
+inline constexpr std::string_view kCaption = "Form1.caption";
+// The window's font: 8 points at 96 pixels per inch, for controls without text.
+inline constexpr Font kWindowFont = {11, false};
+
+// The slider's steps; its range is the model's (model::kMinPosition,
+// model::kMaxPosition).
+inline constexpr int kSliderSmallChange = 1;
+inline constexpr int kSliderLargeChange = 10;
+
+}  // namespace window_description
