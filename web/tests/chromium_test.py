@@ -9,7 +9,10 @@
 - the accessibility tree: the slider, its value and description, the
   information page's text, the focus order;
 - "Ende", and the single file from file://;
-- an offline reload through the service worker.
+- an offline reload through the service worker;
+- updates under three cache settings, a second copy under another path, the
+  single file over http, a failed start's message, axe-core on both views
+  (site_serving.py).
 """
 import base64
 import json
@@ -21,6 +24,7 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import page_check  # noqa: E402
+import site_serving  # noqa: E402
 
 from selenium import webdriver  # noqa: E402
 from selenium.webdriver.chrome.service import Service  # noqa: E402
@@ -267,6 +271,14 @@ try:
     open_page(driver, "file://" + os.path.abspath(SINGLE))
     chart_view(driver)
     compare(driver, 1, 1003, "single file from file://")
+
+    # The folder as real servers hand it out, and axe-core on both views.
+    site_serving.check_updates(driver, SITE, check)
+    site_serving.check_second_copy(driver, SITE, check, compare)
+    site_serving.check_single_over_http(driver, SINGLE, check)
+    site_serving.check_failed_starts(driver, SITE, check)
+    site_serving.check_axe(driver, SITE, check)
+    site_serving.check_manifest(driver, SITE, check)
 finally:
     driver.quit()
     shutil.rmtree(profile, ignore_errors=True)
