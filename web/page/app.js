@@ -313,9 +313,10 @@
   const worker = !window.gwInline && location.protocol.startsWith('http') &&
     window.origin !== 'null' && 'serviceWorker' in navigator;
   if (worker) navigator.serviceWorker.register('sw.js').catch((error) => console.error(error));
+  // Only a returning visit asks: on the first, the worker has just fetched
+  // every file.
   function refreshFiles() {
-    if (worker) navigator.serviceWorker.ready.then((registration) => {
-      if (registration.active) registration.active.postMessage('refresh');
-    });
+    if (worker && navigator.serviceWorker.controller)
+      navigator.serviceWorker.controller.postMessage('refresh');
   }
 })();

@@ -197,15 +197,19 @@ def check_second_copy(driver, site, check, compare):
         driver.execute_async_script("""
             const done = arguments[0];
             caches.open('lernplattform').then((c) => c.put('/notes', new Response('x')))
+              .then(() => caches.open('gravitationswellen-0123456789abcdef'))
               .then(() => done(true));""")
         before = cache_names(driver)
         check(visit(driver, second_url) == "true" and wait_controlled(driver) and
               version(driver) == "B", "the second copy starts under its own worker")
         after = cache_names(driver) or []
         mine = [n for n in after if n.startswith("gravitationswellen " + second_url + " ")]
-        check(len(mine) == 1 and all(n in after for n in before),
-              "a visit to the second copy adds its cache and leaves the others (%s -> %s)"
-              % (before, after))
+        # The one cache name earlier builds used, without a scope, goes.
+        earlier = "gravitationswellen-0123456789abcdef"
+        check(len(mine) == 1 and earlier in before and earlier not in after and
+              all(n in after for n in before if n != earlier),
+              "a visit to the second copy adds its cache, removes the earlier builds' one and "
+              "leaves the others (%s -> %s)" % (before, after))
     finally:
         server.stop()
     state = visit(driver, first_url)
