@@ -14,8 +14,8 @@ const kFiles = ['./', 'index.html', 'app.js', 'style.css', 'manifest.webmanifest
 // a server that sends only Last-Modified or an ETag, or max-age, would
 // otherwise hand back the copy the browser already had. `no-cache` asks the
 // server every time; an unchanged file costs a 304, not its bytes. Only when
-// every file came, the cache takes them all at once, so that a visit never
-// mixes the files of two builds.
+// every file came does the cache take them, so that a visit after a
+// half-finished fetch does not get the files of two builds.
 async function fetchAll(mode) {
   const responses = await Promise.all(kFiles.map(async (name) => {
     const response = await fetch(new Request(name, { cache: mode }));
