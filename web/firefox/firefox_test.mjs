@@ -4,7 +4,8 @@
 // At device-pixel ratios 1, 1.5 and 2 the screen's device pixels of the chart
 // view equal the desktop's device picture after "zum Programm", after End,
 // Home and 142 x Page Down; the keys; the value text under German and
-// English; axe-core on both views; the single file from file://.
+// English; axe-core on both views; the message of a failed start; the single
+// file from file://.
 import { execFileSync } from 'node:child_process';
 import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import http from 'node:http';
@@ -13,6 +14,7 @@ import path from 'node:path';
 import zlib from 'node:zlib';
 
 import { checkAxe } from './axe_check.mjs';
+import { checkFailedStarts } from './start_check.mjs';
 
 // Installed by `npm ci` in web/firefox (./test.sh does it).
 const puppeteer = await import('puppeteer-core').then((m) => m.default).catch(() => {
@@ -191,6 +193,7 @@ try {
   check(value === '1,003E-12', `de: the value box shows ${value}`);
 
   await checkAxe(page, url, check, open);
+  await checkFailedStarts(page, site, check);
 
   await open(page, 'file://' + path.resolve(single));
   await page.click('#Button4');
