@@ -225,15 +225,18 @@ def check_single_over_http(driver, single, check):
     with open(single, "rb") as f:
         server = SiteServer({"/gravitationswellen.html": f.read()})
     try:
+        driver.get_log("browser")  # what earlier pages wrote
         state = visit(driver, server.origin + "/gravitationswellen.html")
         registrations = driver.execute_async_script(
             "const done = arguments[0];"
             "navigator.serviceWorker.getRegistrations().then((r) => done(r.length));")
         time.sleep(1)  # room for a registration's request, were one made
+        errors = [e["message"] for e in driver.get_log("browser") if e["level"] == "SEVERE"]
         check(state == "true" and registrations == 0 and
-              server.requests == ["/gravitationswellen.html"],
-              "the single file over http starts, registers no worker and requests only itself "
-              "(%s, %s workers, %s)" % (state, registrations, server.requests))
+              server.requests == ["/gravitationswellen.html"] and errors == [],
+              "the single file over http starts, registers no worker, requests only itself and "
+              "writes no error (%s, %s workers, %s, %s)"
+              % (state, registrations, server.requests, errors))
     finally:
         server.stop()
 
