@@ -17,6 +17,8 @@ import subprocess
 PICTURES = {"chart": "chart.png", "info": "info.png", "icon": "icon.png"}
 MODULE = "gravitationswellen.wasm"
 APP_ICON = "icon-256.png"
+# The manifest's other icons, drawn by the asset generator beside APP_ICON.
+WEB_ICONS = ["icon-192.png", "icon-512.png", "icon-maskable-512.png"]
 
 
 def main():
@@ -39,6 +41,9 @@ def main():
                                 text=True).stdout
     shutil.copyfile(args.wasm, os.path.join(args.site, MODULE))
     shutil.copyfile(args.app_icon, os.path.join(args.site, APP_ICON))
+    for name in WEB_ICONS:
+        shutil.copyfile(os.path.join(os.path.dirname(args.app_icon), name),
+                        os.path.join(args.site, name))
 
     def page(name):
         with open(os.path.join(args.page, name), encoding="utf-8") as f:
@@ -49,13 +54,15 @@ def main():
     script, platform, style = page("app.js"), page("platform.js"), page("style.css")
 
     # The folder: files side by side; the service worker's cache is named
-    # after their contents, so a new build replaces an old cache.
-    files = {"index.html": index, "app.js": script, "platform.js": platform, "style.css": style,
+    # after their contents, so a new build brings a new worker, which fetches
+    # every file anew into a new cache.
+    files = {"index.html": index, "app.js": script, "platform.js": platform,
+             "style.css": style,
              "manifest.webmanifest": page("manifest.webmanifest")}
     digest = hashlib.sha256()
     for name in sorted(files):
         digest.update(files[name].encode("utf-8"))
-    for name in sorted(list(PICTURES.values()) + [MODULE, APP_ICON]):
+    for name in sorted(list(PICTURES.values()) + [MODULE, APP_ICON] + WEB_ICONS):
         with open(os.path.join(args.site, name), "rb") as f:
             digest.update(f.read())
     files["sw.js"] = page("sw.js").replace("@VERSION@", digest.hexdigest()[:16])

@@ -159,6 +159,19 @@ QImage DrawIconRendition(int side) {
       .convertToFormat(QImage::Format_RGB32);
 }
 
+QImage DrawMaskableIcon(int side) {
+  // The outer ring reaches 15.3 of the design's 32 units from its centre:
+  // at 80 % that is 38 % of the side, inside the 40 % circle.
+  const int inner_side = (side * 4 + 2) / 5;
+  QImage out(side, side, QImage::Format_RGB32);
+  out.fill(QColor::fromRgb(kPalette[0]));
+  QPainter p(&out);
+  const int offset = (side - inner_side) / 2;
+  p.drawImage(offset, offset, DrawIconRendition(inner_side));
+  p.end();
+  return out;
+}
+
 QImage DrawIcon() {
   const QImage small = DrawIconRendition(kIconSize);
   QImage icon(kIconSize, kIconSize, QImage::Format_Indexed8);

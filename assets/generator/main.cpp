@@ -110,7 +110,14 @@ bool WriteIconRenditions(const QDir& out, const QImage& icon) {
     for (const int ico_side : generator::kIcoRenditionSides)
       if (ico_side == side) forIco.push_back(rendition);
   }
-  return Write(out, "icon.ico", generator::EncodeIco(icon, forIco));
+  if (!Write(out, "icon.ico", generator::EncodeIco(icon, forIco))) return false;
+  // The browser edition's manifest icons.
+  for (const int side : generator::kWebIconSides) {
+    const QByteArray png = Png(generator::DrawIconRendition(side));
+    if (png.isEmpty() || !Write(out, QStringLiteral("icon-%1.png").arg(side), png)) return false;
+  }
+  const QByteArray maskable = Png(generator::DrawMaskableIcon(512));
+  return !maskable.isEmpty() && Write(out, "icon-maskable-512.png", maskable);
 }
 
 }  // namespace

@@ -4,13 +4,17 @@
 // At device-pixel ratios 1, 1.5 and 2 the screen's device pixels of the chart
 // view equal the desktop's device picture after "zum Programm", after End,
 // Home and 142 x Page Down; the keys; the value text under German and
-// English; the single file from file://.
+// English; axe-core on both views; the message of a failed start; the single
+// file from file://.
 import { execFileSync } from 'node:child_process';
 import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import http from 'node:http';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import zlib from 'node:zlib';
+
+import { checkAxe } from './axe_check.mjs';
+import { checkFailedStarts } from './start_check.mjs';
 
 // Installed by `npm ci` in web/firefox (./test.sh does it).
 const puppeteer = await import('puppeteer-core').then((m) => m.default).catch(() => {
@@ -187,6 +191,9 @@ try {
   await press(page, 'Home');
   const value = await page.$eval('#Edit1', (e) => e.value);
   check(value === '1,003E-12', `de: the value box shows ${value}`);
+
+  await checkAxe(page, url, check, open);
+  await checkFailedStarts(page, site, check);
 
   await open(page, 'file://' + path.resolve(single));
   await page.click('#Button4');

@@ -270,12 +270,55 @@
     document.documentElement.dataset.ready = 'true';
   }
 
-  start().catch((error) => {
+  // A start that fails says why, and what a teacher or an administrator can
+  // do about it: the two causes seen on learning platforms first.
+  function startFailed(error) {
+    let cause, help;
+    if (error instanceof WebAssembly.CompileError) {
+      cause = 'Der Browser hat das Rechenmodul (WebAssembly) nicht ausführen dürfen: Die ' +
+        'Sicherheitsrichtlinie (Content-Security-Policy) der Seite verbietet es.';
+      help = 'Die Administratorin oder der Administrator der Lernplattform kann in der ' +
+        "Content-Security-Policy bei script-src die Quelle 'wasm-unsafe-eval' erlauben. " +
+        'Oder Sie öffnen die Datei gravitationswellen.html direkt, ohne die Plattform.';
+    } else if (window.origin === 'null' && location.protocol.startsWith('http')) {
+      cause = 'Die Seite läuft in einem abgeschotteten Rahmen (iframe mit sandbox) und darf ' +
+        'deshalb ihre eigenen Dateien nicht laden.';
+      help = 'Der Rahmen braucht sandbox="allow-scripts allow-same-origin". Oder Sie geben ' +
+        'den Schülerinnen und Schülern die Datei gravitationswellen.html, die alles enthält.';
+    } else if (location.protocol === 'file:') {
+      cause = 'Der Browser lädt die Dateien dieses Ordners nicht, wenn index.html direkt ' +
+        'geöffnet wird.';
+      help = 'Öffnen Sie stattdessen die Datei gravitationswellen.html, die alles enthält, ' +
+        'oder stellen Sie den Ordner auf einen Webserver.';
+    } else {
+      cause = 'Die Dateien des Programms konnten nicht geladen werden.';
+      help = 'Laden Sie die Seite neu. Hilft das nicht, prüfen Sie, ob alle Dateien des ' +
+        'Ordners auf dem Server liegen, oder öffnen Sie die Datei gravitationswellen.html.';
+    }
+    $('start-error-cause').textContent = cause;
+    $('start-error-help').textContent = help;
+    $('start-error-detail').textContent = 'Meldung des Browsers: ' + String(error);
+    $('start-error').hidden = false;
+  }
+
+  start().then(refreshFiles, (error) => {
     document.documentElement.dataset.ready = 'failed';
     document.documentElement.dataset.error = String(error);
+    startFailed(error);
     console.error(error);
   });
 
-  if ('serviceWorker' in navigator && location.protocol.startsWith('http'))
-    navigator.serviceWorker.register('sw.js').catch((error) => console.error(error));
+  // The folder keeps its files through a service worker, which also fetches
+  // what changed once this visit has started (see sw.js). The single file
+  // is its own offline copy and has no worker.
+  // A sandboxed frame's page has no origin of its own and may not ask for one.
+  const worker = !window.gwInline && location.protocol.startsWith('http') &&
+    window.origin !== 'null' && 'serviceWorker' in navigator;
+  if (worker) navigator.serviceWorker.register('sw.js').catch((error) => console.error(error));
+  // Only a returning visit asks: on the first, the worker has just fetched
+  // every file.
+  function refreshFiles() {
+    if (worker && navigator.serviceWorker.controller)
+      navigator.serviceWorker.controller.postMessage('refresh');
+  }
 })();

@@ -1,22 +1,73 @@
 // Keeps the edition's files, so that after the first visit it starts
-// without the network. The cache's name changes with every build's files.
-const kCache = 'gravitationswellen-@VERSION@';
+// without the network.
+//
+// Caches of the origin are shared by every page on it: a learning platform's
+// own, and another copy of this program under another path. This worker
+// names its caches after its own scope and touches no other.
+const kPrefix = 'gravitationswellen ' + self.registration.scope + ' ';
+const kCache = kPrefix + '@VERSION@';
 const kFiles = ['./', 'index.html', 'app.js', 'platform.js', 'style.css', 'manifest.webmanifest',
-                'gravitationswellen.wasm', 'chart.png', 'info.png', 'icon.png', 'icon-256.png'];
+                'gravitationswellen.wasm', 'chart.png', 'info.png', 'icon.png', 'icon-256.png',
+                'icon-192.png', 'icon-512.png', 'icon-maskable-512.png'];
+
+// The files as the server has them now, never the browser's HTTP cache:
+// a server that sends only Last-Modified or an ETag, or max-age, would
+// otherwise hand back the copy the browser already had. `no-cache` asks the
+// server every time; an unchanged file costs a 304, not its bytes. Only when
+// every file came does the cache take them, so that a visit after a
+// half-finished fetch does not get the files of two builds.
+async function fetchAll(mode) {
+  const responses = await Promise.all(kFiles.map(async (name) => {
+    const response = await fetch(new Request(name, { cache: mode }));
+    if (!response.ok) throw new Error(`${name}: ${response.status}`);
+    return [name, response];
+  }));
+  const kept = await Promise.all(responses.map(async ([name, response]) =>
+    [name, await unexpiring(response)]));
+  const cache = await caches.open(kCache);
+  await Promise.all(kept.map(([name, response]) => cache.put(name, response)));
+}
+
+// The copy this worker keeps says `no-cache`: the server's max-age or
+// Last-Modified would otherwise let the browser reuse a file it already
+// holds in memory for a later visit in the same tab, past the worker and its
+// newer copy. Asking the worker costs nothing.
+async function unexpiring(response) {
+  const headers = new Headers(response.headers);
+  headers.set('Cache-Control', 'no-cache');
+  headers.delete('Expires');
+  return new Response(await response.arrayBuffer(),
+                      { status: response.status, statusText: response.statusText, headers });
+}
 
 self.addEventListener('install', (event) => {
-  event.waitUntil(caches.open(kCache).then((cache) => cache.addAll(kFiles))
-    .then(() => self.skipWaiting()));
+  event.waitUntil(fetchAll('reload').then(() => self.skipWaiting()));
 });
 
+// Its own old caches go; so does the one cache of the origin that earlier
+// builds kept under a name without a scope.
+const kEarlierCache = /^gravitationswellen-[0-9a-f]{16}$/;
 self.addEventListener('activate', (event) => {
   event.waitUntil(caches.keys()
-    .then((names) => Promise.all(names.filter((n) => n !== kCache).map((n) => caches.delete(n))))
+    .then((names) => Promise.all(names
+      .filter((n) => (n.startsWith(kPrefix) && n !== kCache) || kEarlierCache.test(n))
+      .map((n) => caches.delete(n))))
     .then(() => self.clients.claim()));
 });
 
-// The cache first: the files only change with a new build, which brings a
-// new worker and a new cache.
+// The page asks once it has started, so the files of this visit are all
+// read: what changed on the server is there from the next visit on. Without
+// the network the old files stay.
+let refreshing = null;
+self.addEventListener('message', (event) => {
+  if (event.data !== 'refresh') return;
+  if (!refreshing) {
+    refreshing = fetchAll('no-cache').catch(() => {}).finally(() => { refreshing = null; });
+  }
+  event.waitUntil(refreshing);
+});
+
+// The cache first; what it lacks comes from the network.
 self.addEventListener('fetch', (event) => {
   if (event.request.method !== 'GET') return;
   event.respondWith(caches.open(kCache).then((cache) =>

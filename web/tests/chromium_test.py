@@ -11,6 +11,9 @@
 - "Ende", and the single file from file://;
 - an offline reload through the service worker;
 - the SCORM package under scorm-again as the learning platform (scorm_check).
+- updates under three cache settings, a second copy under another path, the
+  single file over http, a failed start's message, axe-core on both views
+  (site_serving.py).
 """
 import base64
 import json
@@ -23,6 +26,7 @@ import time
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import page_check  # noqa: E402
 import scorm_check  # noqa: E402
+import site_serving  # noqa: E402
 
 from selenium import webdriver  # noqa: E402
 from selenium.webdriver.chrome.service import Service  # noqa: E402
@@ -53,6 +57,7 @@ def browser(language):
     if os.geteuid() == 0:
         options.add_argument("--no-sandbox")
     options.add_experimental_option("prefs", {"intl.accept_languages": language})
+    options.set_capability("goog:loggingPrefs", {"browser": "ALL"})  # the console, for errors
     driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
     driver.set_script_timeout(30)
     return driver, profile
@@ -273,6 +278,14 @@ try:
     open_page(driver, "file://" + os.path.abspath(SINGLE))
     chart_view(driver)
     compare(driver, 1, 1003, "single file from file://")
+
+    # The folder as real servers hand it out, and axe-core on both views.
+    site_serving.check_updates(driver, SITE, check)
+    site_serving.check_second_copy(driver, SITE, check, compare)
+    site_serving.check_single_over_http(driver, SINGLE, check)
+    site_serving.check_failed_starts(driver, SITE, check)
+    site_serving.check_axe(driver, SITE, check)
+    site_serving.check_manifest(driver, SITE, check)
 finally:
     driver.quit()
     shutil.rmtree(profile, ignore_errors=True)
