@@ -3,14 +3,14 @@
     chromium_test.py SITE_FOLDER SINGLE_FILE WEB_TOOL
 - at device-pixel ratios 1, 1.5 and 2, the screen's device pixels of the
   chart view equal the desktop's device picture after "zum Programm", after
-  End, Home and 142 x Page Down; the canvas follows a change of ratio;
+  End, Home and 142 x Page Up; the canvas follows a change of ratio;
 - the slider's keys, one redraw per change and none without one;
 - the value text under German and English;
 - the accessibility tree: the slider (a native range input), its value and
   description from the start, the information page's text; one view at a
   time in the tree and in the focus order, with a main landmark and a
-  heading; the value box takes no typing; the slider's track under forced
-  colours;
+  heading; the value box takes no typing; a screen reader's step; the
+  slider's track under forced colours;
 - "Ende", and the single file from file://;
 - an offline reload through the service worker.
 """
@@ -146,6 +146,21 @@ def check_view_in_tree(driver, view):
                   % (node["node"]["nodeName"], attributes))
 
 
+def check_step_from_a_screen_reader(driver):
+    """A screen reader steps a range input by setting its value, as
+    VoiceOver's swipe and TalkBack's volume keys do; the page follows with
+    one redraw, and the screen shows the desktop's curve of that position."""
+    before = redraws(driver)
+    driver.execute_script("""
+        const s = document.getElementById('ScrollBar1');
+        s.value = '2000';
+        s.dispatchEvent(new Event('input', {bubbles: true}));""")
+    check(position(driver) == 2000 and redraws(driver) - before == 1,
+          "a screen reader's step to 2000 gives %d with %d redraw(s)"
+          % (position(driver), redraws(driver) - before))
+    compare(driver, 1, 2000, "after a screen reader's step to 2000")
+
+
 def check_forced_colours(driver):
     """Under forced colours (Windows' high contrast), the slider's track
     keeps a frame and its thumb stands out from it."""
@@ -252,6 +267,7 @@ try:
     value = driver.find_element(By.ID, "Edit1").get_attribute("value")
     check(value == "1,003E-12", "de: the value box shows %r" % value)
     page_check.check_value_box(driver, press, check, Keys)
+    check_step_from_a_screen_reader(driver)
     check_forced_colours(driver)
 
     # The accessibility tree.
