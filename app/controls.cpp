@@ -77,6 +77,9 @@ ValueEdit::ValueEdit(QWidget* parent) : QLineEdit(parent) {
   setFrame(false);
   // Leave the border pixel free for the frame drawn in paintEvent.
   setTextMargins(1, 1, 1, 1);
+  // The box shows the slider's value and takes none: read-only, yet in the
+  // tab order and read by screen readers like any text field.
+  setReadOnly(true);
   QPalette palette = this->palette();
   palette.setColor(QPalette::Base, Qt::white);
   palette.setColor(QPalette::Text, Qt::black);

@@ -181,6 +181,10 @@ TEST_F(AccessibilityTest, ValueBoxReadsWhole) {
   QTest::mouseClick(form_->Button4, Qt::LeftButton);
   QAccessibleTextInterface* box = Of(form_->Edit1)->textInterface();
   ASSERT_NE(box, nullptr);
+  // Read-only, so a screen reader does not offer it for typing.
+  EXPECT_TRUE(Of(form_->Edit1)->state().readOnly);
+  EXPECT_FALSE(Of(form_->Edit1)->state().editable);
+  EXPECT_TRUE(Of(form_->Edit1)->state().focusable);
   const int length = int(form_->Edit1->text().size());
   ASSERT_EQ(box->characterCount(), length);
   for (int offset : {0, 3, length - 1}) {

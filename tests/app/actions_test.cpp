@@ -1,6 +1,7 @@
 // What a student does with the window: leave and re-open the information
 // page, move the slider by keys, arrows, track and thumb, type into the value
-// box, walk the tab order, and change the regional settings.
+// box (which takes none), walk the tab order, and change the regional settings.
+#include <QClipboard>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
@@ -230,16 +231,42 @@ TEST_F(ActionsTest, WheelMovesNeitherSliderNorWindow) {
   EXPECT_EQ(form_->horizontalScrollBar()->value(), 0);
 }
 
-TEST_F(ActionsTest, TypingIntoTheValueBoxIsReplacedAtTheNextRedraw) {
+TEST_F(ActionsTest, TheValueBoxTakesNoInputAndFollowsTheSlider) {
   OpenChartView();
+  QApplication::clipboard()->setText(QStringLiteral("2,423E-12"));
+  // Each row puts the caret (or selects all), types, then presses a key;
+  // an editable box would change its text in every row.
+  struct Input {
+    const char* what;
+    bool select_all;  // otherwise the caret at the end, or at the start for Delete
+    const char* typed;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+  } const inputs[] = {
+      {"letters", false, "abc", Qt::Key_unknown, Qt::NoModifier},
+      {"a typed value and Enter", true, "2,423E-12", Qt::Key_Return, Qt::NoModifier},
+      {"Backspace", false, "", Qt::Key_Backspace, Qt::NoModifier},
+      {"Delete", false, "", Qt::Key_Delete, Qt::NoModifier},
+      {"a cut", true, "", Qt::Key_X, Qt::ControlModifier},
+      {"a paste", false, "", Qt::Key_V, Qt::ControlModifier},
+  };
   const int before = form_->redraw_count();
   QTest::mouseClick(form_->Edit1, Qt::LeftButton);
-  QTest::keyClick(form_->Edit1, Qt::Key_End);
-  QTest::keyClicks(form_->Edit1, QStringLiteral("abc"));
-  EXPECT_EQ(form_->Edit1->text(), QStringLiteral("1,003E-12abc")) << "the box takes typing";
-  EXPECT_EQ(form_->redraw_count(), before) << "and nothing reads it";
+  ASSERT_TRUE(form_->Edit1->hasFocus());
+  for (const Input& input : inputs) {
+    if (input.select_all)
+      form_->Edit1->selectAll();
+    else
+      QTest::keyClick(form_->Edit1, input.key == Qt::Key_Delete ? Qt::Key_Home : Qt::Key_End);
+    if (*input.typed) QTest::keyClicks(form_->Edit1, QString::fromUtf8(input.typed));
+    if (input.key != Qt::Key_unknown) QTest::keyClick(form_->Edit1, input.key, input.modifiers);
+    EXPECT_EQ(form_->Edit1->text(), QStringLiteral("1,003E-12")) << input.what;
+    EXPECT_EQ(form_->ScrollBar1->value(), 1003) << input.what;
+  }
+  EXPECT_EQ(form_->redraw_count(), before) << "nothing typed reaches the slider";
+  EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("2,423E-12")) << "a cut took nothing";
   QTest::keyClick(form_->ScrollBar1, Qt::Key_Right);
-  EXPECT_EQ(form_->Edit1->text(), QStringLiteral("1,004E-12"));
+  EXPECT_EQ(form_->Edit1->text(), QStringLiteral("1,004E-12")) << "the box shows the new value";
 }
 
 TEST_F(ActionsTest, AnUnchangedTextIsLeftAlone) {

@@ -37,7 +37,6 @@ int ActionCount() {
 class RandomSession : public WindowTest {
  protected:
   std::mt19937 rng_;
-  bool typed_since_redraw_ = false;
   std::string last_action_;
 
   int Uniform(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng_); }
@@ -74,16 +73,15 @@ class RandomSession : public WindowTest {
     const int n = Uniform(1, 12);
     for (int i = 0; i < n; ++i) text += QChar(Uniform(0x20, 0x7E));
     QTest::keyClicks(form_->Edit1, text);
-    typed_since_redraw_ = true;
   }
 
   void Paste() {
     const int bytes = Uniform(0, 20) == 0 ? kMaxPasteBytes : Uniform(1, 4096);
     QApplication::clipboard()->setText(QString(bytes, QChar(Uniform('0', 'z'))));
+    // As a user pastes: select all, then Ctrl+V.
     form_->Edit1->setFocus();
-    form_->Edit1->selectAll();
-    form_->Edit1->paste();
-    typed_since_redraw_ = true;
+    QTest::keyClick(form_->Edit1, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(form_->Edit1, Qt::Key_V, Qt::ControlModifier);
   }
 
   void Act() {
@@ -169,7 +167,9 @@ class RandomSession : public WindowTest {
     ASSERT_LE(position, model::kMaxPosition);
     const bool drawn = form_->redraw_count() > 0;
 
-    if (drawn && !typed_since_redraw_) {
+    // The value box is read-only: whatever was typed or pasted into it, it
+    // shows the value text.
+    if (drawn) {
       ASSERT_EQ(form_->Edit1->text().toStdString(),
                 model::ValueText(model::Pdot(position), separator_.toStdString()))
           << "step " << step << " after " << last_action_;
@@ -210,14 +210,9 @@ TEST_F(RandomSession, ThousandsOfActionsKeepTheCurveAndTheValue) {
   const QString separators[] = {QStringLiteral(","), QStringLiteral("."), QString(QChar(0x066b))};
   Build(separators[seed % std::size(separators)]);
   ShowNormal(QSize(1100, 760));
-  int redraws = form_->redraw_count();
   for (int step = 0; step < actions; ++step) {
     Act();
     Settle();
-    if (form_->redraw_count() != redraws) {
-      redraws = form_->redraw_count();
-      if (last_action_ != "type" && last_action_ != "paste") typed_since_redraw_ = false;
-    }
     CheckInvariants(step);
     if (HasFatalFailure()) {
       std::cout << "failed at step " << step << " (seed " << seed << ")" << std::endl;

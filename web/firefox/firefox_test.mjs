@@ -3,11 +3,13 @@
 //   node firefox_test.mjs SITE_FOLDER SINGLE_FILE WEB_TOOL
 // At device-pixel ratios 1, 1.5 and 2 the screen's device pixels of the chart
 // view equal the desktop's device picture after "zum Programm", after End,
-// Home and 142 x Page Down; the keys; the value text under German and
-// English; axe-core on both views; the message of a failed start; the single
-// file from file://.
+// Home and 142 x Page Up; the keys (the table the other browsers' tests
+// share); the value box, which takes no typing; one view at a time in the
+// focus order; the value text under German and English; axe-core on both
+// views; the message of a failed start; the single file from file://.
 import { execFileSync } from 'node:child_process';
 import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { fileURLToPath } from 'node:url';
 import http from 'node:http';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
@@ -151,9 +153,90 @@ async function open(page, address) {
   if (state !== 'true') throw new Error('the page did not start');
 }
 
-const position = (page) => page.$eval('#ScrollBar1', (s) => Number(s.getAttribute('aria-valuenow')));
+const position = (page) => page.$eval('#ScrollBar1', (s) => Number(s.value));
 async function press(page, key, times = 1) {
   for (let i = 0; i < times; ++i) await page.keyboard.press(key);
+}
+
+// The page's keys and tab order, shared with the Chromium and WebKit tests.
+const table = JSON.parse(readFileSync(path.join(path.dirname(fileURLToPath(import.meta.url)),
+                                                '../tests/page_keys.json'), 'utf8'));
+const redraws = (page) => page.evaluate(() => window.gwTimes.redraws || 0);
+const active = (page) => page.evaluate(() => document.activeElement && document.activeElement.id);
+
+// Every row of the key table, with the slider focused in the chart view.
+async function checkKeys(page) {
+  await page.focus('#ScrollBar1');
+  for (const [key, start, expected] of table.keys) {
+    if (start - 1003 <= 4003 - start) {
+      await press(page, 'Home');
+      await press(page, 'ArrowRight', start - 1003);
+    } else {
+      await press(page, 'End');
+      await press(page, 'ArrowLeft', 4003 - start);
+    }
+    check(await position(page) === start, `set up at ${start}`);
+    const before = await redraws(page);
+    await press(page, key);
+    const after = await redraws(page), now = await position(page);
+    check(now === expected && after - before === (expected === start ? 0 : 1),
+          `${key} at ${start} gives ${now} (expected ${expected}) ` +
+          `with ${after - before} redraw(s)`);
+  }
+}
+
+// In the chart view at 1003: typing changes neither the value box nor the
+// slider; the next change of the slider shows in the box.
+async function checkValueBox(page) {
+  await page.focus('#ScrollBar1');
+  await press(page, 'Home');
+  const value = () => page.$eval('#Edit1', (e) => e.value);
+  const shown = await value();
+  await page.click('#Edit1');
+  await press(page, 'End');
+  await page.keyboard.type('abc');
+  await press(page, 'Backspace', 4);
+  await page.keyboard.type('2,423E-12');
+  await press(page, 'Enter');
+  await press(page, 'Home');
+  await press(page, 'Delete');
+  check(await value() === shown && await position(page) === 1003,
+        `typing leaves the value box at ${shown} (${await value()}) and the slider at 1003`);
+  await page.focus('#ScrollBar1');
+  await press(page, 'ArrowRight');
+  check(await value() === '1,004E-12', `after a change the value box shows ${await value()}`);
+}
+
+// From a fresh start: Tab from the window reaches only the shown view's
+// controls; "zum Programm" by Enter leaves the focus on the window, "Info" by
+// Enter on "zum Programm".
+async function checkViewsAndFocus(page) {
+  for (const view of ['information page', 'chart view']) {
+    const expected = table.tab_order[view];
+    if (view === 'chart view') {
+      await page.focus('#Button4');
+      await press(page, 'Enter');
+      const focused = await active(page);
+      check(focused === 'Form1', `after zum Programm the window holds the focus (${focused})`);
+    } else {
+      await page.evaluate(() => document.getElementById('Form1').focus());
+    }
+    // Tab leaves the page after the last control, into the browser's own
+    // window: the walk stops at the view's last.
+    const order = [];
+    for (let i = 0; i < expected.length; ++i) {
+      await press(page, 'Tab');
+      order.push((await active(page)) || '');
+    }
+    check(order.join() === expected.join(),
+          `${view}: Tab from the window reaches ${order}, expected ${expected}`);
+  }
+  await page.focus('#Button2');
+  await press(page, 'Enter');
+  const shown = await page.evaluate(
+    () => !document.getElementById('Form1').classList.contains('chart-view'));
+  check(shown && await active(page) === 'Button4',
+        `after Info the page is shown and zum Programm holds the focus (${await active(page)})`);
 }
 
 let { browser, profile } = await launch('de-DE');
@@ -168,29 +251,19 @@ try {
     await press(page, 'End');
     await compare(page, ratio, 4003, 'after End');
     await press(page, 'Home');
-    await press(page, 'PageDown', 142);
-    check(await position(page) === 2423, 'Home and 142 x Page Down reach 2423');
-    await compare(page, ratio, 2423, 'after Home and 142 x Page Down');
+    await press(page, 'PageUp', 142);
+    check(await position(page) === 2423, 'Home and 142 x Page Up reach 2423');
+    await compare(page, ratio, 2423, 'after Home and 142 x Page Up');
   }
   // The keys, each from a position, with one redraw per real change.
   await page.setViewport({ width: 1100, height: 760, deviceScaleFactor: 1 });
-  const cases = [['Home', 1003, 1003], ['ArrowRight', 1003, 1004], ['ArrowDown', 1004, 1005],
-                 ['ArrowUp', 1005, 1004], ['ArrowLeft', 1004, 1003], ['ArrowLeft', 1003, 1003],
-                 ['PageDown', 1003, 1013], ['PageUp', 1013, 1003], ['End', 1003, 4003],
-                 ['ArrowRight', 4003, 4003]];
-  await press(page, 'Home');
-  for (const [key, start, expected] of cases) {
-    const before = await page.evaluate(() => window.gwTimes.redraws);
-    check(await position(page) === start, `at ${start} before ${key}`);
-    await press(page, key);
-    const after = await page.evaluate(() => window.gwTimes.redraws);
-    const now = await position(page);
-    check(now === expected && after - before === (expected === start ? 0 : 1),
-          `${key} at ${start} gives ${now} with ${after - before} redraw(s)`);
-  }
+  await checkKeys(page);
   await press(page, 'Home');
   const value = await page.$eval('#Edit1', (e) => e.value);
   check(value === '1,003E-12', `de: the value box shows ${value}`);
+  await checkValueBox(page);
+  await open(page, url);
+  await checkViewsAndFocus(page);
 
   await checkAxe(page, url, check, open);
   await checkFailedStarts(page, site, check);

@@ -5,7 +5,9 @@
   const kMin = 1003, kMax = 4003, kSmallChange = 1, kLargeChange = 10;
   const $ = (id) => document.getElementById(id);
   const form = $('Form1'), canvas = $('Image1'), slider = $('ScrollBar1'), edit = $('Edit1');
-  const thumb = slider.querySelector('.thumb');
+  // ScrollBar1 is the range input; its picture, the drawn scroll bar, takes
+  // the pointer.
+  const bar = $('ScrollBar1Picture'), thumb = bar.querySelector('.thumb');
   // Every picture reaches the canvas as the module's pixels, put from the CPU:
   // a canvas kept in main memory suits that. WebKitGTK's GPU canvas also
   // crashes its web process now and then under a quick run of putImageData.
@@ -47,7 +49,6 @@
   // Every text the slider gives, through the module's one producer.
   function updateTexts() {
     gw.gw_texts(position, separator === ',' ? 1 : 0);
-    slider.setAttribute('aria-valuenow', String(position));
     slider.setAttribute('aria-valuetext', text(1));
     $('slider-description').textContent = text(2);
     return text(0);
@@ -124,7 +125,7 @@
   // --- ScrollBar1 --------------------------------------------------------
 
   const kArrow = 12;
-  function thumbRange() { return slider.clientWidth - 2 * kArrow - thumb.offsetWidth; }
+  function thumbRange() { return bar.clientWidth - 2 * kArrow - thumb.offsetWidth; }
   function placeThumb() {
     thumb.style.left = kArrow + Math.round((position - kMin) * thumbRange() / (kMax - kMin)) + 'px';
   }
@@ -134,6 +135,7 @@
     const clamped = Math.min(kMax, Math.max(kMin, Math.round(next)));
     if (clamped === position) return;
     position = clamped;
+    slider.value = String(position);
     placeThumb();
     ScrollBar1Change();
   }
@@ -142,18 +144,26 @@
     document.dispatchEvent(new Event('gw-slider-moved'));  // for platform.js
   }
 
+  // The web's keys for a slider (not the desktop scroll bar's): Right and Up
+  // increase, Page Up by ten; the range input's own steps are replaced, as
+  // its Page keys would move a tenth of the range.
+  const kKeySteps = {
+    ArrowRight: kSmallChange, ArrowUp: kSmallChange, ArrowLeft: -kSmallChange,
+    ArrowDown: -kSmallChange, PageUp: kLargeChange, PageDown: -kLargeChange,
+  };
   slider.addEventListener('keydown', (event) => {
-    const steps = {
-      ArrowLeft: -kSmallChange, ArrowUp: -kSmallChange,
-      ArrowRight: kSmallChange, ArrowDown: kSmallChange,
-      PageUp: -kLargeChange, PageDown: kLargeChange,
-    };
     if (event.altKey || event.ctrlKey || event.metaKey) return;
-    if (event.key in steps) setPosition(position + steps[event.key]);
+    if (event.key in kKeySteps) setPosition(position + kKeySteps[event.key]);
     else if (event.key === 'Home') setPosition(kMin);
     else if (event.key === 'End') setPosition(kMax);
     else return;
     event.preventDefault();
+  });
+  // A screen reader's step (VoiceOver's swipe, TalkBack's volume keys) sets
+  // the range input's value itself.
+  slider.addEventListener('input', () => {
+    setPosition(Number(slider.value));
+    slider.value = String(position);
   });
 
   // Arrow buttons and the track repeat while held, as a scroll bar does.
@@ -166,12 +176,12 @@
   }
 
   let drag = null;
-  slider.addEventListener('pointerdown', (event) => {
+  bar.addEventListener('pointerdown', (event) => {
     if (event.button !== 0) return;
     event.preventDefault();
     slider.focus();
-    slider.setPointerCapture(event.pointerId);
-    const box = slider.getBoundingClientRect();
+    bar.setPointerCapture(event.pointerId);
+    const box = bar.getBoundingClientRect();
     const x = event.clientX - box.left;
     const thumbLeft = thumb.offsetLeft;
     if (event.target.closest('.thumb')) {
@@ -189,27 +199,41 @@
       });
     }
   });
-  slider.addEventListener('pointermove', (event) => {
+  bar.addEventListener('pointermove', (event) => {
     if (!drag) return;
-    const box = slider.getBoundingClientRect();
+    const box = bar.getBoundingClientRect();
     const left = event.clientX - box.left - drag.grab - kArrow;
     setPosition(kMin + left * (kMax - kMin) / thumbRange());
   });
   const release = () => { drag = null; stopRepeat(); };
-  slider.addEventListener('pointerup', release);
-  slider.addEventListener('pointercancel', release);
-  slider.addEventListener('lostpointercapture', release);
+  bar.addEventListener('pointerup', release);
+  bar.addEventListener('pointercancel', release);
+  bar.addEventListener('lostpointercapture', release);
 
   // --- Buttons -------------------------------------------------------------
 
-  // Leaving the page hides its focused button: the focus goes to the window.
+  // One view at a time: the one not shown is inert, so neither Tab nor a
+  // screen reader reaches what the information page covers.
+  const chartView = ['ChartHeading', 'Image1', 'chart-description', 'Label3', 'Panel1'].map($);
+  const infoView = $('Panel2');
+  function showChartView(shown) {
+    form.classList.toggle('chart-view', shown);
+    for (const element of chartView) element.inert = !shown;
+    infoView.inert = shown;
+  }
+  // Leaving the page hides its focused button: the focus goes to the window,
+  // and the first Tab reaches "Info".
   function Button4Click() {
-    form.classList.add('chart-view');
+    showChartView(true);
     form.focus({ preventScroll: true });
     PlotParabola();
     document.dispatchEvent(new Event('gw-chart-shown'));  // for platform.js
   }
-  function Button2Click() { form.classList.remove('chart-view'); }
+  // The page covers "Info": its own button takes the focus.
+  function Button2Click() {
+    showChartView(false);
+    $('Button4').focus({ preventScroll: true });
+  }
   // A page may close only a window a script opened; otherwise the end screen
   // says the program has ended and offers a new start.
   function Button3Click() {
@@ -264,6 +288,7 @@
     new Uint8Array(exports.memory.buffer, chartStart, chart.length).set(chart);
     exports.gw_start(screenRatio());
     gw = exports;
+    updateTexts();  // the slider's real texts from the start
     layOut();
     watchRatio();
     times.ready = performance.now();

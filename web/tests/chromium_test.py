@@ -3,11 +3,14 @@
     chromium_test.py SITE_FOLDER SINGLE_FILE WEB_TOOL SCORM_PACKAGE
 - at device-pixel ratios 1, 1.5 and 2, the screen's device pixels of the
   chart view equal the desktop's device picture after "zum Programm", after
-  End, Home and 142 x Page Down; the canvas follows a change of ratio;
+  End, Home and 142 x Page Up; the canvas follows a change of ratio;
 - the slider's keys, one redraw per change and none without one;
 - the value text under German and English;
-- the accessibility tree: the slider, its value and description, the
-  information page's text, the focus order;
+- the accessibility tree: the slider (a native range input), its value and
+  description from the start, the information page's text; one view at a
+  time in the tree and in the focus order, with a main landmark and a
+  heading; the value box takes no typing; a screen reader's step; the
+  slider's track under forced colours;
 - "Ende", and the single file from file://;
 - an offline reload through the service worker;
 - the SCORM package under scorm-again as the learning platform (scorm_check).
@@ -83,7 +86,7 @@ def compare(driver, ratio, position, what):
 
 
 def position(driver):
-    return int(driver.find_element(By.ID, "ScrollBar1").get_attribute("aria-valuenow"))
+    return page_check.slider_position(driver)
 
 
 def redraws(driver):
@@ -96,18 +99,102 @@ def press(driver, key, times=1):
         slider.send_keys(key)
 
 
-def go_to(driver, target):
-    """Home or End, then single steps: the slider at `target` near an end."""
-    if target - 1003 <= 4003 - target:
-        press(driver, Keys.HOME)
-        press(driver, Keys.ARROW_RIGHT, target - 1003)
-    else:
-        press(driver, Keys.END)
-        press(driver, Keys.ARROW_LEFT, 4003 - target)
-
-
 def chart_view(driver):
     driver.find_element(By.ID, "Button4").click()
+
+
+def ax_prop(node, key):
+    return (node.get(key) or {}).get("value")
+
+
+def ax_shown(driver):
+    """The accessibility tree's nodes a screen reader is given."""
+    return [n for n in driver.execute_cdp_cmd("Accessibility.getFullAXTree", {})["nodes"]
+            if not n.get("ignored")]
+
+
+def check_slider_texts_from_the_start(driver):
+    """Before the first "zum Programm", once the page has started, the slider
+    already has its real value text and description."""
+    slider = driver.find_element(By.ID, "ScrollBar1")
+    valuetext = slider.get_attribute("aria-valuetext")
+    description = driver.find_element(By.ID, "slider-description").get_attribute("textContent")
+    check(valuetext == "1,003 mal 10 hoch minus 12 Sekunden pro Sekunde" and
+          description.startswith("Die blaue Kurve weicht im quadratischen Mittel "),
+          "before zum Programm the slider says %r, described %r" % (valuetext, description[:60]))
+
+
+def check_view_in_tree(driver, view):
+    """Only the shown view is in the accessibility tree, inside the main
+    landmark, under a heading of its own."""
+    nodes = ax_shown(driver)
+    roles = [(ax_prop(n, "role"), str(ax_prop(n, "name") or "")) for n in nodes]
+    headings = [name for role, name in roles if role == "heading"]
+    buttons = {name for role, name in roles if role == "button"}
+    sliders = [n for n in nodes if ax_prop(n, "role") == "slider"]
+    check(any(role == "main" for role, _ in roles), "%s: a main landmark" % view)
+    if view == "information page":
+        check(len(headings) == 1 and
+              headings[0].startswith("Indirekter Nachweis von Gravitationswellen"),
+              "information page: its heading alone (%s)" % headings)
+        check(buttons == {"zum Programm"} and not sliders,
+              "information page: of the controls only zum Programm (%s, %d sliders)"
+              % (sorted(buttons), len(sliders)))
+    else:
+        check(headings == ["Diagramm"], "chart view: its heading alone (%s)" % headings)
+        check(buttons == {"Info", "Ende"} and len(sliders) == 1,
+              "chart view: Info, Ende and the slider (%s, %d sliders)"
+              % (sorted(buttons), len(sliders)))
+        if sliders:
+            node = driver.execute_cdp_cmd("DOM.describeNode",
+                                          {"backendNodeId": sliders[0]["backendDOMNodeId"]})
+            attributes = node["node"].get("attributes", [])
+            check(node["node"]["nodeName"] == "INPUT" and "range" in attributes,
+                  "the slider in the tree is a native range input (%s %s)"
+                  % (node["node"]["nodeName"], attributes))
+
+
+def check_step_from_a_screen_reader(driver):
+    """A screen reader steps a range input by setting its value, as
+    VoiceOver's swipe and TalkBack's volume keys do; the page follows with
+    one redraw, and the screen shows the desktop's curve of that position."""
+    before = redraws(driver)
+    driver.execute_script("""
+        const s = document.getElementById('ScrollBar1');
+        s.value = '2000';
+        s.dispatchEvent(new Event('input', {bubbles: true}));""")
+    check(position(driver) == 2000 and redraws(driver) - before == 1,
+          "a screen reader's step to 2000 gives %d with %d redraw(s)"
+          % (position(driver), redraws(driver) - before))
+    compare(driver, 1, 2000, "after a screen reader's step to 2000")
+
+
+def check_forced_colours(driver):
+    """Under forced colours (Windows' high contrast), the slider's track
+    keeps a frame and its thumb stands out from it."""
+    driver.execute_cdp_cmd("Emulation.setEmulatedMedia",
+                           {"features": [{"name": "forced-colors", "value": "active"}]})
+    try:
+        box = driver.execute_script(
+            "const b = document.getElementById('ScrollBar1Picture').getBoundingClientRect();"
+            "const t = document.querySelector('#ScrollBar1Picture .thumb').getBoundingClientRect();"
+            "return [b.left, b.top, b.right, b.bottom, t.left, t.right];")
+        left, top, right, bottom, thumb_left, thumb_right = (round(v) for v in box)
+        width, _, pixels = screen(driver)
+
+        def at(x, y):
+            return pixels[(y * width + x) * 4:(y * width + x) * 4 + 3]
+        track_x = thumb_right + 10 if thumb_right + 20 < right - 12 else thumb_left - 10
+        middle = (top + bottom) // 2
+        panel = at(track_x, top - 4)
+        frame = [at(track_x, top - 1), at(track_x, bottom), at(left - 1, middle), at(right, middle)]
+        check(all(edge != panel for edge in frame),
+              "forced colours: the track has a frame on all four sides (%s, panel %s)"
+              % ([e.hex() for e in frame], panel.hex()))
+        check(at((thumb_left + thumb_right) // 2, middle) != at(track_x, middle),
+              "forced colours: the thumb stands out from the track")
+    finally:
+        driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {"features": []})
 
 
 server = page_check.Server(SITE)
@@ -129,27 +216,11 @@ try:
     set_ratio(driver, 1)
     open_page(driver, server.url)
     chart_view(driver)
-    cases = [(1003, Keys.HOME, 1003), (1003, Keys.ARROW_LEFT, 1003), (1003, Keys.ARROW_RIGHT, 1004),
-             (1004, Keys.ARROW_DOWN, 1005), (1005, Keys.ARROW_UP, 1004), (1004, Keys.ARROW_LEFT, 1003),
-             (1005, Keys.PAGE_UP, 1003), (1003, Keys.PAGE_DOWN, 1013), (4000, Keys.PAGE_DOWN, 4003),
-             (4003, Keys.END, 4003), (4003, Keys.ARROW_RIGHT, 4003), (3990, Keys.END, 4003),
-             (3990, Keys.HOME, 1003), (3990, Keys.PAGE_UP, 3980)]
-    for start, key, expected in cases:
-        driver.execute_script("""
-            const s = document.getElementById('ScrollBar1');
-            s.focus();""")
-        go_to(driver, start)
-        check(position(driver) == start, "set up at %d" % start)
-        before = redraws(driver)
-        press(driver, key)
-        after = redraws(driver)
-        name = [n for n in dir(Keys) if getattr(Keys, n) == key][0]
-        check(position(driver) == expected and after - before == (1 if expected != start else 0),
-              "%s at %d gives %d with %d redraw(s)" % (name, start, position(driver), after - before))
+    page_check.check_keys(driver, press, check, Keys)
 
     # The mouse on the slider: the arrows step by one, the track by ten
     # towards the press, the thumb follows a drag; a finger taps like a click.
-    slider = driver.find_element(By.ID, "ScrollBar1")
+    slider = driver.find_element(By.ID, "ScrollBar1Picture")  # the drawn scroll bar
     press(driver, Keys.HOME)
     box = driver.execute_script("const b = arguments[0].getBoundingClientRect();"
                                 "return [b.left, b.top, b.width, b.height];", slider)
@@ -203,11 +274,14 @@ try:
     press(driver, Keys.HOME)
     value = driver.find_element(By.ID, "Edit1").get_attribute("value")
     check(value == "1,003E-12", "de: the value box shows %r" % value)
+    page_check.check_value_box(driver, press, check, Keys)
+    check_step_from_a_screen_reader(driver)
+    check_forced_colours(driver)
 
     # The accessibility tree.
     press(driver, Keys.END)
     press(driver, Keys.HOME)
-    press(driver, Keys.PAGE_DOWN, 142)
+    press(driver, Keys.PAGE_UP, 142)
     tree = driver.execute_cdp_cmd("Accessibility.getFullAXTree", {})["nodes"]
 
     def prop(node, key):
@@ -233,17 +307,17 @@ try:
     check("Indirekter Nachweis von Gravitationswellen" in texts and "Messpunkte" in texts,
           "the information page's text and the chart's description are in the tree")
 
-    # The focus order, from the information page: the desktop's tab order.
+    # One view at a time: the tree and the focus order of each, from a
+    # fresh start.
     open_page(driver, server.url)
-    order = []
-    driver.execute_script("document.getElementById('Form1').focus()")
-    for _ in range(5):
-        driver.switch_to.active_element.send_keys(Keys.TAB)
-        order.append(driver.execute_script("return document.activeElement.id"))
-    check(order == ["Button2", "Button3", "ScrollBar1", "Edit1", "Button4"], "tab order %s" % order)
-
-    # "Ende": a tab the user opened stays; the end screen says so.
+    check_slider_texts_from_the_start(driver)
+    check_view_in_tree(driver, "information page")
+    page_check.check_views_and_focus(driver, check, Keys)
     chart_view(driver)
+    check_view_in_tree(driver, "chart view")
+
+    # "Ende" (in the chart view): a tab the user opened stays; the end screen
+    # says so.
     driver.find_element(By.ID, "Button3").click()
     time.sleep(0.2)
     end_shown = driver.execute_script(

@@ -5,6 +5,7 @@ import functools
 import hashlib
 import http.server
 import io
+import json
 import os
 import subprocess
 import threading
@@ -113,15 +114,15 @@ def digest(pixels):
 
 def walk_the_slider(driver, ratio, compare, press, position, check, keys):
     """The chart view's walk every engine is judged by: the curve of 1003 after
-    "zum Programm", then End, then Home and 142 x Page Down to 2423, each
+    "zum Programm", then End, then Home and 142 x Page Up to 2423, each
     compared with the desktop's device picture at `ratio`."""
     compare(driver, ratio, 1003, "after zum Programm")
     press(driver, keys.END)
     compare(driver, ratio, 4003, "after End")
     press(driver, keys.HOME)
-    press(driver, keys.PAGE_DOWN, 142)
-    check(position(driver) == 2423, "Home and 142 x Page Down reach 2423")
-    compare(driver, ratio, 2423, "after Home and 142 x Page Down")
+    press(driver, keys.PAGE_UP, 142)
+    check(position(driver) == 2423, "Home and 142 x Page Up reach 2423")
+    compare(driver, ratio, 2423, "after Home and 142 x Page Up")
 
 
 def open_page(driver, url, check, seconds):
@@ -138,3 +139,100 @@ def open_page(driver, url, check, seconds):
     check(state == "true", "the page started (%s): %s %s" % (url[:60], state, error or ""))
     if state != "true":
         raise SystemExit("the page did not start; nothing else can be checked")
+
+
+# The page's keys and tab order, shared with the Firefox test.
+with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "page_keys.json"),
+          encoding="utf-8") as _table:
+    PAGE = json.load(_table)
+
+
+def selenium_key(keys, name):
+    """Selenium's key for a DOM key name ("PageUp" -> keys.PAGE_UP)."""
+    return getattr(keys, "".join("_" + c if c.isupper() else c.upper() for c in name).lstrip("_"))
+
+
+def slider_position(driver):
+    """The range input's value: where ScrollBar1 stands."""
+    return int(driver.find_element("id", "ScrollBar1").get_property("value"))
+
+
+def go_to(driver, press, keys, target):
+    """Home or End, then single steps: the slider at `target` near an end."""
+    if target - 1003 <= 4003 - target:
+        press(driver, keys.HOME)
+        press(driver, keys.ARROW_RIGHT, target - 1003)
+    else:
+        press(driver, keys.END)
+        press(driver, keys.ARROW_LEFT, 4003 - target)
+
+
+def check_keys(driver, press, check, keys):
+    """Every row of the key table, in the chart view: from its position, one
+    key, then the expected position with one redraw per real change."""
+    for name, start, expected in PAGE["keys"]:
+        go_to(driver, press, keys, start)
+        check(slider_position(driver) == start, "set up at %d" % start)
+        before = driver.execute_script("return window.gwTimes.redraws || 0")
+        press(driver, selenium_key(keys, name))
+        after = driver.execute_script("return window.gwTimes.redraws || 0")
+        now = slider_position(driver)
+        check(now == expected and after - before == (1 if expected != start else 0),
+              "%s at %d gives %d (expected %d) with %d redraw(s)"
+              % (name, start, now, expected, after - before))
+
+
+def _active(driver):
+    return driver.execute_script("return document.activeElement && document.activeElement.id")
+
+
+def _tab_walk(driver, keys, steps):
+    order = []
+    for _ in range(steps):
+        driver.switch_to.active_element.send_keys(keys.TAB)
+        order.append(_active(driver) or "")
+    return order
+
+
+def check_views_and_focus(driver, check, keys):
+    """On a freshly started page: Tab from the window reaches only the shown
+    view's controls, in the desktop's order; "zum Programm" by Enter leaves
+    the focus on the window, "Info" by Enter on "zum Programm"."""
+    for view in ("information page", "chart view"):
+        expected = PAGE["tab_order"][view]
+        if view == "chart view":
+            driver.execute_script("document.getElementById('Button4').focus()")
+            driver.switch_to.active_element.send_keys(keys.ENTER)
+            check(_active(driver) == "Form1",
+                  "after zum Programm the window holds the focus (%r)" % _active(driver))
+        else:
+            driver.execute_script("document.getElementById('Form1').focus()")
+        # Tab leaves the page after the last control, which some browsers
+        # follow into their own window: the walk stops at the view's last.
+        order = _tab_walk(driver, keys, len(expected))
+        check(order == expected, "%s: Tab from the window reaches %s, expected %s"
+              % (view, order, expected))
+    driver.execute_script("document.getElementById('Button2').focus()")
+    driver.switch_to.active_element.send_keys(keys.ENTER)
+    shown = driver.execute_script(
+        "return !document.getElementById('Form1').classList.contains('chart-view')")
+    check(shown and _active(driver) == "Button4",
+          "after Info the page is shown and zum Programm holds the focus (%r)" % _active(driver))
+
+
+def check_value_box(driver, press, check, keys):
+    """In the chart view at 1003: typing into the value box changes neither
+    it nor the slider; the next slider change shows its value text."""
+    press(driver, keys.HOME)
+    box = driver.find_element("id", "Edit1")
+    shown = box.get_property("value")
+    box.click()
+    box.send_keys(keys.END, "abc", keys.BACKSPACE * 4, "2,423E-12", keys.ENTER)
+    box.send_keys(keys.HOME, keys.DELETE)
+    check(box.get_property("value") == shown and slider_position(driver) == 1003,
+          "typing leaves the value box at %r (%r) and the slider at 1003 (%d)"
+          % (shown, box.get_property("value"), slider_position(driver)))
+    press(driver, keys.ARROW_RIGHT)
+    value = box.get_property("value")
+    check(value != shown and value.startswith("1") and value[1] in ",." and value[2:] == "004E-12",
+          "after a change the value box shows %r" % value)

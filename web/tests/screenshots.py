@@ -47,8 +47,8 @@ try:
                 driver.find_element(By.ID, "Button4").click()
                 slider = driver.find_element(By.ID, "ScrollBar1")
                 slider.send_keys(Keys.HOME)
-                for _ in range(142):
-                    slider.send_keys(Keys.PAGE_DOWN)
+                for _ in range(142):  # Home and 142 x Page Up: 2423
+                    slider.send_keys(Keys.PAGE_UP)
                 driver.execute_script("window.scrollTo(0, 0)")
             shot = driver.execute_cdp_cmd("Page.captureScreenshot", {"format": "png"})
             with open(os.path.join(out, "%s-%s.png" % (view, name)), "wb") as f:

@@ -5,7 +5,8 @@ through Debian's WebKitWebDriver and MiniBrowser under a private Xvfb:
 At device-pixel ratios 1 and 2 (GDK_SCALE: WebKitGTK scales by whole
 numbers only) the screen's device pixels of the chart view equal the
 desktop's device picture after "zum Programm", after End, Home and
-142 x Page Down, and after a long quick run of keys; the keys; the value
+142 x Page Up, and after a long quick run of keys; the keys; the value
+box, which takes no typing; one view at a time in the focus order; the value
 text under German and English (the browser's language follows the
 locale); the single file from file://.
 """
@@ -32,7 +33,7 @@ reference = page_check.Reference(TOOL)
 failures = []
 browsers = sorted(glob.glob("/usr/lib/*/webkit2gtk-4.*/MiniBrowser"))
 DRIVER = "/usr/bin/WebKitWebDriver"
-QUICK_KEYS = 1000  # Home, then 24 x Page Down, 40 times over: ends at 1243
+QUICK_KEYS = 1000  # Home, then 24 x Page Up, 40 times over: ends at 1243
 
 
 def check(ok, message):
@@ -76,7 +77,7 @@ def compare(driver, ratio, position, what):
 
 
 def position(driver):
-    return int(driver.find_element(By.ID, "ScrollBar1").get_attribute("aria-valuenow"))
+    return page_check.slider_position(driver)
 
 
 def press(driver, key, times=1):
@@ -100,33 +101,25 @@ try:
             driver.find_element(By.ID, "Button4").click()
             page_check.walk_the_slider(driver, scale, compare, press, position, check, Keys)
             if scale == 1:
-                # A long quick run of keys, as a student holding Page Down
+                # A long quick run of keys, as a student holding Page Up
                 # and pressing Home makes: every key redraws, and the page
                 # (WebKit's web process) lives through it.
                 slider = driver.find_element(By.ID, "ScrollBar1")
                 before = driver.execute_script("return window.gwTimes.redraws")
                 for i in range(QUICK_KEYS):
-                    slider.send_keys(Keys.HOME if i % 25 == 0 else Keys.PAGE_DOWN)
+                    slider.send_keys(Keys.HOME if i % 25 == 0 else Keys.PAGE_UP)
                 after = driver.execute_script("return window.gwTimes.redraws")
                 check(position(driver) == 1243 and after - before == QUICK_KEYS,
                       "%d quick keys end at %d with %d redraws"
                       % (QUICK_KEYS, position(driver), after - before))
                 compare(driver, 1, 1243, "after %d quick keys" % QUICK_KEYS)
-                cases = [(Keys.HOME, 1003), (Keys.ARROW_RIGHT, 1004), (Keys.ARROW_DOWN, 1005),
-                         (Keys.PAGE_UP, 1003), (Keys.ARROW_LEFT, 1003), (Keys.PAGE_DOWN, 1013),
-                         (Keys.END, 4003), (Keys.ARROW_UP, 4002)]
-                for key, expected in cases:
-                    before_position = position(driver)
-                    before = driver.execute_script("return window.gwTimes.redraws")
-                    press(driver, key)
-                    after = driver.execute_script("return window.gwTimes.redraws")
-                    changed = 1 if expected != before_position else 0
-                    check(position(driver) == expected and after - before == changed,
-                          "from %d a key gives %d with %d redraw(s)"
-                          % (before_position, position(driver), after - before))
+                page_check.check_keys(driver, press, check, Keys)
                 press(driver, Keys.HOME)
                 value = driver.find_element(By.ID, "Edit1").get_attribute("value")
                 check(value == "1,003E-12", "de: the value box shows %r" % value)
+                page_check.check_value_box(driver, press, check, Keys)
+                open_page(driver, server.url)
+                page_check.check_views_and_focus(driver, check, Keys)
                 open_page(driver, "file://" + os.path.abspath(SINGLE))
                 driver.find_element(By.ID, "Button4").click()
                 compare(driver, 1, 1003, "single file from file://")
