@@ -13,7 +13,7 @@ import os
 import shutil
 import subprocess
 
-PICTURES = {"chart": "chart.png", "info": "info.png", "icon": "icon.png"}
+PICTURES = {"chart": "chart.png", "icon": "icon.png"}
 MODULE = "gravitationswellen.wasm"
 APP_ICON = "icon-256.png"
 
@@ -71,12 +71,11 @@ def main():
     single = single.replace('<link rel="stylesheet" href="style.css">', "<style>\n%s</style>" % style)
     single = single.replace('<link rel="manifest" href="manifest.webmanifest">\n', "")
     single = single.replace('href="icon.png"', 'href="%s"' % data("icon.png", "image/png"))
-    single = single.replace('src="info.png"', 'src="%s"' % data("info.png", "image/png"))
     inline = ('<script>window.gwInline = {module: "%s", chart: "%s"};</script>\n'
               % (data(MODULE, "application/wasm"), data("chart.png", "image/png")))
     single = single.replace('<script src="app.js"></script>',
                             inline + "<script>\n%s</script>" % script)
-    for leftover in ('href="style.css"', 'src="app.js"', 'src="info.png"'):
+    for leftover in ('href="style.css"', 'src="app.js"'):
         if leftover in single:
             raise SystemExit("assemble.py: %s is still referenced in the single file" % leftover)
     with open(args.single, "w", encoding="utf-8") as f:

@@ -2,7 +2,7 @@
 // without the network. The cache's name changes with every build's files.
 const kCache = 'gravitationswellen-@VERSION@';
 const kFiles = ['./', 'index.html', 'app.js', 'style.css', 'manifest.webmanifest',
-                'gravitationswellen.wasm', 'chart.png', 'info.png', 'icon.png', 'icon-256.png'];
+                'gravitationswellen.wasm', 'chart.png', 'icon.png', 'icon-256.png'];
 
 self.addEventListener('install', (event) => {
   event.waitUntil(caches.open(kCache).then((cache) => cache.addAll(kFiles))
