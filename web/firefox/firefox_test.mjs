@@ -3,8 +3,8 @@
 //   node firefox_test.mjs SITE_FOLDER SINGLE_FILE WEB_TOOL
 // At device-pixel ratios 1, 1.5 and 2 the screen's device pixels of the chart
 // view equal the desktop's device picture after "zum Programm", after End,
-// Home and 142 x Page Down; the keys; the value text under German and
-// English; the single file from file://.
+// Home and 142 x Page Down; the information page (info_page_check.js); the
+// keys; the value text under German and English; the single file from file://.
 import { execFileSync } from 'node:child_process';
 import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import http from 'node:http';
@@ -152,6 +152,15 @@ async function press(page, key, times = 1) {
   for (let i = 0; i < times; ++i) await page.keyboard.press(key);
 }
 
+// web/tests/info_page_check.js in the page, against info_text by web_tool.
+async function checkInfoPage(page) {
+  const source = readFileSync(new URL('../tests/info_page_check.js', import.meta.url), 'utf8');
+  const expected = JSON.parse(execFileSync(tool, ['info-json']).toString());
+  const results = await page.evaluate(`(${source})(${JSON.stringify(expected)})`);
+  check(results.length > 0, `the information page's checks ran (${results.length})`);
+  for (const [ok, message] of results) check(ok, message);
+}
+
 let { browser, profile } = await launch('de-DE');
 try {
   const page = await browser.newPage();
@@ -168,8 +177,13 @@ try {
     check(await position(page) === 2423, 'Home and 142 x Page Down reach 2423');
     await compare(page, ratio, 2423, 'after Home and 142 x Page Down');
   }
-  // The keys, each from a position, with one redraw per real change.
+  // The information page, by the checks every engine runs in the page.
   await page.setViewport({ width: 1100, height: 760, deviceScaleFactor: 1 });
+  await open(page, url);
+  await checkInfoPage(page);
+  await page.click('#Button4');
+  // The keys, each from a position, with one redraw per real change.
+  await page.focus('#ScrollBar1');
   const cases = [['Home', 1003, 1003], ['ArrowRight', 1003, 1004], ['ArrowDown', 1004, 1005],
                  ['ArrowUp', 1005, 1004], ['ArrowLeft', 1004, 1003], ['ArrowLeft', 1003, 1003],
                  ['PageDown', 1003, 1013], ['PageUp', 1013, 1003], ['End', 1003, 4003],

@@ -39,8 +39,14 @@ async (expected) => {
           `paragraph ${i + 1}: its ${want.formulas} formula(s) are MathML (${formulas.length})`);
   });
   const fractions = root ? [...root.querySelectorAll('mfrac')] : [];
-  check(fractions.length > 0 && fractions.every((f) => f.children.length === 2 &&
-        f.children[0].getBoundingClientRect().bottom <= f.children[1].getBoundingClientRect().top + 1),
+  // Stacked: the numerator's middle above the denominator's top (laid out
+  // as inline text, both would share a line).
+  const stacked = (f) => {
+    if (f.children.length !== 2) return false;
+    const n = f.children[0].getBoundingClientRect(), d = f.children[1].getBoundingClientRect();
+    return (n.top + n.bottom) / 2 < d.top && n.left < d.right && d.left < n.right;
+  };
+  check(fractions.length > 0 && fractions.every(stacked),
         `the ${fractions.length} fractions are laid out as MathML, numerator over denominator`);
 
   // Nothing of the chart view over the first formula: every point of it,
