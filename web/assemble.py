@@ -5,17 +5,69 @@ the pictures and text the native web_tool hands over:
   as PNG, the service worker and the web-app manifest;
   the single file (--single): the same page with everything inside it, for
   file:// (no service worker there: the file itself is the offline copy).
+The information page's faces (Liberation Sans and Serif, the files the
+desktop's picture is drawn with) go into the page itself, cut down to the
+letters the page's text uses.
 """
 import argparse
 import base64
 import hashlib
+import html.parser
+import io
 import os
 import shutil
 import subprocess
 
+from fontTools import subset
+
 PICTURES = {"chart": "chart.png", "icon": "icon.png"}
 MODULE = "gravitationswellen.wasm"
 APP_ICON = "icon-256.png"
+# The information page's faces: family, style, weight, file of fonts-liberation.
+INFO_FACES = [
+    ("GW Info Sans", "normal", 400, "LiberationSans-Regular.ttf"),
+    ("GW Info Sans", "normal", 700, "LiberationSans-Bold.ttf"),
+    ("GW Info Sans", "italic", 400, "LiberationSans-Italic.ttf"),
+    ("GW Info Serif", "normal", 400, "LiberationSerif-Regular.ttf"),
+    ("GW Info Serif", "italic", 400, "LiberationSerif-Italic.ttf"),
+]
+
+
+class _Text(html.parser.HTMLParser):
+    """The characters of an HTML fragment's text, entities resolved."""
+
+    def __init__(self):
+        super().__init__(convert_charrefs=True)
+        self.chars = set()
+
+    def handle_data(self, data):
+        self.chars.update(data)
+
+
+def info_fonts(font_dir, info_html):
+    """@font-face rules with the faces as WOFF2 data, each cut down to the
+    characters of the information page's text (a soft hyphen shows as a
+    hyphen, so the hyphen is kept)."""
+    text = _Text()
+    text.feed(info_html)
+    chars = "".join(sorted(text.chars | set("-\u00ad "))).replace("\n", "")
+    rules = []
+    for family, style, weight, file in INFO_FACES:
+        options = subset.Options()
+        options.flavor = "woff2"
+        options.layout_features = ["kern", "liga"]
+        options.hinting = False  # the picture is drawn from the bare outlines too
+        options.name_IDs = [0, 1, 2, 13, 14]  # copyright and licence stay with the face
+        font = subset.load_font(os.path.join(font_dir, file), options)
+        subsetter = subset.Subsetter(options)
+        subsetter.populate(text=chars)
+        subsetter.subset(font)
+        out = io.BytesIO()
+        subset.save_font(font, out, options)
+        rules.append('@font-face { font-family: "%s"; font-style: %s; font-weight: %d; '
+                     'font-display: swap; src: url("data:font/woff2;base64,%s") format("woff2"); }'
+                     % (family, style, weight, base64.b64encode(out.getvalue()).decode("ascii")))
+    return "\n".join(rules)
 
 
 def main():
@@ -26,6 +78,7 @@ def main():
     ap.add_argument("--site", required=True)
     ap.add_argument("--single", required=True)
     ap.add_argument("--app-icon", required=True, help="the icon at 256 x 256, for the manifest")
+    ap.add_argument("--fonts", required=True, help="the folder of fonts-liberation's files")
     args = ap.parse_args()
 
     os.makedirs(args.site, exist_ok=True)
@@ -44,6 +97,8 @@ def main():
             return f.read()
 
     index = page("index.html").replace("<!--INFO_TEXT-->", info_html)
+    index = index.replace("<!--INFO_FONTS-->", "<style>\n%s\n</style>"
+                          % info_fonts(args.fonts, info_html))
     index = index.replace("<!--CHART_DESCRIPTION-->", chart_html)
     script, style = page("app.js"), page("style.css")
 

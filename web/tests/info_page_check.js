@@ -4,6 +4,7 @@
 // - the heading and every paragraph of info_text are text of the page, in
 //   boxes a reader sees, not in a hidden one;
 // - every formula is MathML, and its fractions are laid out stacked;
+// - the faces the page carries load and are used;
 // - at 320 CSS pixels (or 400 % zoom) the page flows: nothing wider than
 //   the viewport, so nothing scrolls sideways;
 // - no control of the chart view lies over the first formula.
@@ -48,6 +49,13 @@ async (expected) => {
   };
   check(fractions.length > 0 && fractions.every(stacked),
         `the ${fractions.length} fractions are laid out as MathML, numerator over denominator`);
+
+  // The faces the page carries: taken, decoded, and in use.
+  await document.fonts.ready;
+  const faces = [...document.fonts].filter((f) => f.family.replace(/"/g, '').startsWith('GW Info'));
+  check(faces.length >= 2 && faces.every((f) => f.status === 'loaded'),
+        `the page's own faces are in use: ${faces.map((f) => `${f.family} ${f.weight} ${f.style} ` +
+        f.status).join(', ')}`);
 
   // Nothing of the chart view over the first formula: every point of it,
   // two CSS pixels apart (the slider's arrows are 12 wide), hits the
