@@ -2,7 +2,7 @@
 // every engine (the Chromium, Firefox and WebKit tests each run it):
 //   (async (expected) => [[ok, message], ...])(web_tool info-json)
 // - the heading and every paragraph of info_text are text of the page, in
-//   boxes a reader sees, not in a hidden one;
+//   boxes a reader sees, not in a hidden one, found by the browser's find;
 // - every formula is MathML, and its fractions are laid out stacked;
 // - the faces the page carries load and are used;
 // - at 320 CSS pixels (or 400 % zoom) the page flows: nothing wider than
@@ -49,6 +49,18 @@ async (expected) => {
   };
   check(fractions.length > 0 && fractions.every(stacked),
         `the ${fractions.length} fractions are laid out as MathML, numerator over denominator`);
+
+  // Searchable as the browser's find does it (Ctrl+F), over the soft
+  // hyphens: each paragraph's longest word.
+  const words = expected.paragraphs.map((want) =>
+    want.texts.join(' ').split(/[\s(),.;:]+/).reduce((a, b) => (b.length > a.length ? b : a), ''));
+  const unfound = words.filter((word) => {
+    getSelection().removeAllRanges();
+    return typeof window.find !== 'function' || !window.find(word, true);
+  });
+  getSelection().removeAllRanges();
+  check(words.every((w) => w.length >= 8) && unfound.length === 0,
+        `the browser's find finds ${words.join(', ')}` + (unfound.length ? `; not ${unfound}` : ''));
 
   // The faces the page carries: taken, decoded, and in use.
   await document.fonts.ready;
