@@ -34,23 +34,31 @@ INFO_FACES = [
 
 
 class _Text(html.parser.HTMLParser):
-    """The characters of an HTML fragment's text, entities resolved."""
+    """The characters of an HTML fragment's text, entities resolved: those
+    of its prose and those of its formulas (MathML) apart."""
 
     def __init__(self):
         super().__init__(convert_charrefs=True)
-        self.chars = set()
+        self.prose, self.math, self.depth = set(), set(), 0
+
+    def handle_starttag(self, tag, attrs):
+        self.depth += tag == "math"
+
+    def handle_endtag(self, tag):
+        self.depth -= tag == "math"
 
     def handle_data(self, data):
-        self.chars.update(data)
+        (self.math if self.depth else self.prose).update(data.replace("\n", ""))
 
 
 def info_fonts(font_dir, info_html):
     """@font-face rules with the faces as WOFF2 data, each cut down to the
-    characters of the information page's text (a soft hyphen shows as a
-    hyphen, so the hyphen is kept)."""
+    characters it sets: the sans to the prose (a soft hyphen shows as a
+    hyphen, so the hyphen is kept), the serif to the formulas."""
     text = _Text()
     text.feed(info_html)
-    chars = "".join(sorted(text.chars | set("-\u00ad "))).replace("\n", "")
+    letters = {"GW Info Sans": "".join(sorted(text.prose | set("-\u00ad "))),
+               "GW Info Serif": "".join(sorted(text.math | set(" ")))}
     rules = []
     for family, style, weight, file in INFO_FACES:
         options = subset.Options()
@@ -60,7 +68,7 @@ def info_fonts(font_dir, info_html):
         options.name_IDs = [0, 1, 2, 13, 14]  # copyright and licence stay with the face
         font = subset.load_font(os.path.join(font_dir, file), options)
         subsetter = subset.Subsetter(options)
-        subsetter.populate(text=chars)
+        subsetter.populate(text=letters[family])
         subsetter.subset(font)
         out = io.BytesIO()
         subset.save_font(font, out, options)
