@@ -6,19 +6,80 @@ the pictures and text the native web_tool hands over:
   as PNG, the service worker and the web-app manifest;
   the single file (--single): the same page with everything inside it, for
   file:// (no service worker there: the file itself is the offline copy).
+The information page's faces (Liberation Sans and Serif, the files the
+desktop's picture is drawn with) go into the page itself, cut down to the
+letters the page's text uses.
 """
 import argparse
 import base64
 import hashlib
+import html.parser
+import io
 import os
 import shutil
 import subprocess
 
-PICTURES = {"chart": "chart.png", "info": "info.png", "icon": "icon.png"}
+from fontTools import subset
+
+PICTURES = {"chart": "chart.png", "icon": "icon.png"}
 MODULE = "gravitationswellen.wasm"
 APP_ICON = "icon-256.png"
 # The manifest's other icons, drawn by the asset generator beside APP_ICON.
 WEB_ICONS = ["icon-192.png", "icon-512.png", "icon-maskable-512.png"]
+
+# The information page's faces: family, style, weight, file of fonts-liberation.
+INFO_FACES = [
+    ("GW Info Sans", "normal", 400, "LiberationSans-Regular.ttf"),
+    ("GW Info Sans", "normal", 700, "LiberationSans-Bold.ttf"),
+    ("GW Info Sans", "italic", 400, "LiberationSans-Italic.ttf"),
+    ("GW Info Serif", "normal", 400, "LiberationSerif-Regular.ttf"),
+    ("GW Info Serif", "italic", 400, "LiberationSerif-Italic.ttf"),
+]
+
+
+class _Text(html.parser.HTMLParser):
+    """The characters of an HTML fragment's text, entities resolved: those
+    of its prose and those of its formulas (MathML) apart."""
+
+    def __init__(self):
+        super().__init__(convert_charrefs=True)
+        self.prose, self.math, self.depth = set(), set(), 0
+
+    def handle_starttag(self, tag, attrs):
+        self.depth += tag == "math"
+
+    def handle_endtag(self, tag):
+        self.depth -= tag == "math"
+
+    def handle_data(self, data):
+        (self.math if self.depth else self.prose).update(data.replace("\n", ""))
+
+
+def info_fonts(font_dir, info_html):
+    """@font-face rules with the faces as WOFF2 data, each cut down to the
+    characters it sets: the sans to the prose (a soft hyphen shows as a
+    hyphen, so the hyphen is kept), the serif to the formulas."""
+    text = _Text()
+    text.feed(info_html)
+    letters = {"GW Info Sans": "".join(sorted(text.prose | set("-\u00ad "))),
+               "GW Info Serif": "".join(sorted(text.math | set(" ")))}
+    rules = []
+    for family, style, weight, file in INFO_FACES:
+        options = subset.Options()
+        options.flavor = "woff2"
+        options.layout_features = ["kern", "liga"]
+        options.hinting = False  # the picture is drawn from the bare outlines too
+        options.name_IDs = [0, 1, 2, 13, 14]  # copyright and licence stay with the face
+        font = subset.load_font(os.path.join(font_dir, file), options)
+        subsetter = subset.Subsetter(options)
+        subsetter.populate(text=letters[family])
+        subsetter.subset(font)
+        out = io.BytesIO()
+        subset.save_font(font, out, options)
+        rules.append('@font-face { font-family: "%s"; font-style: %s; font-weight: %d; '
+                     'font-display: swap; src: url("data:font/woff2;base64,%s") format("woff2"); }'
+                     % (family, style, weight, base64.b64encode(out.getvalue()).decode("ascii")))
+    return "\n".join(rules)
 
 
 def main():
@@ -29,6 +90,7 @@ def main():
     ap.add_argument("--site", required=True)
     ap.add_argument("--single", required=True)
     ap.add_argument("--app-icon", required=True, help="the icon at 256 x 256, for the manifest")
+    ap.add_argument("--fonts", required=True, help="the folder of fonts-liberation's files")
     args = ap.parse_args()
 
     os.makedirs(args.site, exist_ok=True)
@@ -50,6 +112,8 @@ def main():
             return f.read()
 
     index = page("index.html").replace("<!--INFO_TEXT-->", info_html)
+    index = index.replace("<!--INFO_FONTS-->", "<style>\n%s\n</style>"
+                          % info_fonts(args.fonts, info_html))
     index = index.replace("<!--CHART_DESCRIPTION-->", chart_html)
     script, platform, style = page("app.js"), page("platform.js"), page("style.css")
 
@@ -79,14 +143,13 @@ def main():
     single = single.replace('<link rel="stylesheet" href="style.css">', "<style>\n%s</style>" % style)
     single = single.replace('<link rel="manifest" href="manifest.webmanifest">\n', "")
     single = single.replace('href="icon.png"', 'href="%s"' % data("icon.png", "image/png"))
-    single = single.replace('src="info.png"', 'src="%s"' % data("info.png", "image/png"))
     inline = ('<script>window.gwInline = {module: "%s", chart: "%s"};</script>\n'
               % (data(MODULE, "application/wasm"), data("chart.png", "image/png")))
     single = single.replace('<script src="platform.js"></script>',
                             "<script>\n%s</script>" % platform)
     single = single.replace('<script src="app.js"></script>',
                             inline + "<script>\n%s</script>" % script)
-    for leftover in ('href="style.css"', 'src="app.js"', 'src="platform.js"', 'src="info.png"'):
+    for leftover in ('href="style.css"', 'src="app.js"', 'src="platform.js"'):
         if leftover in single:
             raise SystemExit("assemble.py: %s is still referenced in the single file" % leftover)
     with open(args.single, "w", encoding="utf-8") as f:

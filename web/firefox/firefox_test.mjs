@@ -3,10 +3,11 @@
 //   node firefox_test.mjs SITE_FOLDER SINGLE_FILE WEB_TOOL
 // At device-pixel ratios 1, 1.5 and 2 the screen's device pixels of the chart
 // view equal the desktop's device picture after "zum Programm", after End,
-// Home and 142 x Page Up; the keys (the table the other browsers' tests
-// share); the value box, which takes no typing; one view at a time in the
-// focus order; the value text under German and English; axe-core on both
-// views; the message of a failed start; the single file from file://.
+// Home and 142 x Page Up; the information page (info_page_check.js); the
+// keys (the table the other browsers' tests share); the value box, which
+// takes no typing; one view at a time in the focus order; the value text
+// under German and English; axe-core on both views; the message of a failed
+// start; the single file from file://.
 import { execFileSync } from 'node:child_process';
 import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { fileURLToPath } from 'node:url';
@@ -239,6 +240,15 @@ async function checkViewsAndFocus(page) {
         `after Info the page is shown and zum Programm holds the focus (${await active(page)})`);
 }
 
+// web/tests/info_page_check.js in the page, against info_text by web_tool.
+async function checkInfoPage(page) {
+  const source = readFileSync(new URL('../tests/info_page_check.js', import.meta.url), 'utf8');
+  const expected = JSON.parse(execFileSync(tool, ['info-json']).toString());
+  const results = await page.evaluate(`(${source})(${JSON.stringify(expected)})`);
+  check(results.length > 0, `the information page's checks ran (${results.length})`);
+  for (const [ok, message] of results) check(ok, message);
+}
+
 let { browser, profile } = await launch('de-DE');
 try {
   const page = await browser.newPage();
@@ -255,8 +265,11 @@ try {
     check(await position(page) === 2423, 'Home and 142 x Page Up reach 2423');
     await compare(page, ratio, 2423, 'after Home and 142 x Page Up');
   }
-  // The keys, each from a position, with one redraw per real change.
+  // The information page, by the checks every engine runs in the page.
   await page.setViewport({ width: 1100, height: 760, deviceScaleFactor: 1 });
+  await open(page, url);
+  await checkInfoPage(page);
+  await page.click('#Button4');
   await checkKeys(page);
   await press(page, 'Home');
   const value = await page.$eval('#Edit1', (e) => e.value);

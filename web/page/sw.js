@@ -7,7 +7,7 @@
 const kPrefix = 'gravitationswellen ' + self.registration.scope + ' ';
 const kCache = kPrefix + '@VERSION@';
 const kFiles = ['./', 'index.html', 'app.js', 'platform.js', 'style.css', 'manifest.webmanifest',
-                'gravitationswellen.wasm', 'chart.png', 'info.png', 'icon.png', 'icon-256.png',
+                'gravitationswellen.wasm', 'chart.png', 'icon.png', 'icon-256.png',
                 'icon-192.png', 'icon-512.png', 'icon-maskable-512.png'];
 
 // The files as the server has them now, never the browser's HTTP cache:

@@ -6,8 +6,11 @@
   End, Home and 142 x Page Up; the canvas follows a change of ratio;
 - the slider's keys, one redraw per change and none without one;
 - the value text under German and English;
+- the information page: its text and formulas in the page, its flow at
+  320 CSS px, nothing over its first formula; in the accessibility tree, its
+  text;
 - the accessibility tree: the slider (a native range input), its value and
-  description from the start, the information page's text; one view at a
+  description from the start, the chart's description; one view at a
   time in the tree and in the focus order, with a main landmark and a
   heading; the value box takes no typing; a screen reader's step; the
   slider's track under forced colours;
@@ -19,9 +22,11 @@
   (site_serving.py).
 """
 import base64
+import html
 import json
 import os
 import shutil
+import subprocess
 import sys
 import tempfile
 import time
@@ -215,6 +220,7 @@ try:
     # real change, none otherwise.
     set_ratio(driver, 1)
     open_page(driver, server.url)
+    page_check.check_info_page(driver, TOOL, check)
     chart_view(driver)
     page_check.check_keys(driver, press, check, Keys)
 
@@ -303,9 +309,24 @@ try:
         check(description.startswith("Die blaue Kurve weicht im quadratischen Mittel ") and
               description.endswith(" von den 29 Messpunkten ab und liegt überwiegend über ihnen."),
               "slider description %r" % description)
-    texts = " ".join(str(prop(n, "name") or "") for n in tree)
-    check("Indirekter Nachweis von Gravitationswellen" in texts and "Messpunkte" in texts,
-          "the information page's text and the chart's description are in the tree")
+    def plain(text):
+        return " ".join(text.replace("\u00ad", "").split())
+
+    texts = plain(" ".join(str(prop(n, "name") or "") for n in tree))
+    description = plain(html.unescape(subprocess.run([TOOL, "chart-html"], check=True,
+                                                     capture_output=True, text=True).stdout))
+    check(len(description) > 100 and description in texts, "the chart's description is in the tree")
+    # The information page's own text: its heading and every piece of every
+    # paragraph, read from the tree with the page shown.
+    driver.find_element(By.ID, "Button2").click()
+    tree = driver.execute_cdp_cmd("Accessibility.getFullAXTree", {})["nodes"]
+    texts = plain(" ".join(str(prop(n, "name") or "") for n in tree if not n.get("ignored")))
+    info = page_check.info_expected(TOOL)
+    pieces = [plain(t) for p in info["paragraphs"] for t in p["texts"] if plain(t)]
+    missing = [t for t in [plain(info["heading"])] + pieces if t not in texts]
+    check(len(pieces) >= len(info["paragraphs"]) and not missing,
+          "the information page's text is in the tree (%d pieces, missing: %s)"
+          % (len(pieces), [t[:40] for t in missing]))
 
     # One view at a time: the tree and the focus order of each, from a
     # fresh start.

@@ -5,7 +5,8 @@ through Debian's WebKitWebDriver and MiniBrowser under a private Xvfb:
 At device-pixel ratios 1 and 2 (GDK_SCALE: WebKitGTK scales by whole
 numbers only) the screen's device pixels of the chart view equal the
 desktop's device picture after "zum Programm", after End, Home and
-142 x Page Up, and after a long quick run of keys; the keys; the value
+142 x Page Up, and after a long quick run of keys; the information page
+(info_page_check.js); the keys; the value
 box, which takes no typing; one view at a time in the focus order; the value
 text under German and English (the browser's language follows the
 locale); the single file from file://.
@@ -98,6 +99,8 @@ try:
         driver = browser(scale, "de_DE.UTF-8")
         try:
             open_page(driver, server.url)
+            if scale == 1:
+                page_check.check_info_page(driver, TOOL, check)
             driver.find_element(By.ID, "Button4").click()
             page_check.walk_the_slider(driver, scale, compare, press, position, check, Keys)
             if scale == 1:

@@ -5,7 +5,10 @@
 //                                    desktop composes it (POSITION 0: no
 //                                    curve yet), raw RGBA after "W H\n"
 //   web_tool png NAME FILE           a picture the program carries, as PNG
-//   web_tool info-html               the information page's text as HTML
+//   web_tool info-html               the information page as HTML, its
+//                                    formulas in MathML
+//   web_tool info-json               the information page's plain text, for
+//                                    the page's tests
 // Pictures come from the program's own resources, so the page shows the
 // very bytes the desktop program shows.
 #include "assets.h"
@@ -119,12 +122,124 @@ std::string Escaped(const std::string& text) {
   return out;
 }
 
+// --- The information page as HTML with MathML -----------------------------------
+
+// `text` for HTML, each hyphenation point a soft hyphen: the browser breaks
+// words where the picture may, and nowhere else.
+std::string Prose(const std::string& text) {
+  std::string out;
+  for (const char c : Escaped(text)) {
+    if (c == info_text::kHyphenationPoint)
+      out += "&shy;";
+    else
+      out += c;
+  }
+  return out;
+}
+
+bool IsNumber(const std::string& symbol) {
+  return !symbol.empty() && symbol.find_first_not_of("0123456789,") == std::string::npos;
+}
+
+// A letter, word or number of a formula. Every letter is set as the page
+// sets it, upright or in italics (a quantity) by the page's style, in the
+// picture's serif rather than in a math font's own letters, which engines
+// would otherwise substitute for a single letter.
+std::string Token(const std::string& symbol, bool italic) {
+  if (IsNumber(symbol)) return "<mn>" + Escaped(symbol) + "</mn>";
+  return std::string("<mi mathvariant=\"normal\"") + (italic ? " class=\"italic\"" : "") + ">" +
+         Escaped(symbol) + "</mi>";
+}
+
+std::string MathMl(const info_text::Math& math) {
+  using Kind = info_text::Math::Kind;
+  switch (math.kind) {
+    case Kind::Upright:
+      return Token(math.symbol, false);
+    case Kind::Italic:
+      return Token(math.symbol, true);
+    case Kind::Dotted:
+      // U+02D9, the dot above, as an accent over the letter.
+      return "<mover accent=\"true\">" + Token(math.symbol, true) + "<mo>\u02d9</mo></mover>";
+    case Kind::Op:
+      return "<mo>" + Escaped(math.symbol) + "</mo>";
+    case Kind::Row: {
+      std::string row = "<mrow>";
+      for (const info_text::Math& part : math.parts) row += MathMl(part);
+      return row + "</mrow>";
+    }
+    case Kind::Sub:
+      return "<msub>" + MathMl(math.parts[0]) + Token(math.symbol, false) + "</msub>";
+    case Kind::Sup:
+      return "<msup>" + MathMl(math.parts[0]) + Token(math.symbol, false) + "</msup>";
+    case Kind::Frac:
+      return "<mfrac>" + MathMl(math.parts[0]) + MathMl(math.parts[1]) + "</mfrac>";
+  }
+  return {};
+}
+
+// A formula in MathML, which screen readers read themselves; the German
+// words the window speaks stay with it as its alternative text.
+std::string Formula(const info_text::Formula& formula, bool display) {
+  // Fractions within a line at the size of the text, as the picture sets them.
+  return std::string("<math") + (display ? " display=\"block\"" : " displaystyle=\"true\"") +
+         " alttext=\"" + Escaped(formula.spoken) + "\">" + MathMl(formula.drawn) + "</math>";
+}
+
+// The page as the picture sets it: the heading, the subtitle, and the
+// paragraphs with their formulas, inline or on a line of their own.
 int InfoHtml() {
   const info_text::Page& page = info_text::InfoPage();
-  std::cout << "<h1>" << Escaped(info_text::SpokenProse(page.heading)) << "</h1>\n<p>"
-            << Escaped(info_text::SpokenProse(page.subtitle)) << "</p>\n";
-  for (const info_text::Paragraph& paragraph : page.paragraphs)
-    std::cout << "<p>" << Escaped(info_text::Spoken(paragraph)) << "</p>\n";
+  std::cout << "<h1 id=\"info-heading\">" << Prose(page.heading) << "</h1>\n"
+            << "<p class=\"subtitle\">" << Prose(page.subtitle) << "</p>\n"
+            << "<div class=\"columns\">\n";
+  for (const info_text::Paragraph& paragraph : page.paragraphs) {
+    std::cout << (paragraph.blankBefore ? "<p class=\"after-blank\">" : "<p>");
+    for (const info_text::Piece& piece : paragraph.pieces) {
+      if (piece.kind == info_text::Piece::Kind::Text)
+        std::cout << Prose(piece.text);
+      else
+        std::cout << Formula(piece.formula, piece.kind == info_text::Piece::Kind::Display);
+    }
+    std::cout << "</p>\n";
+  }
+  std::cout << "</div>\n";
+  return std::cout.good() ? 0 : 1;
+}
+
+std::string Json(const std::string& text) {
+  std::string out = "\"";
+  for (const char c : text) {
+    if (c == '"' || c == '\\') out += '\\';
+    out += c;
+  }
+  return out + '"';
+}
+
+// What the page's tests read the page against, straight from info_text:
+// the heading, and each paragraph's running text without hyphenation marks,
+// piece by piece, with its count of formulas.
+int InfoJson() {
+  const info_text::Page& page = info_text::InfoPage();
+  std::cout << "{\"heading\": " << Json(info_text::Plain(page.heading))
+            << ", \"subtitle\": " << Json(info_text::Plain(page.subtitle)) << ", \"paragraphs\": [";
+  const char* separator = "";
+  for (const info_text::Paragraph& paragraph : page.paragraphs) {
+    std::cout << separator << "{\"texts\": [";
+    separator = ", ";
+    const char* between = "";
+    int formulas = 0;
+    for (const info_text::Piece& piece : paragraph.pieces) {
+      if (piece.kind != info_text::Piece::Kind::Text) {
+        ++formulas;
+        continue;
+      }
+      std::cout << between << Json(info_text::Plain(piece.text));
+      between = ", ";
+    }
+    std::cout << "], \"formulas\": " << formulas << "}";
+  }
+  std::cout << "]}\n";
   return std::cout.good() ? 0 : 1;
 }
 
@@ -141,6 +256,7 @@ int main(int argc, char** argv) {
   const std::string command = argc > 1 ? argv[1] : "";
   if (command == "points" && argc == 2) return Points();
   if (command == "info-html" && argc == 2) return InfoHtml();
+  if (command == "info-json" && argc == 2) return InfoJson();
   if (command == "chart-html" && argc == 2) return ChartHtml();
   if (command == "device" && argc == 4) {
     QGuiApplication app(argc, argv);
@@ -151,6 +267,6 @@ int main(int argc, char** argv) {
     return Png(argv[2], argv[3]);
   }
   std::cerr << "usage: web_tool points | device RATIO POSITION | png chart|info|icon FILE | "
-               "info-html | chart-html\n";
+               "info-html | info-json | chart-html\n";
   return 2;
 }
