@@ -2,7 +2,8 @@
 """Puts the browser edition together from the page's sources, the module and
 the pictures and text the native web_tool hands over:
   the folder (--site): index.html, app.js, style.css, the module, the pictures
-  as PNG, the service worker and the web-app manifest;
+  as PNG, the measured points as CSV (--points, for a spreadsheet), the service
+  worker and the web-app manifest;
   the single file (--single): the same page with everything inside it, for
   file:// (no service worker there: the file itself is the offline copy).
 """
@@ -16,6 +17,7 @@ import subprocess
 PICTURES = {"chart": "chart.png", "info": "info.png", "icon": "icon.png"}
 MODULE = "gravitationswellen.wasm"
 APP_ICON = "icon-256.png"
+POINTS = "messpunkte.csv"
 
 
 def main():
@@ -26,6 +28,7 @@ def main():
     ap.add_argument("--site", required=True)
     ap.add_argument("--single", required=True)
     ap.add_argument("--app-icon", required=True, help="the icon at 256 x 256, for the manifest")
+    ap.add_argument("--points", required=True, help="the measured points as CSV, for download")
     args = ap.parse_args()
 
     os.makedirs(args.site, exist_ok=True)
@@ -38,6 +41,7 @@ def main():
                                 text=True).stdout
     shutil.copyfile(args.wasm, os.path.join(args.site, MODULE))
     shutil.copyfile(args.app_icon, os.path.join(args.site, APP_ICON))
+    shutil.copyfile(args.points, os.path.join(args.site, POINTS))
 
     def page(name):
         with open(os.path.join(args.page, name), encoding="utf-8") as f:
@@ -54,7 +58,7 @@ def main():
     digest = hashlib.sha256()
     for name in sorted(files):
         digest.update(files[name].encode("utf-8"))
-    for name in sorted(list(PICTURES.values()) + [MODULE, APP_ICON]):
+    for name in sorted(list(PICTURES.values()) + [MODULE, APP_ICON, POINTS]):
         with open(os.path.join(args.site, name), "rb") as f:
             digest.update(f.read())
     files["sw.js"] = page("sw.js").replace("@VERSION@", digest.hexdigest()[:16])
