@@ -6,7 +6,6 @@
 
 #include <fstream>
 #include <iterator>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -39,6 +38,16 @@ std::vector<std::string> Lines(const std::string& bytes) {
 
 constexpr int kHeaderLines = 5;  // title, source, note, empty line, column header
 
+// "-12,34": an optional minus, digits, the decimal comma and two decimals.
+bool IsGermanNumber(const std::string& text) {
+  std::size_t i = text.rfind('-', 0) == 0 ? 1 : 0;
+  const std::size_t comma = text.find(',');
+  if (comma == std::string::npos || comma == i || text.size() != comma + 3) return false;
+  for (; i < text.size(); ++i)
+    if (i != comma && (text[i] < '0' || text[i] > '9')) return false;
+  return true;
+}
+
 double Number(const std::string& text) {
   std::string point = text;
   for (char& c : point)
@@ -63,12 +72,20 @@ TEST(PointsTable, IsAGermanSpreadsheetFile) {
             std::string::npos)
       << lines[2];
   // Text lines are one quoted field each, so their commas split nothing.
-  for (int i = 0; i < 3; ++i) EXPECT_TRUE(std::regex_match(lines[i], std::regex("\"[^\";]+\"")));
+  for (int i = 0; i < 3; ++i) {
+    const std::string& line = lines[i];
+    EXPECT_TRUE(line.size() > 2 && line.front() == '"' && line.back() == '"' &&
+                line.find_first_of("\";", 1) == line.size() - 1)
+        << line;
+  }
   EXPECT_EQ(lines[3], "");
   EXPECT_EQ(lines[4], "Jahr;Kumulierte Verschiebung der Periastronzeit (s)");
-  const std::regex row("-?[0-9]+,[0-9]{2};-?[0-9]+,[0-9]{2}");
-  for (std::size_t i = kHeaderLines; i < lines.size(); ++i)
-    EXPECT_TRUE(std::regex_match(lines[i], row)) << "line " << i + 1 << ": " << lines[i];
+  for (std::size_t i = kHeaderLines; i < lines.size(); ++i) {
+    const std::size_t separator = lines[i].find(';');
+    EXPECT_TRUE(separator != std::string::npos && IsGermanNumber(lines[i].substr(0, separator)) &&
+                IsGermanNumber(lines[i].substr(separator + 1)))
+        << "line " << i + 1 << ": " << lines[i];
+  }
 }
 
 // Each row is the fit's point: the same shift, with the chart's sign (an
