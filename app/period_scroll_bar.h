@@ -5,6 +5,7 @@
 
 #include <QRect>
 #include <QScrollBar>
+#include <QString>
 
 #include <memory>
 
@@ -15,6 +16,10 @@ class PeriodScrollBar : public QScrollBar {
  public:
   explicit PeriodScrollBar(QWidget* parent = nullptr);
   ~PeriodScrollBar() override;
+
+  // What a screen reader says for the slider, set at each change.
+  const QString& spoken_text() const { return spoken_text_; }
+  void SetSpokenText(const QString& text) { spoken_text_ = text; }
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
@@ -43,4 +48,6 @@ class PeriodScrollBar : public QScrollBar {
   // Wraps the style in use at construction (the parent's or the
   // application's); the widget uses it until it is destroyed.
   std::unique_ptr<QStyle> classic_style_;
+
+  QString spoken_text_;
 };

@@ -11,19 +11,23 @@
 #include <utility>
 #include <vector>
 
-#include "accessibility.h"
+#include "accessible_controls.h"
+#include "accessible_texts.h"
 #include "assets.h"
 #include "catalogue.h"
 #include "chart_buffer.h"
 #include "chart_geometry.h"
 #include "chart_points.h"
+#include "control_descriptions.h"
 #include "controls.h"
 #include "curve_region.h"
 #include "curve_model.h"
 #include "decimal_separator.h"
 #include "form_widgets.h"
+#include "info_page_focus.h"
 #include "period_scroll_bar.h"
 #include "plot_parabola.h"
+#include "value_box_focus.h"
 #include "window_description.h"
 
 TForm1* Form1 = nullptr;
@@ -161,7 +165,9 @@ void TForm1::CreateControls() {
   }
   Button2->setFocus();
 
-  DescribeControls(this);
+  DescribeControls(*this);
+  info_page_focus_ = new InfoPageFocus(Panel2, Image2, Button2, this);
+  new SelectAfterFocus(Edit1);
   UpdateSliderText();
 
   // The scrolling extent follows the controls that are shown.
@@ -219,8 +225,8 @@ void TForm1::ScrollBar1Change() { PlotParabola(); }
 
 void TForm1::UpdateSliderText() {
   const model::FitDeviation fit = model::Deviation(ScrollBar1->value(), measured_points_);
-  SetSliderText(ScrollBar1,
-                SliderText(ScrollBar1->value(), fit, int(measured_points_.size()), separator_));
+  ScrollBar1->SetSpokenText(
+      SliderText(ScrollBar1->value(), fit, int(measured_points_.size()), separator_));
 }
 
 void TForm1::ReadSeparatorAgain() {

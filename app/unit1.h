@@ -14,6 +14,7 @@
 #include "fit_deviation.h"
 #include "restored_bounds.h"
 
+class InfoPageFocus;
 class QLabel;
 class QPushButton;
 class PictureBox;
@@ -61,6 +62,8 @@ class TForm1 : public ClientScrollArea {
   int redraw_count() const { return redraw_count_; }
   // The decimal separator the next redraw uses.
   const QString& separator() const { return separator_; }
+  // The information page as a screen reader meets it.
+  const InfoPageFocus* info_page_focus() const { return info_page_focus_; }
 
  public slots:
   void Button4Click();
@@ -92,6 +95,7 @@ class TForm1 : public ClientScrollArea {
   // The chart's measured points, which the slider's spoken text compares with.
   std::vector<model::MeasuredPoint> measured_points_;
   RestoredBounds restored_bounds_;
+  InfoPageFocus* info_page_focus_ = nullptr;  // a child of the window
 };
 
 // The window instance while it exists.

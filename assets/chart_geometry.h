@@ -29,7 +29,8 @@ inline constexpr int kFrameTop = 6;
 inline constexpr int kFrameBottom = 608;
 
 // Time axis: calendar years, ticks every year on the top and bottom lines.
-inline constexpr double kYearTickOrigin = 112.89;  // column of 1975
+inline constexpr int kYearTickOriginYear = 1975;
+inline constexpr double kYearTickOrigin = 112.89;  // column of kYearTickOriginYear
 inline constexpr double kYearPitch = 14.677;       // px per year
 inline constexpr int kFirstTickYear = 1974;
 inline constexpr int kLastTickYear = 2013;

@@ -2,8 +2,9 @@
 """Puts the browser edition together from the page's sources, the module and
 the pictures and text the native web_tool hands over:
   the folder (--site): index.html, app.js, platform.js (the learning
-  platform's status), style.css, the module, the pictures
-  as PNG, the service worker and the web-app manifest;
+  platform's status), style.css, the module, the pictures as PNG, the
+  measured points as CSV (--points, for a spreadsheet), the service worker
+  and the web-app manifest;
   the single file (--single): the same page with everything inside it, for
   file:// (no service worker there: the file itself is the offline copy).
 The information page's faces (Liberation Sans and Serif, the files the
@@ -24,6 +25,7 @@ from fontTools import subset
 PICTURES = {"chart": "chart.png", "icon": "icon.png"}
 MODULE = "gravitationswellen.wasm"
 APP_ICON = "icon-256.png"
+POINTS = "messpunkte.csv"
 # The manifest's other icons, drawn by the asset generator beside APP_ICON.
 WEB_ICONS = ["icon-192.png", "icon-512.png", "icon-maskable-512.png"]
 
@@ -91,6 +93,7 @@ def main():
     ap.add_argument("--single", required=True)
     ap.add_argument("--app-icon", required=True, help="the icon at 256 x 256, for the manifest")
     ap.add_argument("--fonts", required=True, help="the folder of fonts-liberation's files")
+    ap.add_argument("--points", required=True, help="the measured points as CSV, for download")
     args = ap.parse_args()
 
     os.makedirs(args.site, exist_ok=True)
@@ -106,6 +109,7 @@ def main():
     for name in WEB_ICONS:
         shutil.copyfile(os.path.join(os.path.dirname(args.app_icon), name),
                         os.path.join(args.site, name))
+    shutil.copyfile(args.points, os.path.join(args.site, POINTS))
 
     def page(name):
         with open(os.path.join(args.page, name), encoding="utf-8") as f:
@@ -126,7 +130,7 @@ def main():
     digest = hashlib.sha256()
     for name in sorted(files):
         digest.update(files[name].encode("utf-8"))
-    for name in sorted(list(PICTURES.values()) + [MODULE, APP_ICON] + WEB_ICONS):
+    for name in sorted(list(PICTURES.values()) + [MODULE, APP_ICON, POINTS] + WEB_ICONS):
         with open(os.path.join(args.site, name), "rb") as f:
             digest.update(f.read())
     files["sw.js"] = page("sw.js").replace("@VERSION@", digest.hexdigest()[:16])
@@ -143,13 +147,16 @@ def main():
     single = single.replace('<link rel="stylesheet" href="style.css">', "<style>\n%s</style>" % style)
     single = single.replace('<link rel="manifest" href="manifest.webmanifest">\n', "")
     single = single.replace('href="icon.png"', 'href="%s"' % data("icon.png", "image/png"))
+    single = single.replace('href="messpunkte.csv"',
+                            'href="%s"' % data(POINTS, "text/csv;charset=utf-8"))
     inline = ('<script>window.gwInline = {module: "%s", chart: "%s"};</script>\n'
               % (data(MODULE, "application/wasm"), data("chart.png", "image/png")))
     single = single.replace('<script src="platform.js"></script>',
                             "<script>\n%s</script>" % platform)
     single = single.replace('<script src="app.js"></script>',
                             inline + "<script>\n%s</script>" % script)
-    for leftover in ('href="style.css"', 'src="app.js"', 'src="platform.js"'):
+    for leftover in ('href="style.css"', 'src="app.js"', 'src="platform.js"',
+                     'href="messpunkte.csv"'):
         if leftover in single:
             raise SystemExit("assemble.py: %s is still referenced in the single file" % leftover)
     with open(args.single, "w", encoding="utf-8") as f:

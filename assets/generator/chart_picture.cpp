@@ -95,7 +95,7 @@ double YearColumn(int year) {
   for (const auto& tick : g::kLongYearTicks) {
     if (tick.year == year) return tick.column;
   }
-  return g::kYearTickOrigin + g::kYearPitch * (year - 1975);
+  return g::kYearTickOrigin + g::kYearPitch * (year - g::kYearTickOriginYear);
 }
 
 bool IsLongYear(int year) {

@@ -39,8 +39,9 @@ if [ "${1:-}" = --pack-qt ]; then
 fi
 
 # The pictures come from the native generator, so the .exe carries the very
-# bytes the Linux program does.
+# bytes the Linux program does; the measured points' CSV comes from there too.
 configure_and_build build asset_pictures
+configure_and_build build points_csv
 qt_prefix=$(qtw_prefix)
 configure_and_build "$GW_WINDOWS_DIR" gravitationswellen -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_TOOLCHAIN_FILE="$qt_prefix/lib/cmake/Qt6/qt.toolchain.cmake" \
@@ -50,6 +51,7 @@ dist=$GW_WINDOWS_DIR/dist
 rm -rf "$dist"
 mkdir -p "$dist/Lizenzen"
 x86_64-w64-mingw32-strip -o "$dist/gravitationswellen.exe" "$GW_WINDOWS_DIR/gravitationswellen.exe"
+cp build/assets/messpunkte.csv "$dist/messpunkte.csv"
 {
   cat packaging/copyright
   printf '\n\nGNU General Public License, version 3:\n\n'
@@ -64,4 +66,4 @@ x86_64-w64-mingw32-strip -o "$dist/gravitationswellen.exe" "$GW_WINDOWS_DIR/grav
 } >"$dist/Lizenzen/Qt.txt"
 cp /usr/share/doc/fonts-liberation2/copyright "$dist/Lizenzen/Liberation-Schriften.txt"
 size=$(du -k "$dist/gravitationswellen.exe" | cut -f1)
-say "The Windows program: $dist/gravitationswellen.exe ($((size / 1024)) MB), licences in $dist/Lizenzen/"
+say "The Windows program: $dist/gravitationswellen.exe ($((size / 1024)) MB), licences in $dist/Lizenzen/, the measured points in $dist/messpunkte.csv"

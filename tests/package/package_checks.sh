@@ -20,9 +20,13 @@ trap 'rm -rf "$unpacked"' EXIT
 dpkg-deb -x "$deb" "$unpacked" || fail "cannot unpack $deb"
 for file in usr/bin/gravitationswellen usr/share/applications/gravitationswellen.desktop \
   usr/share/icons/hicolor/32x32/apps/gravitationswellen.png usr/share/man/man1/gravitationswellen.1.gz \
-  usr/share/doc/gravitationswellen/copyright usr/share/doc/gravitationswellen/changelog.gz; do
+  usr/share/doc/gravitationswellen/copyright usr/share/doc/gravitationswellen/changelog.gz \
+  usr/share/gravitationswellen/messpunkte.csv; do
   [ -f "$unpacked/$file" ] || fail "the package lacks /$file"
 done
+# The measured points as the build wrote them from the fit's numbers.
+cmp -s "$unpacked/usr/share/gravitationswellen/messpunkte.csv" "$build/assets/messpunkte.csv" ||
+  fail "the package's messpunkte.csv is not the one the build wrote"
 # Software centres show the icon at 64 px and more: every theme size holds
 # a picture of its own size.
 for side in 16 32 48 64 128 256; do

@@ -3,7 +3,7 @@
 # (no console window) that imports nothing but Windows' own DLLs, with the
 # icon Explorer shows (the 32 x 32 16-colour picture and renditions at 16,
 # 48 and 256 px, the very images the native build drew) and its version
-# information; the licence texts lie beside it.
+# information; the licence texts and the measured points' CSV lie beside it.
 # Usage: exe_checks.sh <dist folder> <native assets folder>
 set -u
 dist=$1
@@ -59,5 +59,9 @@ for licence in Gravitationswellen Qt Liberation-Schriften; do
   [ -s "$dist/Lizenzen/$licence.txt" ] || fail "no licence text $licence.txt beside the program"
 done
 grep -q 'SIL Open Font License' "$dist/Lizenzen/Liberation-Schriften.txt" || fail "the fonts' licence is not the OFL text"
+# The measured points for a spreadsheet, as the native build wrote them.
+[ -s "$dist/messpunkte.csv" ] || fail "no messpunkte.csv beside the program"
+cmp -s "$dist/messpunkte.csv" "$assets/messpunkte.csv" ||
+  fail "messpunkte.csv beside the program is not the one the build wrote"
 echo "size: $(du -h "$exe" | cut -f1)"
 echo "PASS: one Windows program file"

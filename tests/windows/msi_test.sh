@@ -2,11 +2,12 @@
 # The Windows installer as a school's administrator uses it, under Wine in a
 # private Xvfb and a fresh prefix: its tables name the product, version,
 # publisher, the fixed UpgradeCode and a per-machine install; a silent
-# install puts the program into Program Files, the licences beside it and
-# the shortcut into the Start menu, with one entry under installed programs;
-# the installed program starts from there on its information page; the same
-# package again, and then a newer one, still leave one installed copy; a
-# silent removal leaves no file and no entry behind.
+# install puts the program into Program Files, the licences and the measured
+# points beside it and the shortcut into the Start menu, with one entry
+# under installed programs; the installed program starts from there on its
+# information page; the same package again, and then a newer one, still
+# leave one installed copy; a silent removal leaves no file and no entry
+# behind.
 # Usage: msi_test.sh <msi> <newer msi> <compose_dump>
 set -u
 msi=$(realpath "$1")
@@ -50,10 +51,12 @@ msiexec() {
   wineserver -w
 }
 expect_installed() {
-  local entries
+  local entries rows
   entries=$(installed)
   [ "$entries" = "$1" ] || xs_fail "$2: installed programs list '$(tr '\n' ' ' <<<"$entries")', expected '$1'"
   [ -f "$program_dir/gravitationswellen.exe" ] || xs_fail "$2: no program in Program Files"
+  rows=$(grep -c $'^[0-9]\\{4\\},[0-9][0-9];-\\?[0-9]*,[0-9][0-9]\r$' "$program_dir/messpunkte.csv" 2>/dev/null)
+  [ "${rows:-0}" -eq 29 ] || xs_fail "$2: messpunkte.csv beside the program has ${rows:-no} of the 29 points"
   for licence in Gravitationswellen Qt Liberation-Schriften; do
     [ -f "$program_dir/Lizenzen/$licence.txt" ] || xs_fail "$2: no licence $licence.txt beside the program"
   done

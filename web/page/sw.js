@@ -8,7 +8,8 @@ const kPrefix = 'gravitationswellen ' + self.registration.scope + ' ';
 const kCache = kPrefix + '@VERSION@';
 const kFiles = ['./', 'index.html', 'app.js', 'platform.js', 'style.css', 'manifest.webmanifest',
                 'gravitationswellen.wasm', 'chart.png', 'icon.png', 'icon-256.png',
-                'icon-192.png', 'icon-512.png', 'icon-maskable-512.png'];
+                'icon-192.png', 'icon-512.png', 'icon-maskable-512.png',
+                'messpunkte.csv'];
 
 // The files as the server has them now, never the browser's HTTP cache:
 // a server that sends only Last-Modified or an ETag, or max-age, would

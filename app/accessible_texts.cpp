@@ -1,0 +1,32 @@
+#include "accessible_texts.h"
+
+#include <string>
+
+#include "chart_description.h"
+#include "curve_model.h"
+#include "info_text.h"
+#include "spoken_text.h"
+
+namespace {
+
+QString FromUtf8(const std::string& text) { return QString::fromStdString(text); }
+
+}  // namespace
+
+std::vector<PictureText> InfoPageText() {
+  const info_text::Page& page = info_text::InfoPage();
+  std::vector<PictureText> blocks;
+  blocks.push_back({FromUtf8(info_text::SpokenProse(page.heading)), true});
+  blocks.push_back({FromUtf8(info_text::SpokenProse(page.subtitle)), false});
+  for (const info_text::Paragraph& paragraph : page.paragraphs)
+    blocks.push_back({FromUtf8(info_text::Spoken(paragraph)), false});
+  return blocks;
+}
+
+QString ChartDescription() { return FromUtf8(chart_description::ChartDescription()); }
+
+QString SliderText(int position, const model::FitDeviation& fit, int point_count,
+                   const QString& separator) {
+  return FromUtf8(
+      model::SpokenSliderText(model::Pdot(position), fit, point_count, separator.toStdString()));
+}

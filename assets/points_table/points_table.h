@@ -1,0 +1,43 @@
+// The chart's measured points as a table for a spreadsheet: the calendar
+// year of each point and its cumulative shift of periastron time in seconds,
+// as the chart's axes read them, with the chart's source and a note on where
+// the values come from.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace points_table {
+
+// Every text of the table, and the marks a spreadsheet of that language
+// expects; a translation is one more of these.
+struct TableTexts {
+  const char* title;
+  const char* source;
+  const char* note;
+  const char* year_column;
+  const char* shift_column;
+  char separator;     // between the columns
+  char decimal_mark;  // in the numbers
+};
+
+// The program's own language. A German spreadsheet (Excel, LibreOffice
+// under a German locale) splits columns at ';' and reads ',' as the decimal
+// mark.
+extern const TableTexts kGerman;
+
+struct Row {
+  double year;   // calendar year, as the chart's time axis places the point
+  double shift;  // seconds; negative is earlier, as the chart's axis counts
+};
+
+// The 29 points of the chart, in the chart's order.
+std::vector<Row> Rows();
+
+// The file's bytes: UTF-8 with a byte order mark (by which Excel knows the
+// encoding), CRLF line ends; the title, the source and the note, an empty
+// line, the column header and one line per point, each number to two
+// decimals.
+std::string Csv(const TableTexts& texts);
+
+}  // namespace points_table
