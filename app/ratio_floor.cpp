@@ -4,6 +4,7 @@
 #include <QScreen>
 #include <QtGlobal>
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 double SmallestScreenRatio() {
@@ -15,8 +16,17 @@ double SmallestScreenRatio() {
 }
 
 QByteArray ScaleFactorForRatioOne(double global, double smallest) {
+  // Qt's ratio is the global factor times the screen's; the screen's comes
+  // back from the quotient, exactly when one of the two is 1.
+  const double screen = smallest / global;
+  double factor = global / smallest;
+  while (factor * screen < 1) factor = std::nextafter(factor, HUGE_VAL);
+  // With both below 1 the screen's factor may come back a step off: two
+  // steps more keep the product at 1 or a few steps above, never below.
+  if (global != 1 && screen != 1)
+    factor = std::nextafter(std::nextafter(factor, HUGE_VAL), HUGE_VAL);
   char text[40];
-  std::snprintf(text, sizeof text, "%.17g", global / smallest);
+  std::snprintf(text, sizeof text, "%.17g", factor);
   return QByteArray(text);
 }
 
