@@ -1,7 +1,11 @@
 // Program entry: check that a window can be shown, create Form1, show it
 // maximized and run the event loop until the window is closed.
+#include <QtGlobal>
+#include <memory>
+
 #include "application.h"
 #include "assets.h"
+#include "ratio_floor.h"
 #include "start_up.h"
 #include "unit1.h"
 #include "window_font.h"
@@ -12,11 +16,25 @@ int main(int argc, char* argv[]) {
     return 1;
   }
   assets::InitResources();
-  ApplicationArguments arguments(argc, argv);
+  auto arguments = std::make_unique<ApplicationArguments>(argc, argv);
 
-  PlatformFailureGuard guard;
-  Application application(arguments.argc(), arguments.argv());
-  guard.Release();
+  auto guard = std::make_unique<PlatformFailureGuard>();
+  auto application = std::make_unique<Application>(arguments->argc(), arguments->argv());
+  guard->Release();
+
+  // Below ratio 1 the window cannot be drawn to scale (ratio_floor.h): the
+  // application is made again with the factor that brings it to 1. Qt reads
+  // its factors only while an application object is made.
+  if (const double ratio = SmallestScreenRatio(); ratio < 1) {
+    const QByteArray factor = ScaleFactorForRatioOne(GlobalScaleFactor(), ratio);
+    application.reset();
+    qputenv("QT_SCALE_FACTOR", factor);
+    arguments = std::make_unique<ApplicationArguments>(argc, argv);
+    guard = std::make_unique<PlatformFailureGuard>();
+    application = std::make_unique<Application>(arguments->argc(), arguments->argv());
+    guard->Release();
+    ReportStartUpNote(BelowOneRatioNote(ratio));
+  }
 
   if (const QString failed = LoadCarriedFonts(); !failed.isEmpty()) {
     ReportStartUpError(failed);
@@ -36,5 +54,5 @@ int main(int argc, char* argv[]) {
 
   TForm1 form;
   form.showMaximized();
-  return application.exec();
+  return application->exec();
 }

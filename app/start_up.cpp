@@ -114,3 +114,11 @@ void ReportStartUpError(const QString& line) {
   MessageBoxW(nullptr, text.c_str(), L"Gravitationswellen", MB_OK | MB_ICONERROR);
 #endif
 }
+
+void ReportStartUpNote(const QString& line) {
+  PrintErrorLine(line);
+#if defined(Q_OS_WIN)
+  const std::wstring text = line.toStdWString();
+  MessageBoxW(nullptr, text.c_str(), L"Gravitationswellen", MB_OK | MB_ICONINFORMATION);
+#endif
+}

@@ -44,3 +44,7 @@ void PrintErrorLine(const QString& line);
 // Reports a failed start: the line on standard error and, on Windows, where
 // a program without a console has none to see, in a message box as well.
 void ReportStartUpError(const QString& line);
+
+// Reports what the start changed and the program carries on: the line on
+// standard error and, on Windows, in a message box of its own.
+void ReportStartUpNote(const QString& line);

@@ -3,7 +3,9 @@
 # single steps of the slider each repaint small pieces around the old and
 # the new curve. Afterwards the screen must show exactly the current curve
 # over the chart, every device pixel of the chart: no piece of an earlier
-# curve, and the chart beside the paint box's edges as it is.
+# curve, and the chart beside the paint box's edges as it is. A scale below 1
+# (a small projector's) is refused with a German note on standard error, and
+# the window runs at ratio 1 on the smaller screen the scale asked for.
 # Usage: fractional_scaling_e2e.sh <program> <compose_dump> <scale> [steps]
 set -u
 program=$1
@@ -15,20 +17,28 @@ here=$(cd "$(dirname "$0")/../app" && pwd)
 
 trap xs_stop EXIT
 
-dev() { xs_dev "$1" "$scale"; }
+shown=$scale
+awk -v s="$scale" 'BEGIN { exit !(s < 1) }' && shown=1
+dev() { xs_dev "$1" "$shown"; }
 
 # The screen made larger by the same factor, as a user's would be.
-xs_start "$(dev 1280)" "$(dev 1024)"
+xs_start "$(xs_dev 1280 "$scale")" "$(xs_dev 1024 "$scale")"
 final=$((1003 + steps))
 # The chart's corner, at (8, 8) of the window, lies inside a device pixel at
 # ratios such as 1.1 (at 8.8); the pictures begin with the first device
 # pixel whose centre lies on the chart, which compose_dump names.
-xs_compose_at first "$compose" view:1003 "$XS_DIR/first.png" "$scale" || xs_fail "cannot compose 1003"
-"$compose" view:$final "$XS_DIR/final.png" "$scale" >/dev/null || xs_fail "cannot compose $final"
+xs_compose_at first "$compose" view:1003 "$XS_DIR/first.png" "$shown" || xs_fail "cannot compose 1003"
+"$compose" view:$final "$XS_DIR/final.png" "$shown" >/dev/null || xs_fail "cannot compose $final"
 
 xs_launch QT_SCALE_FACTOR="$scale" LC_ALL=de_DE.UTF-8 LANG= LC_NUMERIC= "$program"
 chart_x=$((XS_X + first_X))
 chart_y=$((XS_Y + first_Y))
+if [ "$shown" != "$scale" ]; then
+  note="Skalierung unter 1 (hier ${scale/./,}) wird nicht unterstützt"
+  notes=$(grep -c "$note" "$XS_DIR/app.log")
+  xs_is_count "$notes" && [ "$notes" -eq 1 ] ||
+    xs_fail "at scale $scale standard error does not say once '$note': $(cat "$XS_DIR/app.log")"
+fi
 
 # The information page is up once its panel colour covers the chart's corner.
 wait_page() {
@@ -42,7 +52,7 @@ wait_page() {
 
 # "zum Programm", then the keyboard to the slider, Home, and single steps.
 wait_page
-xs_to_program "$scale"
+xs_to_program "$shown"
 xs_wait_region "$chart_x" "$chart_y" "$XS_DIR/first.png" 20 ||
   xs_fail "the chart view with the curve of 1003 did not open ($XS_LAST_DIFF device pixels differ)"
 xdotool key --delay 20 Tab Tab Tab Home
@@ -63,7 +73,7 @@ fi
 # also the device column or row beside the paint box's edges.
 xdotool mousemove $((XS_X + $(dev $((704 + 30 + 37))))) $((XS_Y + $(dev $((8 + 24 + 12))))) click 1
 wait_page
-xs_to_program "$scale"
+xs_to_program "$shown"
 xs_wait_region "$chart_x" "$chart_y" "$XS_DIR/final.png" 20 ||
   xs_fail "back from the information page at scale $scale the chart view is not the curve of $final ($XS_LAST_DIFF device pixels differ)"
 echo "PASS: $steps single steps at scale $scale leave only the curve of $final, also after the information page"

@@ -1,0 +1,47 @@
+#include "ratio_floor.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QtGlobal>
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+double SmallestScreenRatio() {
+  const QList<QScreen*> screens = QGuiApplication::screens();
+  if (screens.isEmpty()) return 1;
+  double smallest = screens.first()->devicePixelRatio();
+  for (const QScreen* screen : screens) smallest = std::min(smallest, screen->devicePixelRatio());
+  return smallest;
+}
+
+QByteArray ScaleFactorForRatioOne(double global, double smallest) {
+  // Qt's ratio is the global factor times the screen's; the screen's comes
+  // back from the quotient, exactly when one of the two is 1.
+  const double screen = smallest / global;
+  double factor = global / smallest;
+  while (factor * screen < 1) factor = std::nextafter(factor, HUGE_VAL);
+  // With both below 1 the screen's factor may come back a step off: two
+  // steps more keep the product at 1 or a few steps above, never below.
+  if (global != 1 && screen != 1)
+    factor = std::nextafter(std::nextafter(factor, HUGE_VAL), HUGE_VAL);
+  char text[40];
+  std::snprintf(text, sizeof text, "%.17g", factor);
+  return QByteArray(text);
+}
+
+double GlobalScaleFactor() {
+  bool ok = false;
+  const double factor = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(&ok);
+  return ok && factor > 0 ? factor : 1;
+}
+
+QString BelowOneRatioNote(double ratio) {
+  const QString shown = QString::number(ratio, 'g', 4).replace(QLatin1Char('.'), QLatin1Char(','));
+  return QStringLiteral(
+             "Hinweis: Eine Skalierung unter 1 (hier %1) wird nicht unterstützt, weil Qt die "
+             "Bedienelemente dann nicht verkleinert, sondern abgeschnitten zeichnet. Das Fenster "
+             "erscheint in Originalgröße (Skalierung 1); passt es nicht auf den Bildschirm, lässt "
+             "sich sein Inhalt verschieben.")
+      .arg(shown);
+}

@@ -1,0 +1,55 @@
+// The factor that brings a ratio below 1 to 1, for the ways Qt comes to one:
+// a global factor, a screen's factor, or both, as Qt multiplies them.
+#include "ratio_floor.h"
+
+#include <gtest/gtest.h>
+
+#include <QtGlobal>
+
+namespace {
+
+struct Factors {
+  double global;
+  double screen;
+};
+
+TEST(RatioFloor, TheNewFactorBringsTheScreenToOneNeverBelow) {
+  for (const Factors f :
+       {Factors{0.75, 1}, Factors{0.9, 1}, Factors{0.5, 1}, Factors{1, 0.75}, Factors{1, 0.9},
+        Factors{1, 0.47}, Factors{1, 0.72}, Factors{0.8, 0.9}, Factors{0.75, 0.19},
+        Factors{0.9, 0.41}, Factors{2, 0.3}, Factors{0.6, 1.5}}) {
+    SCOPED_TRACE(testing::Message() << f.global << " x " << f.screen);
+    const double smallest = f.global * f.screen;
+    ASSERT_LT(smallest, 1);
+    bool ok = false;
+    const double factor =
+        QString::fromLatin1(ScaleFactorForRatioOne(f.global, smallest)).toDouble(&ok);
+    ASSERT_TRUE(ok);
+    const double ratio = factor * f.screen;
+    EXPECT_GE(ratio, 1);
+    EXPECT_LT(ratio, 1 + 1e-12);
+    // A global factor alone is taken back exactly.
+    if (f.screen == 1) {
+      EXPECT_EQ(ratio, 1);
+    }
+  }
+}
+
+TEST(RatioFloor, GlobalFactorAsQtReadsIt) {
+  struct Case {
+    const char* value;  // nullptr: unset
+    double factor;
+  };
+  for (const Case c : {Case{nullptr, 1}, Case{"", 1}, Case{"abc", 1}, Case{"0", 1}, Case{"-0.5", 1},
+                       Case{"0.75", 0.75}, Case{"1.5", 1.5}}) {
+    SCOPED_TRACE(c.value == nullptr ? "unset" : c.value);
+    if (c.value == nullptr)
+      qunsetenv("QT_SCALE_FACTOR");
+    else
+      qputenv("QT_SCALE_FACTOR", c.value);
+    EXPECT_EQ(GlobalScaleFactor(), c.factor);
+  }
+  qunsetenv("QT_SCALE_FACTOR");
+}
+
+}  // namespace
