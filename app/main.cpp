@@ -1,10 +1,13 @@
 // Program entry: check that a window can be shown, create Form1, show it
 // maximized and run the event loop until the window is closed.
+#include <QLocale>
+#include <QStringList>
 #include <QtGlobal>
 #include <memory>
 
 #include "application.h"
 #include "assets.h"
+#include "presets_options.h"
 #include "ratio_floor.h"
 #include "start_up.h"
 #include "unit1.h"
@@ -52,7 +55,14 @@ int main(int argc, char* argv[]) {
     return 1;
   }
 
+  // The teacher's presets; what cannot be used is said and left out.
+  QStringList notes;
+  const model::Presets presets =
+      ReadPresets(QCoreApplication::arguments(), QLocale::system().uiLanguages(), notes);
+  for (const QString& note : notes) PrintErrorLine(note);
+
   TForm1 form;
+  form.ApplyPresets(presets);
   form.showMaximized();
   return application->exec();
 }

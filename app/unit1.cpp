@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QWindowStateChangeEvent>
 #include <algorithm>
 #include <string>
@@ -14,7 +15,6 @@
 #include "accessible_controls.h"
 #include "accessible_texts.h"
 #include "assets.h"
-#include "catalogue.h"
 #include "chart_buffer.h"
 #include "chart_geometry.h"
 #include "chart_points.h"
@@ -27,6 +27,7 @@
 #include "info_page_focus.h"
 #include "period_scroll_bar.h"
 #include "plot_parabola.h"
+#include "texts.h"
 #include "value_box_focus.h"
 #include "window_description.h"
 
@@ -41,13 +42,7 @@ namespace wd = window_description;
 static_assert(wd::Find("Image1").rect.width == chart_geometry::kWidth &&
               wd::Find("Image1").rect.height == chart_geometry::kHeight);
 
-// The caption of `key` in the program's language.
-QString Text(std::string_view key) {
-  const std::string_view text = catalogue::Text(catalogue::kDefaultLanguage, key);
-  return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
-
-QString Text(const wd::Control& control) { return Text(control.text); }
+QString Caption(const wd::Control& control) { return Text(control.text); }
 
 // The tab stops in the order the description gives: a panel's tab order
 // places its own stops among its siblings'.
@@ -119,15 +114,15 @@ void TForm1::CreateControls() {
   // The credit's trailing blanks belong to it; the dark band is the chart's
   // width because the label is given that width, and MakeLabel measures the
   // text without them.
-  Label3 = MakeLabel(client(), wd::Find("Label3"), Text(wd::Find("Label3")));
+  Label3 = MakeLabel(client(), wd::Find("Label3"), Caption(wd::Find("Label3")));
 
   Panel1 = new RaisedPanel(PaletteColour(wd::Find("Panel1").background), client());
   Place(Panel1, wd::Find("Panel1"));
 
-  Label1 = MakeLabel(Panel1, wd::Find("Label1"), Text(wd::Find("Label1")));
-  Label2 = MakeLabel(Panel1, wd::Find("Label2"), Text(wd::Find("Label2")));
-  Button2 = MakeButton(Panel1, wd::Find("Button2"), Text(wd::Find("Button2")));
-  Button3 = MakeButton(Panel1, wd::Find("Button3"), Text(wd::Find("Button3")));
+  Label1 = MakeLabel(Panel1, wd::Find("Label1"), Caption(wd::Find("Label1")));
+  Label2 = MakeLabel(Panel1, wd::Find("Label2"), Caption(wd::Find("Label2")));
+  Button2 = MakeButton(Panel1, wd::Find("Button2"), Caption(wd::Find("Button2")));
+  Button3 = MakeButton(Panel1, wd::Find("Button3"), Caption(wd::Find("Button3")));
 
   ScrollBar1 = new PeriodScrollBar(Panel1);
   Place(ScrollBar1, wd::Find("ScrollBar1"));
@@ -148,8 +143,8 @@ void TForm1::CreateControls() {
   Place(Image2, wd::Find("Image2"));
   Image2->SetText(InfoPageText());
 
-  Label4 = MakeLabel(Panel2, wd::Find("Label4"), Text(wd::Find("Label4")));
-  Button4 = MakeButton(Panel2, wd::Find("Button4"), Text(wd::Find("Button4")));
+  Label4 = MakeLabel(Panel2, wd::Find("Label4"), Caption(wd::Find("Label4")));
+  Button4 = MakeButton(Panel2, wd::Find("Button4"), Caption(wd::Find("Button4")));
 
   const std::pair<std::string_view, QWidget*> stops[] = {
       {"Button2", Button2}, {"Button3", Button3}, {"ScrollBar1", ScrollBar1},
@@ -222,6 +217,24 @@ void TForm1::Button2Click() { Panel2->show(); }
 void TForm1::Button3Click() { close(); }
 
 void TForm1::ScrollBar1Change() { PlotParabola(); }
+
+void TForm1::ApplyPresets(const model::Presets& presets) {
+  if (presets.position) {
+    // A start position, like the description's, fires no change.
+    const QSignalBlocker quiet(ScrollBar1);
+    ScrollBar1->setValue(*presets.position);
+    UpdateSliderText();
+  }
+  start_in_chart_ = presets.view == model::StartView::kChart;
+}
+
+void TForm1::showEvent(QShowEvent* event) {
+  ClientScrollArea::showEvent(event);
+  if (!start_in_chart_) return;
+  start_in_chart_ = false;
+  // As if "zum Programm" were pressed once the window is on the screen.
+  QMetaObject::invokeMethod(this, &TForm1::Button4Click, Qt::QueuedConnection);
+}
 
 void TForm1::UpdateSliderText() {
   const model::FitDeviation fit = model::Deviation(ScrollBar1->value(), measured_points_);

@@ -12,6 +12,7 @@
 #include "client_scroll_area.h"
 #include "curve_model.h"
 #include "fit_deviation.h"
+#include "presets.h"
 #include "restored_bounds.h"
 
 class InfoPageFocus;
@@ -58,6 +59,10 @@ class TForm1 : public ClientScrollArea {
   // Redraw: the value text into Edit1, the chart with the curve for
   // ScrollBar1's position composed in ChartBuffer and shown on PaintBox1.
   void PlotParabola();
+  // A teacher's presets, before the window is shown: the slider's start
+  // position, and the chart view instead of the information page.
+  void ApplyPresets(const model::Presets& presets);
+
   // How many redraws have run; lets callers see that an action redrew.
   int redraw_count() const { return redraw_count_; }
   // The decimal separator the next redraw uses.
@@ -74,6 +79,7 @@ class TForm1 : public ClientScrollArea {
  protected:
   void changeEvent(QEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 #if defined(Q_OS_WIN)
   bool nativeEvent(const QByteArray& event_type, void* message, qintptr* result) override;
 #endif
@@ -92,6 +98,7 @@ class TForm1 : public ClientScrollArea {
   SeparatorSource separator_source_;
   QString separator_;
   int redraw_count_ = 0;
+  bool start_in_chart_ = false;
   // The chart's measured points, which the slider's spoken text compares with.
   std::vector<model::MeasuredPoint> measured_points_;
   RestoredBounds restored_bounds_;

@@ -34,6 +34,21 @@ bool Has(std::string_view language) {
   return std::find(all.begin(), all.end(), language) != all.end();
 }
 
+std::string_view Match(const std::string& tag) {
+  std::string primary = tag.substr(0, tag.find_first_of("-_."));
+  for (char& c : primary)
+    if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
+  for (std::string_view language : Languages())
+    if (language == primary) return language;
+  return {};
+}
+
+std::string_view Choose(const std::vector<std::string>& wanted) {
+  for (const std::string& tag : wanted)
+    if (const std::string_view language = Match(tag); !language.empty()) return language;
+  return kDefaultLanguage;
+}
+
 std::vector<std::string_view> Keys(std::string_view language) {
   std::vector<std::string_view> keys;
   for (const Entry& entry : kEntries)

@@ -5,6 +5,7 @@
 // Standard C++ only.
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -17,6 +18,15 @@ const std::vector<std::string_view>& Languages();
 
 // Whether `language` has a catalogue.
 bool Has(std::string_view language);
+
+// The language of `tag` ("en-US", "pt_BR", "de") that has a catalogue, by
+// its primary language; empty when there is none.
+std::string_view Match(const std::string& tag);
+
+// The first of `wanted` (the user's languages in order of preference, as
+// tags such as "en-US", "fr" or "pt_BR") whose language has a catalogue: a
+// tag counts by its primary language. With none, the default language.
+std::string_view Choose(const std::vector<std::string>& wanted);
 
 // The keys `language`'s catalogue has, in the order of its file.
 std::vector<std::string_view> Keys(std::string_view language);

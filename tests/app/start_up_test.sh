@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Without a usable display, or without the face of its texts, the program
 # prints one German line on standard error and ends with exit code 1: no
-# crash, no core dump, no Qt chatter.
+# crash, no core dump, no Qt chatter. A preset it cannot use is one German
+# note on standard error, and the program starts all the same.
 # Usage: start_up_test.sh <program>
 set -u
 program=$1
@@ -55,5 +56,31 @@ CONF
 expect_failure no-fonts "Schrift „Liberation Sans“ fehlt.*fonts-liberation" \
   LANG=C.UTF-8 QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$fonts/runtime" FONTCONFIG_FILE="$fonts/fonts.conf"
 rm -rf "$fonts"
+
+# expect_note NAME PATTERN ARGUMENT...: the program, started with the
+# arguments on the offscreen platform, says one note and is still running
+# five seconds later.
+expect_note() {
+  local name=$1 pattern=$2; shift 2
+  local err rc lines runtime
+  err=$(mktemp)
+  runtime=$(mktemp -d)
+  env -i HOME="${HOME:-/tmp}" PATH="$PATH" LANG=C.UTF-8 QT_QPA_PLATFORM=offscreen \
+    XDG_RUNTIME_DIR="$runtime" timeout 5 "$program" "$@" 2>"$err" >/dev/null </dev/null
+  rc=$?
+  lines=$(grep -c . "$err")
+  if [ "$rc" -ne 124 ]; then
+    echo "FAIL $name: exit code $rc, expected the program still running"; cat "$err"
+    failures=$((failures + 1))
+  elif [ "$lines" -ne 1 ] || ! grep -q '^Hinweis: ' "$err" || ! grep -q -- "$pattern" "$err"; then
+    echo "FAIL $name: expected one note matching $pattern:"; cat "$err"; failures=$((failures + 1))
+  else
+    echo "ok   $name: $(cat "$err")"
+  fi
+  rm -rf "$err" "$runtime"
+}
+
+expect_note value-out-of-range "Startwert „9999“" --value 9999 --view chart
+expect_note unknown-option "Voreinstellung „farbe“" --farbe=rot
 
 exit $((failures > 0))

@@ -1,0 +1,56 @@
+#include "presets_options.h"
+
+#include "catalogue.h"
+#include "texts.h"
+
+std::vector<std::pair<std::string, std::string>> OptionPairs(const QStringList& arguments) {
+  std::vector<std::pair<std::string, std::string>> pairs;
+  for (qsizetype i = 1; i < arguments.size(); ++i) {
+    const QString& argument = arguments[i];
+    if (!argument.startsWith(QLatin1String("--"))) {
+      pairs.emplace_back(argument.toStdString(), std::string());
+      continue;
+    }
+    const QString option = argument.mid(2);
+    if (const qsizetype equals = option.indexOf(QLatin1Char('=')); equals >= 0) {
+      pairs.emplace_back(option.left(equals).toStdString(), option.mid(equals + 1).toStdString());
+    } else if (i + 1 < arguments.size() && !arguments[i + 1].startsWith(QLatin1String("--"))) {
+      pairs.emplace_back(option.toStdString(), arguments[++i].toStdString());
+    } else {
+      pairs.emplace_back(option.toStdString(), std::string());
+    }
+  }
+  return pairs;
+}
+
+QString PresetNote(const model::IgnoredPreset& ignored) {
+  const QString name = QString::fromStdString(ignored.name);
+  const QString value = QString::fromStdString(ignored.value);
+  switch (ignored.fault) {
+    case model::PresetFault::kUnknownName:
+      return Text("preset.unknown_name", {name});
+    case model::PresetFault::kBadValue:
+      return Text("preset.bad_value", {value, name});
+    case model::PresetFault::kOutOfRange:
+      return Text("preset.out_of_range", {value});
+    case model::PresetFault::kMissingValue:
+      return Text("preset.missing_value", {name});
+  }
+  return {};
+}
+
+model::Presets ReadPresets(const QStringList& arguments, const QStringList& user_languages,
+                           QStringList& notes) {
+  std::vector<model::IgnoredPreset> ignored;
+  const model::Presets presets = model::ParsePresets(OptionPairs(arguments), ignored);
+  QStringList wanted = user_languages;
+  const bool unknown_language = presets.language && catalogue::Match(*presets.language).empty();
+  if (presets.language && !unknown_language)
+    wanted.prepend(QString::fromStdString(*presets.language));
+  ChooseProgramLanguage(wanted);
+  // The notes in the language now chosen.
+  for (const model::IgnoredPreset& entry : ignored) notes << PresetNote(entry);
+  if (unknown_language)
+    notes << Text("preset.unknown_language", {QString::fromStdString(*presets.language)});
+  return presets;
+}

@@ -1,0 +1,26 @@
+// The teacher's presets as command-line options: --lang en, --view chart,
+// --value 2.0E-12 (or --name=value). What cannot be used is noted on
+// standard error, in the program's language, and the default stands.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "presets.h"
+
+// The name and value pairs of `arguments` (the program's name first, Qt's
+// own options already taken out). A word that is no option is a name with no
+// value, which ParsePresets leaves out as unknown.
+std::vector<std::pair<std::string, std::string>> OptionPairs(const QStringList& arguments);
+
+// The line that says what was left out and why.
+QString PresetNote(const model::IgnoredPreset& ignored);
+
+// The presets of `arguments`; chooses the program's language from the
+// preset and then `user_languages`, and returns in `notes` a line for each
+// option left out.
+model::Presets ReadPresets(const QStringList& arguments, const QStringList& user_languages,
+                           QStringList& notes);

@@ -1,0 +1,93 @@
+// The teacher's presets, as names and values from a command line or an
+// address: what is taken, and what is left out and why.
+#include "presets.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using model::PresetFault;
+using model::StartView;
+
+TEST(PresetsTest, StartValues) {
+  struct Case {
+    const char* text;
+    std::optional<int> position;
+    bool out_of_range;
+  };
+  const Case cases[] = {
+      {"2423", 2423, false},
+      {"1003", 1003, false},
+      {"4003", 4003, false},
+      {"1002", {}, true},
+      {"4004", {}, true},
+      {"99999999999", {}, true},
+      {"2.0E-12", 2000, false},
+      {"2,423E-12", 2423, false},
+      {"2.423e-12", 2423, false},
+      {"1.003E-12", 1003, false},
+      {"4.003E-12", 4003, false},
+      {"4.0036E-12", {}, true},
+      {"1.0E-11", {}, true},
+      {"2.4236E-12", 2424, false},
+      {"24.23E-13", 2423, false},
+      {"abc", {}, false},
+      {"", {}, false},
+      {"2.4.2E-12", {}, false},
+      {"2.423E", {}, false},
+      {"E-12", {}, false},
+      {"-2423", {}, false},
+      {"2423 ", {}, false},
+      {"0x97F", {}, false},
+      {"inf", {}, false},
+      {"2.423E-12s", {}, false},
+      {"2.423E-1234", {}, false},
+  };
+  for (const Case& c : cases) {
+    bool out_of_range = false;
+    EXPECT_EQ(model::ParseStartValue(c.text, out_of_range), c.position) << c.text;
+    EXPECT_EQ(out_of_range, c.out_of_range) << c.text;
+  }
+}
+
+TEST(PresetsTest, LanguageTags) {
+  for (const char* good : {"de", "en", "en-US", "pt_BR", "zh-Hant-TW", "fil"})
+    EXPECT_TRUE(model::IsLanguageTag(good)) << good;
+  for (const char* bad : {"", "e", "english", "en-", "en--US", "de;rm -rf", "../de", "1de"})
+    EXPECT_FALSE(model::IsLanguageTag(bad)) << bad;
+}
+
+TEST(PresetsTest, GoodAndBadTogether) {
+  std::vector<model::IgnoredPreset> ignored;
+  const model::Presets presets = model::ParsePresets({{"view", "chart"},
+                                                      {"value", "2.0E-12"},
+                                                      {"lang", "en"},
+                                                      {"colour", "red"},
+                                                      {"view", "big"},
+                                                      {"value", "5000"},
+                                                      {"value", "zwei"},
+                                                      {"lang", ""}},
+                                                     ignored);
+  EXPECT_EQ(presets.view, StartView::kChart);
+  EXPECT_EQ(presets.position, 2000);
+  EXPECT_EQ(presets.language, "en");
+  ASSERT_EQ(ignored.size(), 5u);
+  const PresetFault faults[] = {PresetFault::kUnknownName, PresetFault::kBadValue,
+                                PresetFault::kOutOfRange, PresetFault::kBadValue,
+                                PresetFault::kMissingValue};
+  for (std::size_t i = 0; i < ignored.size(); ++i) EXPECT_EQ(ignored[i].fault, faults[i]) << i;
+  EXPECT_EQ(ignored[0].name, "colour");
+  EXPECT_EQ(ignored[2].value, "5000");
+}
+
+TEST(PresetsTest, NothingGivenKeepsEveryDefault) {
+  std::vector<model::IgnoredPreset> ignored;
+  const model::Presets presets = model::ParsePresets({}, ignored);
+  EXPECT_FALSE(presets.view.has_value());
+  EXPECT_FALSE(presets.position.has_value());
+  EXPECT_FALSE(presets.language.has_value());
+  EXPECT_TRUE(ignored.empty());
+  EXPECT_EQ(model::ParsePresets({{"view", "info"}}, ignored).view, StartView::kInformation);
+}
+
+}  // namespace
