@@ -7,7 +7,7 @@
 set(CMAKE_SYSTEM_NAME WASI)
 set(CMAKE_SYSTEM_PROCESSOR wasm32)
 
-# The platform file beside this one.
+# The platform file beside this one, for a CMake without its own.
 list(APPEND CMAKE_MODULE_PATH ${CMAKE_CURRENT_LIST_DIR})
 
 # The same clang the native build found, when it drives this build.

@@ -1,7 +1,4 @@
-# WASI as the module's build sees it (a CMake without a WASI platform of its
-# own takes this one, and so does one with): objects and archives named as on
-# Unix, only static libraries, programs ending in .wasm.
+# The WASI platform for a CMake that has none of its own (Debian 12's 3.25);
+# a newer CMake takes its own, which does no more than this. Everything else
+# the module's build sets itself.
 set(WASI 1)
-set(UNIX 1)
-set_property(GLOBAL PROPERTY TARGET_SUPPORTS_SHARED_LIBS FALSE)
-set(CMAKE_EXECUTABLE_SUFFIX .wasm)
