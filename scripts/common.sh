@@ -12,9 +12,10 @@ TEST_PACKAGES=(ninja-build libgtest-dev libbenchmark-dev libxtst-dev libxdamage-
   x11-utils imagemagick tesseract-ocr debootstrap git dpkg-dev file lintian desktop-file-utils appstream
   python3-pyatspi at-spi2-core dbus dbus-x11 locales orca speech-dispatcher clang-format)
 # The browser edition (web/build.sh): clang for WebAssembly with wasi-libc
-# and libc++, and Python to put the page together, with fontTools and brotli
-# to cut the information page's faces down to its letters.
-WEB_PACKAGES=(clang lld wasi-libc libc++-dev-wasm32 libclang-rt-dev-wasm32 python3 python3-fonttools
+# and libc++, LLVM's archiver for the module's libraries, and Python to put
+# the page together, with fontTools and brotli to cut the information page's
+# faces down to its letters.
+WEB_PACKAGES=(clang lld llvm wasi-libc libc++-dev-wasm32 libclang-rt-dev-wasm32 python3 python3-fonttools
   python3-brotli)
 # What its tests add: Node for the module, Chromium through its WebDriver,
 # Firefox ESR through WebDriver BiDi (with puppeteer-core from npm), WebKit

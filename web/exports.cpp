@@ -2,8 +2,18 @@
 // comes from its own heap, and every result is left in memory for the
 // script to read.
 #include "bridge.h"
+#include "chart_geometry.h"
 
+#include <cstdint>
 #include <string>
+
+// The page fills gw_chart() with the chart picture the native build drew.
+static_assert(web::kChartWidth == chart_geometry::kWidth &&
+                  web::kChartHeight == chart_geometry::kHeight,
+              "the module's chart is not the size of the chart picture");
+// The page reads gw_points() as three 32-bit ints a point.
+static_assert(sizeof(model::CurvePoint) == 3 * sizeof(std::int32_t),
+              "a curve point is not three 32-bit ints");
 
 namespace {
 

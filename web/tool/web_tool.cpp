@@ -12,6 +12,7 @@
 // Pictures come from the program's own resources, so the page shows the
 // very bytes the desktop program shows.
 #include "assets.h"
+#include "bridge.h"
 #include "chart_buffer.h"
 #include "curve_model.h"
 #include "device_picture.h"
@@ -36,6 +37,12 @@ namespace {
 constexpr int kChartLeft = 8;
 constexpr int kChartTop = 8;
 constexpr QRgb kWindowColor = qRgb(85, 85, 85);
+// The module composes the same surface: margin, corner and colour.
+static_assert(kChartLeft == web::kChartLeft && kChartTop == web::kChartTop,
+              "the chart's corner differs from the module's");
+static_assert(web::Rgba(qRed(kWindowColor), qGreen(kWindowColor), qBlue(kWindowColor)) ==
+                  web::kWindowColor,
+              "the window's colour differs from the module's");
 
 int Points() {
   std::string line;
