@@ -90,7 +90,10 @@ bool IsLanguageTag(const std::string& text) {
 Presets ParsePresets(const std::vector<std::pair<std::string, std::string>>& given,
                      std::vector<IgnoredPreset>& ignored) {
   Presets presets;
-  for (const auto& [name, value] : given) {
+  for (const auto& pair : given) {
+    // Named copies: clang 14 cannot capture a structured binding.
+    const std::string& name = pair.first;
+    const std::string& value = pair.second;
     const auto leave_out = [&](PresetFault fault) { ignored.push_back({name, value, fault}); };
     if (name != "lang" && name != "view" && name != "value") {
       leave_out(PresetFault::kUnknownName);
