@@ -7,7 +7,9 @@ numbers only) the screen's device pixels of the chart view equal the
 desktop's device picture after "zum Programm", after End, Home and
 142 x Page Down, and after a long quick run of keys; the keys; the value
 text under German and English (the browser's language follows the
-locale); the single file from file://.
+locale); the single file from file://; the view fitted to frames from an
+800 x 600 iframe to a projector, the chart at the fit's ratio; WCAG text
+spacing clips no box.
 """
 import glob
 import inspect
@@ -19,6 +21,7 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import fit_check  # noqa: E402
 import page_check  # noqa: E402
 
 from selenium import webdriver  # noqa: E402
@@ -65,6 +68,20 @@ def browser(scale, locale):
     return driver
 
 
+def fit_window(driver, width, height):
+    """Sizes the window so that the page's frame is `width` x `height` CSS
+    pixels: the window has its own bars around the page."""
+    for _ in range(5):
+        frame = driver.execute_script("const r = document.documentElement;"
+                                      "return [r.clientWidth, r.clientHeight];")
+        if frame == [width, height]:
+            return
+        size = driver.get_window_size()
+        driver.set_window_size(size["width"] + width - frame[0], size["height"] + height - frame[1])
+        time.sleep(0.3)
+    check(False, "the page's frame is %s, not %d x %d" % (frame, width, height))
+
+
 def open_page(driver, url):
     page_check.open_page(driver, url, check, 20)
 
@@ -96,6 +113,8 @@ try:
     for scale in (1, 2):
         driver = browser(scale, "de_DE.UTF-8")
         try:
+            open_page(driver, server.url)
+            fit_window(driver, 1025, 705)  # the window's own size: a fit of 1
             open_page(driver, server.url)
             driver.find_element(By.ID, "Button4").click()
             page_check.walk_the_slider(driver, scale, compare, press, position, check, Keys)
@@ -130,6 +149,16 @@ try:
                 open_page(driver, "file://" + os.path.abspath(SINGLE))
                 driver.find_element(By.ID, "Button4").click()
                 compare(driver, 1, 1003, "single file from file://")
+                # The view fitted to the frames of a screen at ratio 1, and
+                # WCAG text spacing.
+                fit_check.check_frames(
+                    driver, server.url, lambda w, h, _ratio, _mobile: fit_window(driver, w, h),
+                    lambda: page_check.read_png(driver.get_screenshot_as_png()), reference, check,
+                    lambda key, times: press(driver, key, times), Keys,
+                    frames=[f for f in fit_check.FRAMES if f[3] == 1])
+                fit_window(driver, 1025, 705)
+                open_page(driver, server.url)
+                fit_check.check_text_spacing(driver, check, "WebKit")
         finally:
             driver.quit()
     driver = browser(1, "en_US.UTF-8")
