@@ -67,6 +67,9 @@ export async function checkTextSpacing(page, check) {
       const found = [];
       for (const element of document.querySelectorAll('#Form1 *')) {
         if (element.closest('.spoken') || element.getClientRects().length === 0) continue;
+        // Boxes of text only: a picture may be cut by its frame on purpose.
+        const text = [...element.childNodes].some((n) => n.nodeType === 3 && n.data.trim());
+        if (!text && element.tagName !== 'INPUT') continue;
         const style = getComputedStyle(element);
         const clips = style.overflowX !== 'visible' || style.overflowY !== 'visible' ||
                       element.tagName === 'INPUT' || element.tagName === 'BUTTON';
