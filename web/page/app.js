@@ -112,8 +112,13 @@
   // Controls and texts are scaled by CSS zoom, and the chart is composed at
   // the device pixels of its fitted size: the canvas is not zoomed.
   function fitFrame() {
-    const width = document.documentElement.clientWidth || kFormWidth;
-    const height = document.documentElement.clientHeight || kFormHeight;
+    // The frame measured without scroll bars: those of the view before the
+    // fit would take their width off the frame for good.
+    const root = document.documentElement;
+    const overflow = root.style.overflow;
+    root.style.overflow = 'hidden';
+    const width = root.clientWidth || kFormWidth, height = root.clientHeight || kFormHeight;
+    root.style.overflow = overflow;
     const stacked = height > width;
     let infoFit;
     if (stacked) {
