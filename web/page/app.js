@@ -231,10 +231,15 @@
   }
 
   // The pointer's place in the slider's own pixels: the fit zooms the
-  // panel, and the pointer comes in the frame's.
+  // panel, and the pointer comes in the frame's. Chromium and Firefox give
+  // the slider's box in the frame's pixels too, WebKit in the slider's own.
   function sliderX(event) {
+    let zoom = 1;
+    for (let e = slider; e; e = e.parentElement) zoom *= parseFloat(getComputedStyle(e).zoom) || 1;
     const box = slider.getBoundingClientRect();
-    return (event.clientX - box.left) * (slider.offsetWidth / box.width || 1);
+    if (zoom !== 1 && Math.abs(box.width - slider.offsetWidth) < 0.5)
+      return event.clientX / zoom - box.left;
+    return (event.clientX - box.left) / zoom;
   }
 
   let drag = null;

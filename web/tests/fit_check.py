@@ -54,8 +54,15 @@ CLIPPED = """
 
 # Where the view's parts lie in the frame, in CSS pixels.
 GEOMETRY = """
-  const box = (id) => { const b = document.getElementById(id).getBoundingClientRect();
-                        return [b.left, b.top, b.right, b.bottom]; };
+  // WebKit gives a zoomed element's box in the element's own pixels, the
+  // others in the frame's: in the frame's pixels here.
+  const box = (id) => {
+    const element = document.getElementById(id), b = element.getBoundingClientRect();
+    let zoom = 1;
+    for (let e = element; e; e = e.parentElement) zoom *= parseFloat(getComputedStyle(e).zoom) || 1;
+    const k = zoom !== 1 && Math.abs(b.width - element.offsetWidth) < 0.5 ? zoom : 1;
+    return [b.left * k, b.top * k, b.right * k, b.bottom * k];
+  };
   const root = document.documentElement;
   return { frame: [root.clientWidth, root.clientHeight], scroll: [root.scrollWidth, root.scrollHeight],
            canvas: box('Image1'), panel: box('Panel1'), slider: box('ScrollBar1'),

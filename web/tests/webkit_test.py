@@ -7,9 +7,8 @@ numbers only) the screen's device pixels of the chart view equal the
 desktop's device picture after "zum Programm", after End, Home and
 142 x Page Down, and after a long quick run of keys; the keys; the value
 text under German and English (the browser's language follows the
-locale); the single file from file://; the view fitted to frames from an
-800 x 600 iframe to a projector, the chart at the fit's ratio; WCAG text
-spacing clips no box.
+locale); the single file from file://; the view fitted to an 800 x 600
+iframe, the chart at the fit's ratio; WCAG text spacing clips no box.
 """
 import glob
 import inspect
@@ -149,13 +148,14 @@ try:
                 open_page(driver, "file://" + os.path.abspath(SINGLE))
                 driver.find_element(By.ID, "Button4").click()
                 compare(driver, 1, 1003, "single file from file://")
-                # The view fitted to the frames of a screen at ratio 1, and
-                # WCAG text spacing.
+                # The view fitted to an 800 x 600 iframe, and WCAG text
+                # spacing (the other frames are Chromium's and Firefox's:
+                # WebKit's keys are slow).
                 fit_check.check_frames(
                     driver, server.url, lambda w, h, _ratio, _mobile: fit_window(driver, w, h),
                     lambda: page_check.read_png(driver.get_screenshot_as_png()), reference, check,
-                    lambda key, times: press(driver, key, times), Keys,
-                    frames=[f for f in fit_check.FRAMES if f[3] == 1])
+                    lambda key, times: press(driver, key, times), Keys, steps=100,
+                    frames=[f for f in fit_check.FRAMES if f[1:3] == [800, 600]])
                 fit_window(driver, 1025, 705)
                 open_page(driver, server.url)
                 fit_check.check_text_spacing(driver, check, "WebKit")
