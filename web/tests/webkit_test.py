@@ -24,6 +24,7 @@ import fit_check  # noqa: E402
 import page_check  # noqa: E402
 
 from selenium import webdriver  # noqa: E402
+from selenium.webdriver.common.action_chains import ActionChains  # noqa: E402
 from selenium.webdriver.common.by import By  # noqa: E402
 from selenium.webdriver.common.keys import Keys  # noqa: E402
 from selenium.webdriver.webkitgtk.options import Options  # noqa: E402
@@ -65,6 +66,14 @@ def browser(scale, locale):
         driver = webdriver.WebKitGTK(executable_path=DRIVER, options=options)
     driver.set_window_size(1100, 760)
     return driver
+
+
+def press_focused(driver, key, times=1):
+    """Keys to the slider through the focus: WebKit's driver finds a zoomed
+    element where its box would lie unzoomed, off the frame, and refuses to
+    type into it."""
+    driver.execute_script("document.getElementById('ScrollBar1').focus()")
+    ActionChains(driver).send_keys(key * times).perform()
 
 
 def fit_window(driver, width, height):
@@ -154,7 +163,7 @@ try:
                 fit_check.check_frames(
                     driver, server.url, lambda w, h, _ratio, _mobile: fit_window(driver, w, h),
                     lambda: page_check.read_png(driver.get_screenshot_as_png()), reference, check,
-                    lambda key, times: press(driver, key, times), Keys, steps=100,
+                    lambda key, times: press_focused(driver, key, times), Keys, steps=100,
                     frames=[f for f in fit_check.FRAMES if f[1:3] == [800, 600]])
                 fit_window(driver, 1025, 705)
                 open_page(driver, server.url)
