@@ -179,9 +179,23 @@
     }, { once: true });
   }
 
+  // Where the value box cannot size itself to its text (no field-sizing in
+  // WebKit), it is widened to it: WCAG's text spacing makes the text wider
+  // than the window's box.
+  const sizesItself = window.CSS && CSS.supports && CSS.supports('field-sizing', 'content');
+  function fitEdit() {
+    if (sizesItself) return;
+    edit.style.width = '';
+    if (edit.scrollWidth > edit.clientWidth)
+      edit.style.width = edit.scrollWidth + edit.offsetWidth - edit.clientWidth + 'px';
+  }
+
   function PlotParabola() {
     const value = updateTexts();
-    if (edit.value !== value) edit.value = value;
+    if (edit.value !== value) {
+      edit.value = value;
+      fitEdit();
+    }
     put(gw.gw_compose(position));
     times.redraws = (times.redraws || 0) + 1;
     if (times.firstCurve === undefined) times.firstCurve = performance.now();

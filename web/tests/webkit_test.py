@@ -157,17 +157,6 @@ try:
                 open_page(driver, "file://" + os.path.abspath(SINGLE))
                 driver.find_element(By.ID, "Button4").click()
                 compare(driver, 1, 1003, "single file from file://")
-                # The view fitted to an 800 x 600 iframe, and WCAG text
-                # spacing (the other frames are Chromium's and Firefox's:
-                # WebKit's keys are slow).
-                fit_check.check_frames(
-                    driver, server.url, lambda w, h, _ratio, _mobile: fit_window(driver, w, h),
-                    lambda: page_check.read_png(driver.get_screenshot_as_png()), reference, check,
-                    lambda key, times: press_focused(driver, key, times), Keys, steps=100,
-                    frames=[f for f in fit_check.FRAMES if f[1:3] == [800, 600]])
-                fit_window(driver, 1025, 705)
-                open_page(driver, server.url)
-                fit_check.check_text_spacing(driver, check, "WebKit")
         finally:
             driver.quit()
     driver = browser(1, "en_US.UTF-8")
@@ -176,6 +165,16 @@ try:
         driver.find_element(By.ID, "Button4").click()
         value = driver.find_element(By.ID, "Edit1").get_attribute("value")
         check(value == "1.003E-12", "en: the value box shows %r" % value)
+        # The view fitted to an 800 x 600 iframe, and WCAG text spacing (the
+        # other frames are Chromium's and Firefox's: WebKit's keys are slow).
+        fit_check.check_frames(
+            driver, server.url, lambda w, h, _ratio, _mobile: fit_window(driver, w, h),
+            lambda: page_check.read_png(driver.get_screenshot_as_png()), reference, check,
+            lambda key, times: press_focused(driver, key, times), Keys, steps=100,
+            frames=[f for f in fit_check.FRAMES if f[1:3] == [800, 600]])
+        fit_window(driver, 1025, 705)
+        open_page(driver, server.url)
+        fit_check.check_text_spacing(driver, check, "WebKit")
     finally:
         driver.quit()
 finally:
