@@ -132,6 +132,7 @@
       infoFit = fit;
     }
     form.classList.toggle('stacked', stacked);
+    root.classList.add('fitted');
     const style = form.style;
     style.setProperty('--fit', String(fit));
     style.setProperty('--panel-fit', String(panelFit));
@@ -149,13 +150,18 @@
   // The canvas at the device pixels of its fitted size: the ratio handed to
   // the module is the screen's times the fit, and the canvas's box is
   // exactly its backing store, so nothing scales it.
+  // Each laying out of the whole canvas costs a start-up frame on a slow
+  // device: the module lays out again only what it has not laid out yet.
+  let laidRatio = 0;
   function layOut() {
     const screen = screenRatio();
     ratio = Math.round(screen * fit * 1e6) / 1e6;
-    gw.gw_set_ratio(ratio, 0, 0);
+    if (laidRatio !== ratio) gw.gw_set_ratio(ratio, 0, 0);
+    laidRatio = ratio;
     const width = wholeSize(gw.gw_device_width(), screen);
     const height = wholeSize(gw.gw_device_height(), screen);
-    gw.gw_set_ratio(ratio, width.device, height.device);
+    if (width.device !== gw.gw_device_width() || height.device !== gw.gw_device_height())
+      gw.gw_set_ratio(ratio, width.device, height.device);
     canvas.width = width.device;
     canvas.height = height.device;
     canvas.style.width = width.css + 'px';
@@ -351,7 +357,9 @@
     exports._initialize();
     const chartStart = exports.gw_chart();  // may grow the memory: its buffer is read after
     new Uint8Array(exports.memory.buffer, chartStart, chart.length).set(chart);
-    exports.gw_start(screenRatio());
+    fitFrame();
+    laidRatio = Math.round(screenRatio() * fit * 1e6) / 1e6;
+    exports.gw_start(laidRatio);
     await nextTask();
     gw = exports;
     layOut();
