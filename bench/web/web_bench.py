@@ -7,7 +7,15 @@
   time from navigation start to the first curve's put is read in the page;
 - one slider change in the page (goal: at most 1 ms): 2000 key presses sent
   as events inside the page, each composing and putting the curve, timed
-  together; at ratio 1 and 2.
+  together; at ratio 1 and 2;
+- on a phone (390 x 844 at ratio 3), cold (no HTTP cache, no service
+  worker), with the CPU as it is and slowed down four times (DevTools'
+  Emulation.setCPUThrottlingRate): the first paint of the information page
+  (goal: at most 0.5 s), and the first curve after "zum Programm" (goal: at
+  most 100 ms), pressed once the page is ready and pressed the moment the
+  information page is painted;
+- Lighthouse's mobile scores (goal: performance at least 95, accessibility
+  and best practices 100), when bench/web/lighthouse has it (npm ci there).
 A benchmark, not a test: it prints, and fails nothing. On a busy machine run
 it a few times and take the best.
 """
@@ -81,10 +89,82 @@ try:
             }
             return best;""")
         results["slider_change_ms_ratio_%d" % ratio] = round(per_change, 3)
+
+    # Cold on a phone: the first paint, and the first curve after the press.
+    # The press is sent inside the page; the curve is on the screen at the
+    # frame after it, which a task after the next animation frame sees.
+    FIRST_CURVE = """
+        const done = arguments[arguments.length - 1];
+        const early = arguments[0];
+        const paint = () => (performance.getEntriesByName('first-contentful-paint')[0] || {}).startTime;
+        const press = () => {
+          const start = performance.now();
+          document.getElementById('Button4').click();
+          const shown = () => {
+            if (window.gwTimes.firstCurve === undefined) return setTimeout(shown, 1);
+            requestAnimationFrame(() => setTimeout(() => done([paint(), performance.now() - start])));
+          };
+          shown();
+        };
+        const go = () => {
+          const ready = document.documentElement.dataset.ready === 'true';
+          if (early ? paint() === undefined : !ready) return setTimeout(go, 1);
+          press();
+        };
+        go();"""
+    for slowdown in (1, 4):
+        driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
+                               {"width": 390, "height": 844, "deviceScaleFactor": 3, "mobile": True})
+        driver.execute_cdp_cmd("Emulation.setCPUThrottlingRate", {"rate": slowdown})
+        for early in (False, True):
+            paints, curves = [], []
+            for _ in range(5):
+                driver.get("about:blank")
+                driver.execute_cdp_cmd("Network.clearBrowserCache", {})
+                driver.execute_cdp_cmd("Storage.clearDataForOrigin",
+                                       {"origin": server.url.rstrip("/"), "storageTypes": "all"})
+                driver.get(server.url)
+                paint, curve = driver.execute_async_script(FIRST_CURVE, early)
+                paints.append(paint)
+                curves.append(curve)
+            tag = "cpu_x%d" % slowdown
+            if not early:
+                results["phone_first_paint_ms_" + tag] = round(min(paints), 1)
+            results["phone_first_curve_ms_%s_%s" % ("pressed_at_paint" if early else "pressed_when_ready",
+                                                    tag)] = round(min(curves), 1)
+        driver.execute_cdp_cmd("Emulation.setCPUThrottlingRate", {"rate": 1})
+        driver.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
+
+    # Lighthouse, mobile (its own throttling: slow 4G, CPU four times slower).
+    here = os.path.dirname(os.path.abspath(__file__))
+    lighthouse = os.path.join(here, "lighthouse", "node_modules", ".bin", "lighthouse")
+    if os.path.exists(lighthouse):
+        import subprocess
+        report = os.path.join(profile, "lighthouse.json")
+        flags = "--headless --no-sandbox --disable-gpu" if os.geteuid() == 0 else "--headless"
+        run = subprocess.run([lighthouse, server.url, "--output=json", "--output-path=" + report,
+                              "--quiet", "--chrome-flags=" + flags,
+                              "--only-categories=performance,accessibility,best-practices"],
+                             env=dict(os.environ, CHROME_PATH="/usr/bin/chromium"),
+                             capture_output=True, text=True)
+        if run.returncode == 0:
+            with open(report) as f:
+                audit = json.load(f)
+            for key, category in audit["categories"].items():
+                results["lighthouse_mobile_" + key.replace("-", "_")] = round(category["score"] * 100)
+            for key in ("first-contentful-paint", "largest-contentful-paint", "total-blocking-time"):
+                results["lighthouse_" + key.replace("-", "_") + "_ms"] = round(
+                    audit["audits"][key]["numericValue"])
+        else:
+            results["lighthouse"] = "failed: " + run.stderr.strip()[-300:]
+    else:
+        results["lighthouse"] = "not installed: npm ci in bench/web/lighthouse"
 finally:
     driver.quit()
     server.stop()
     shutil.rmtree(profile, ignore_errors=True)
 
 print(json.dumps(results, indent=2))
-print("goals: single file <= 500000 bytes, first curve <= 1000 ms, slider change <= 1 ms")
+print("goals: single file <= 500000 bytes, first curve <= 1000 ms, slider change <= 1 ms; on a\n"
+      "phone, also four times slower: first paint <= 500 ms, first curve after the press <= 100 ms;\n"
+      "Lighthouse mobile: performance >= 95, accessibility and best practices 100")

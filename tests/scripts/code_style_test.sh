@@ -4,7 +4,7 @@
 set -uo pipefail
 cd "$1" || exit 1
 mapfile -d '' files < <(find app assets bench model overlay packaging tests web \
-  -path web/firefox/node_modules -prune -o \( -name '*.cpp' -o -name '*.h' -o -name '*.c' \) -print0)
+  -path web/firefox/node_modules -prune -o -path bench/web/lighthouse/node_modules -prune -o \( -name '*.cpp' -o -name '*.h' -o -name '*.c' \) -print0)
 [ "${#files[@]}" -gt 50 ] || { echo "FAIL: only ${#files[@]} source files found"; exit 1; }
 out=$(clang-format --dry-run --Werror "${files[@]}" 2>&1)
 rc=$?

@@ -1,6 +1,8 @@
 // The browser edition in Debian's Firefox ESR, through WebDriver BiDi with
 // puppeteer-core (which downloads no browser):
 //   node firefox_test.mjs SITE_FOLDER SINGLE_FILE WEB_TOOL
+// The view fitted to frames from an iframe to a phone and a projector, the
+// chart at the screen's ratio times the fit; WCAG text spacing clips no box.
 // At device-pixel ratios 1, 1.5 and 2 the screen's device pixels of the chart
 // view equal the desktop's device picture after "zum Programm", after End,
 // Home and 142 x Page Up; the information page (info_page_check.js); the
@@ -18,6 +20,7 @@ import zlib from 'node:zlib';
 
 import { checkAxe } from './axe_check.mjs';
 import { checkFailedStarts } from './start_check.mjs';
+import { checkFrames, checkTextSpacing } from './fit_check.mjs';
 
 // Installed by `npm ci` in web/firefox (./test.sh does it).
 const puppeteer = await import('puppeteer-core').then((m) => m.default).catch(() => {
@@ -253,7 +256,7 @@ let { browser, profile } = await launch('de-DE');
 try {
   const page = await browser.newPage();
   for (const ratio of [1, 1.5, 2]) {
-    await page.setViewport({ width: 1100, height: 760, deviceScaleFactor: ratio });
+    await page.setViewport({ width: 1025, height: 705, deviceScaleFactor: ratio });
     await open(page, url);
     await page.click('#Button4');
     await compare(page, ratio, 1003, 'after zum Programm');
@@ -265,8 +268,12 @@ try {
     check(await position(page) === 2423, 'Home and 142 x Page Up reach 2423');
     await compare(page, ratio, 2423, 'after Home and 142 x Page Up');
   }
+  // The view fitted to frames from an iframe to a projector.
+  await checkFrames(page, url, open, compare, check);
+  await page.setViewport({ width: 1025, height: 705, deviceScaleFactor: 1 });
+  await open(page, url);
+  await checkTextSpacing(page, check);
   // The information page, by the checks every engine runs in the page.
-  await page.setViewport({ width: 1100, height: 760, deviceScaleFactor: 1 });
   await open(page, url);
   await checkInfoPage(page);
   await page.click('#Button4');
@@ -292,7 +299,7 @@ try {
 ({ browser, profile } = await launch('en-US'));
 try {
   const page = await browser.newPage();
-  await page.setViewport({ width: 1100, height: 760, deviceScaleFactor: 1 });
+  await page.setViewport({ width: 1025, height: 705, deviceScaleFactor: 1 });
   await open(page, 'file://' + path.resolve(single));
   await page.click('#Button4');
   const value = await page.$eval('#Edit1', (e) => e.value);

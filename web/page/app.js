@@ -17,7 +17,9 @@
 
   let gw = null;         // the module's exports
   let position = kMin;   // ScrollBar1's position
-  let ratio = 1;         // device pixels per CSS pixel the canvas is laid out at
+  let ratio = 1;         // device pixels per window pixel the chart is composed at
+  let fit = 1;           // CSS pixels per window pixel: the view fitted to its frame
+  let panelFit = 1;      // the same for ScrollBar1's panel below a portrait chart
   let image = null;      // ImageData over the module's device pixels
   let separator = '.';
 
@@ -84,39 +86,123 @@
   // backing store, and a box of, say, 1048 / 1.5 CSS pixels cannot be laid
   // out exactly. The few device pixels more lie under the window's grey
   // margin, the credit band or the panel.
-  function wholeSize(device) {
-    for (let css = Math.ceil(device / ratio - 1e-9); css < device / ratio + 64; ++css) {
-      const exact = css * ratio;
+  function wholeSize(device, screen) {
+    for (let css = Math.ceil(device / screen - 1e-9); css < device / screen + 64; ++css) {
+      const exact = css * screen;
       if (Math.abs(exact - Math.round(exact)) < 1e-6) return { css, device: Math.round(exact) };
     }
-    return { css: device / ratio, device };
+    return { css: device / screen, device };
   }
 
-  // The canvas at the screen's device pixels: its backing store is exactly
-  // the device pixels it covers, so nothing scales it.
+  // --- The fit -------------------------------------------------------------
+
+  // The window's extent at one CSS pixel per pixel; the chart view's column
+  // (margin, chart, margin) and ScrollBar1's panel, for a portrait screen.
+  const kFormWidth = 1025, kFormHeight = 705, kChartColumn = 707, kChartBottom = 705;
+  const kPanelWidth = 313, kPanelHeight = 201, kMargin = 8;
+  // Below these the texts are too small to read: the view keeps its size
+  // there and the frame scrolls. The panel under a portrait chart grows to
+  // the screen's width, up to a size a finger handles well.
+  const kMinFit = 0.6, kMinColumnFit = 0.45, kMaxPanelFit = 1.6;
+  const hundredths = (x) => Math.floor(x * 100 + 1e-6) / 100;
+
+  // The whole window scaled to the frame's width, or to its height where
+  // that is less, so a wide screen shows all of it. A portrait frame (a
+  // phone) puts the panel below the chart, so that chart and slider are on
+  // the screen together; the information page then fits the width alone.
+  // Controls and texts are scaled by CSS zoom, and the chart is composed at
+  // the device pixels of its fitted size: the canvas is not zoomed.
+  function fitFrame() {
+    // The frame measured without scroll bars: those of the view before the
+    // fit would take their width off the frame for good.
+    const root = document.documentElement;
+    const overflow = root.style.overflow;
+    root.style.overflow = 'hidden';
+    const width = root.clientWidth || kFormWidth, height = root.clientHeight || kFormHeight;
+    root.style.overflow = overflow;
+    const stacked = height > width;
+    let infoFit;
+    if (stacked) {
+      fit = Math.max(kMinColumnFit, hundredths(width / kChartColumn));
+      panelFit = Math.min(kMaxPanelFit,
+                          Math.max(kMinFit, hundredths((width - 2 * kMargin * fit) / kPanelWidth)));
+      infoFit = hundredths(width / kFormWidth);
+    } else {
+      fit = Math.max(kMinFit, hundredths(Math.min(width / kFormWidth, height / kFormHeight)));
+      panelFit = fit;
+      infoFit = fit;
+    }
+    form.classList.toggle('stacked', stacked);
+    root.classList.add('fitted');
+    const style = form.style;
+    style.setProperty('--fit', String(fit));
+    style.setProperty('--panel-fit', String(panelFit));
+    style.setProperty('--info-fit', String(infoFit));
+    if (stacked) {
+      style.setProperty('--panel-left', kMargin * fit / panelFit + 'px');
+      style.setProperty('--panel-top', kChartBottom * fit / panelFit + 'px');
+      style.setProperty('--column-width', Math.max(kChartColumn * fit,
+                                                   2 * kMargin * fit + kPanelWidth * panelFit) + 'px');
+      style.setProperty('--column-height', (kChartBottom + kMargin) * fit +
+                                           kPanelHeight * panelFit + 'px');
+    }
+  }
+
+  // The canvas at the device pixels of its fitted size: the ratio handed to
+  // the module is the screen's times the fit, and the canvas's box is
+  // exactly its backing store, so nothing scales it.
+  // Each laying out of the whole canvas costs a start-up frame on a slow
+  // device: the module lays out again only what it has not laid out yet.
+  let laidRatio = 0;
   function layOut() {
-    ratio = screenRatio();
-    gw.gw_set_ratio(ratio, 0, 0);
-    const width = wholeSize(gw.gw_device_width()), height = wholeSize(gw.gw_device_height());
-    gw.gw_set_ratio(ratio, width.device, height.device);
+    const screen = screenRatio();
+    ratio = Math.round(screen * fit * 1e6) / 1e6;
+    if (laidRatio !== ratio) gw.gw_set_ratio(ratio, 0, 0);
+    laidRatio = ratio;
+    const width = wholeSize(gw.gw_device_width(), screen);
+    const height = wholeSize(gw.gw_device_height(), screen);
+    if (width.device !== gw.gw_device_width() || height.device !== gw.gw_device_height())
+      gw.gw_set_ratio(ratio, width.device, height.device);
     canvas.width = width.device;
     canvas.height = height.device;
     canvas.style.width = width.css + 'px';
     canvas.style.height = height.css + 'px';
     put(gw.gw_rect_count());
+    times.ratio = ratio;
+  }
+
+  // A new frame size or screen ratio: the fit again, and the canvas when
+  // its ratio changed.
+  function refit() {
+    fitFrame();
+    if (gw && Math.round(screenRatio() * fit * 1e6) / 1e6 !== ratio) layOut();
   }
 
   function watchRatio() {
     const query = window.matchMedia(`(resolution: ${window.devicePixelRatio || 1}dppx)`);
     query.addEventListener('change', () => {
-      layOut();
+      refit();
       watchRatio();
     }, { once: true });
   }
 
+  // Where the value box cannot size itself to its text (no field-sizing in
+  // WebKit), it is widened to it: WCAG's text spacing makes the text wider
+  // than the window's box.
+  const sizesItself = window.CSS && CSS.supports && CSS.supports('field-sizing', 'content');
+  function fitEdit() {
+    if (sizesItself) return;
+    edit.style.width = '';
+    if (edit.scrollWidth > edit.clientWidth)
+      edit.style.width = edit.scrollWidth + edit.offsetWidth - edit.clientWidth + 'px';
+  }
+
   function PlotParabola() {
     const value = updateTexts();
-    if (edit.value !== value) edit.value = value;
+    if (edit.value !== value) {
+      edit.value = value;
+      fitEdit();
+    }
     put(gw.gw_compose(position));
     times.redraws = (times.redraws || 0) + 1;
     if (times.firstCurve === undefined) times.firstCurve = performance.now();
@@ -175,14 +261,25 @@
     again(400);
   }
 
+  // The pointer's place in the slider's own pixels: the fit zooms the
+  // panel, and the pointer comes in the frame's. Chromium and Firefox give
+  // the slider's box in the frame's pixels too, WebKit in the slider's own.
+  function sliderX(event) {
+    let zoom = 1;
+    for (let e = bar; e; e = e.parentElement) zoom *= parseFloat(getComputedStyle(e).zoom) || 1;
+    const box = bar.getBoundingClientRect();
+    if (zoom !== 1 && Math.abs(box.width - bar.offsetWidth) < 0.5)
+      return event.clientX / zoom - box.left;
+    return (event.clientX - box.left) / zoom;
+  }
+
   let drag = null;
   bar.addEventListener('pointerdown', (event) => {
     if (event.button !== 0) return;
     event.preventDefault();
     slider.focus();
     bar.setPointerCapture(event.pointerId);
-    const box = bar.getBoundingClientRect();
-    const x = event.clientX - box.left;
+    const x = sliderX(event);
     const thumbLeft = thumb.offsetLeft;
     if (event.target.closest('.thumb')) {
       drag = { grab: x - thumbLeft };
@@ -201,8 +298,7 @@
   });
   bar.addEventListener('pointermove', (event) => {
     if (!drag) return;
-    const box = bar.getBoundingClientRect();
-    const left = event.clientX - box.left - drag.grab - kArrow;
+    const left = sliderX(event) - drag.grab - kArrow;
     setPosition(kMin + left * (kMax - kMin) / thumbRange());
   });
   const release = () => { drag = null; stopRepeat(); };
@@ -245,7 +341,6 @@
       $('restart').focus();
     }, 0);
   }
-  $('Button4').addEventListener('click', () => { if (gw) Button4Click(); });
   $('Button2').addEventListener('click', Button2Click);
   $('Button3').addEventListener('click', Button3Click);
   $('restart').addEventListener('click', () => window.location.reload());
@@ -266,10 +361,11 @@
     return response;
   }
 
+  // A task of its own for each heavy step, so that a click or a key in
+  // between is taken at once.
+  const nextTask = () => new Promise((resolve) => setTimeout(resolve, 0));
+
   async function start() {
-    form.tabIndex = -1;
-    readSeparator();
-    placeThumb();
     const [module, chartResponse] = await Promise.all([bytesOf('module'), bytesOf('chart')]);
     const { instance } = await WebAssembly.instantiate(await module.arrayBuffer(), {});
     // The chart's own bytes, untouched by any colour management.
@@ -281,12 +377,16 @@
     const scratchContext = scratch.getContext('2d', { willReadFrequently: true });
     scratchContext.drawImage(bitmap, 0, 0);
     const chart = scratchContext.getImageData(0, 0, bitmap.width, bitmap.height).data;
+    await nextTask();
 
     const exports = instance.exports;
     exports._initialize();
     const chartStart = exports.gw_chart();  // may grow the memory: its buffer is read after
     new Uint8Array(exports.memory.buffer, chartStart, chart.length).set(chart);
-    exports.gw_start(screenRatio());
+    fitFrame();
+    laidRatio = Math.round(screenRatio() * fit * 1e6) / 1e6;
+    exports.gw_start(laidRatio);
+    await nextTask();
     gw = exports;
     updateTexts();  // the slider's real texts from the start
     layOut();
@@ -326,12 +426,36 @@
     $('start-error').hidden = false;
   }
 
-  start().then(refreshFiles, (error) => {
-    document.documentElement.dataset.ready = 'failed';
-    document.documentElement.dataset.error = String(error);
-    startFailed(error);
-    console.error(error);
+  // The module starts once the information page is on the screen (a frame,
+  // then a task after its paint), or at once when the student asks for
+  // the chart: the page is usable before any chart is composed.
+  let starting = null;
+  function startOnce() {
+    if (!starting) {
+      starting = start().then(refreshFiles, (error) => {
+        document.documentElement.dataset.ready = 'failed';
+        document.documentElement.dataset.error = String(error);
+        startFailed(error);
+        console.error(error);
+        throw error;
+      });
+    }
+    return starting;
+  }
+  $('Button4').addEventListener('click', () => {
+    if (gw) Button4Click();
+    else startOnce().then(() => { if (!form.classList.contains('chart-view')) Button4Click(); },
+                          () => {});
   });
+
+  form.tabIndex = -1;
+  readSeparator();
+  placeThumb();
+  fitFrame();
+  window.addEventListener('resize', refit);
+  const afterPaint = () => requestAnimationFrame(() => setTimeout(() => startOnce().catch(() => {})));
+  if (document.readyState === 'complete') afterPaint();
+  else window.addEventListener('load', afterPaint, { once: true });
 
   // The folder keeps its files through a service worker, which also fetches
   // what changed once this visit has started (see sw.js). The single file

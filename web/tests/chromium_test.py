@@ -1,6 +1,10 @@
 #!/usr/bin/python3
 """The browser edition in Debian's Chromium, through chromedriver:
-    chromium_test.py SITE_FOLDER SINGLE_FILE WEB_TOOL SCORM_PACKAGE
+    chromium_test.py SITE_FOLDER SINGLE_FILE WEB_TOOL SCORM_PACKAGE [DESKTOP_PROGRAM]
+- the view fitted to frames from an 800 x 600 iframe to a phone and a
+  projector: the chart's device pixels at the screen's ratio times the fit,
+  against the desktop's device picture and, on the phone, against the
+  desktop program's own screen at that ratio; WCAG text spacing clips no box;
 - at device-pixel ratios 1, 1.5 and 2, the screen's device pixels of the
   chart view equal the desktop's device picture after "zum Programm", after
   End, Home and 142 x Page Up; the canvas follows a change of ratio;
@@ -32,6 +36,7 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import fit_check  # noqa: E402
 import page_check  # noqa: E402
 import scorm_check  # noqa: E402
 import site_serving  # noqa: E402
@@ -43,6 +48,7 @@ from selenium.webdriver.common.keys import Keys  # noqa: E402
 
 SITE, SINGLE, TOOL = sys.argv[1:4]
 PACKAGE = sys.argv[4]
+PROGRAM = sys.argv[5] if len(sys.argv) > 5 else None
 reference = page_check.Reference(TOOL)
 failures = []
 
@@ -60,7 +66,7 @@ def browser(language):
     for flag in ("--headless", "--disable-gpu", "--no-first-run", "--disable-background-networking",
                  "--disable-component-update", "--disable-sync", "--force-color-profile=srgb",
                  "--hide-scrollbars", "--user-data-dir=" + profile, "--lang=" + language,
-                 "--window-size=1100,760"):
+                 "--window-size=1025,705"):
         options.add_argument(flag)
     if os.geteuid() == 0:
         options.add_argument("--no-sandbox")
@@ -73,7 +79,7 @@ def browser(language):
 
 def set_ratio(driver, ratio):
     driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
-                           {"width": 1100, "height": 760, "deviceScaleFactor": ratio,
+                           {"width": 1025, "height": 705, "deviceScaleFactor": ratio,
                             "mobile": False})
 
 
@@ -215,6 +221,23 @@ try:
             set_ratio(driver, 1.25)
             time.sleep(0.3)
             compare(driver, 1.25, 2423, "after the ratio changed to 1.25 without a reload")
+
+    # The view fitted to its frame, at frames from an iframe to a projector.
+    def set_frame(width, height, ratio, mobile):
+        driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
+                               {"width": width, "height": height, "deviceScaleFactor": ratio,
+                                "mobile": mobile})
+
+    fit_check.check_frames(driver, server.url, set_frame, lambda: screen(driver), reference, check,
+                           lambda key, times: press(driver, key, times), Keys)
+    if PROGRAM:
+        fit_check.desktop_check(driver, server.url, set_frame, lambda: screen(driver), reference,
+                                check, PROGRAM, lambda key, times: press(driver, key, times), Keys)
+    else:
+        check(False, "no desktop program given: the fitted chart is not compared with its screen")
+    set_ratio(driver, 1)
+    open_page(driver, server.url)
+    fit_check.check_text_spacing(driver, check, "Chromium")
 
     # The keys: each row starts from a position and expects one redraw per
     # real change, none otherwise.

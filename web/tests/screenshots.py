@@ -1,8 +1,9 @@
 #!/usr/bin/python3
 """Screenshots of the browser edition in headless Chromium, to look at:
     screenshots.py SITE_FOLDER OUT_FOLDER
-the information page and the chart view at 2423, at ratios 1 and 2, and on a
-phone-sized viewport (390 x 844 CSS pixels at ratio 3)."""
+the information page and the chart view at 2423, at ratios 1 and 2, on a
+phone-sized viewport (390 x 844 CSS pixels at ratio 3), in an 800 x 600
+iframe, on a 1366 x 768 laptop and a 1920 x 1080 projector."""
 import base64
 import os
 import shutil
@@ -35,7 +36,10 @@ server = page_check.Server(site)
 try:
     for name, width, height, ratio, mobile in (("ratio1", 1100, 760, 1, False),
                                                ("ratio2", 1100, 760, 2, False),
-                                               ("phone", 390, 844, 3, True)):
+                                               ("phone", 390, 844, 3, True),
+                                               ("iframe", 800, 600, 1, False),
+                                               ("laptop", 1366, 768, 1, False),
+                                               ("projector", 1920, 1080, 1, False)):
         driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
                                {"width": width, "height": height, "deviceScaleFactor": ratio,
                                 "mobile": mobile})

@@ -9,7 +9,8 @@ desktop's device picture after "zum Programm", after End, Home and
 (info_page_check.js); the keys; the value
 box, which takes no typing; one view at a time in the focus order; the value
 text under German and English (the browser's language follows the
-locale); the single file from file://.
+locale); the single file from file://; the view fitted to an 800 x 600
+iframe, the chart at the fit's ratio; WCAG text spacing clips no box.
 """
 import glob
 import inspect
@@ -21,9 +22,11 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import fit_check  # noqa: E402
 import page_check  # noqa: E402
 
 from selenium import webdriver  # noqa: E402
+from selenium.webdriver.common.action_chains import ActionChains  # noqa: E402
 from selenium.webdriver.common.by import By  # noqa: E402
 from selenium.webdriver.common.keys import Keys  # noqa: E402
 from selenium.webdriver.webkitgtk.options import Options  # noqa: E402
@@ -67,6 +70,28 @@ def browser(scale, locale):
     return driver
 
 
+def press_focused(driver, key, times=1):
+    """Keys to the slider through the focus: WebKit's driver finds a zoomed
+    element where its box would lie unzoomed, off the frame, and refuses to
+    type into it."""
+    driver.execute_script("document.getElementById('ScrollBar1').focus()")
+    ActionChains(driver).send_keys(key * times).perform()
+
+
+def fit_window(driver, width, height):
+    """Sizes the window so that the page's frame is `width` x `height` CSS
+    pixels: the window has its own bars around the page."""
+    for _ in range(5):
+        frame = driver.execute_script("const r = document.documentElement;"
+                                      "return [r.clientWidth, r.clientHeight];")
+        if frame == [width, height]:
+            return
+        size = driver.get_window_size()
+        driver.set_window_size(size["width"] + width - frame[0], size["height"] + height - frame[1])
+        time.sleep(0.3)
+    check(False, "the page's frame is %s, not %d x %d" % (frame, width, height))
+
+
 def open_page(driver, url):
     page_check.open_page(driver, url, check, 20)
 
@@ -98,6 +123,8 @@ try:
     for scale in (1, 2):
         driver = browser(scale, "de_DE.UTF-8")
         try:
+            open_page(driver, server.url)
+            fit_window(driver, 1025, 705)  # the window's own size: a fit of 1
             open_page(driver, server.url)
             if scale == 1:
                 page_check.check_info_page(driver, TOOL, check)
@@ -134,6 +161,16 @@ try:
         driver.find_element(By.ID, "Button4").click()
         value = driver.find_element(By.ID, "Edit1").get_attribute("value")
         check(value == "1.003E-12", "en: the value box shows %r" % value)
+        # The view fitted to an 800 x 600 iframe, and WCAG text spacing (the
+        # other frames are Chromium's and Firefox's: WebKit's keys are slow).
+        fit_check.check_frames(
+            driver, server.url, lambda w, h, _ratio, _mobile: fit_window(driver, w, h),
+            lambda: page_check.read_png(driver.get_screenshot_as_png()), reference, check,
+            lambda key, times: press_focused(driver, key, times), Keys, steps=100,
+            frames=[f for f in fit_check.FRAMES if f[1:3] == [800, 600]])
+        fit_window(driver, 1025, 705)
+        open_page(driver, server.url)
+        fit_check.check_text_spacing(driver, check, "WebKit")
     finally:
         driver.quit()
 finally:
