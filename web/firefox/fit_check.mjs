@@ -32,7 +32,10 @@ export async function checkFrames(page, url, open, compare, check, steps = 300) 
     await page.setViewport({ width, height, deviceScaleFactor: screen });
     await open(page, url);
     const info = await page.evaluate(geometry);
-    check(info.scroll[0] <= info.frame[0] && inside(info.button4, info.frame),
+    // On a phone the page flows down at its own size: zum Programm lies
+    // further down, within the frame's width.
+    const reach = stacked ? [info.frame[0], info.scroll[1]] : info.frame;
+    check(info.scroll[0] <= info.frame[0] && inside(info.button4, reach),
           `${name}: the information page fits the width, zum Programm inside ${JSON.stringify(info)}`);
     await page.click('#Button4');
     const chart = await page.evaluate(geometry);
@@ -69,7 +72,8 @@ export async function checkTextSpacing(page, check) {
         if (element.closest('.spoken') || element.getClientRects().length === 0) continue;
         // Boxes of text only: a picture may be cut by its frame on purpose.
         const text = [...element.childNodes].some((n) => n.nodeType === 3 && n.data.trim());
-        if (!text && element.tagName !== 'INPUT') continue;
+        // The range input under the drawn slider holds no text.
+        if (!text && (element.tagName !== 'INPUT' || element.type === 'range')) continue;
         const style = getComputedStyle(element);
         const clips = style.overflowX !== 'visible' || style.overflowY !== 'visible' ||
                       element.tagName === 'INPUT' || element.tagName === 'BUTTON';

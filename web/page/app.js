@@ -133,6 +133,9 @@
       infoFit = fit;
     }
     form.classList.toggle('stacked', stacked);
+    // Where the fitted window would be too small to read, the information
+    // page flows at its own size instead.
+    form.classList.toggle('flow', stacked || width < kFormWidth * kMinFit);
     root.classList.add('fitted');
     const style = form.style;
     style.setProperty('--fit', String(fit));

@@ -41,7 +41,8 @@ CLIPPED = """
     if (element.closest('.spoken') || element.getClientRects().length === 0) continue;
     // Boxes of text only: a picture may be cut by its frame on purpose.
     const text = [...element.childNodes].some((n) => n.nodeType === 3 && n.data.trim());
-    if (!text && element.tagName !== 'INPUT') continue;
+    // The range input under the drawn slider holds no text.
+    if (!text && (element.tagName !== 'INPUT' || element.type === 'range')) continue;
     const style = getComputedStyle(element);
     const clips = style.overflowX !== 'visible' || style.overflowY !== 'visible' ||
                   element.tagName === 'INPUT' || element.tagName === 'BUTTON';
@@ -83,7 +84,10 @@ def check_frames(driver, url, set_frame, shoot, reference, check, press, keys, s
         set_frame(width, height, screen, mobile)
         page_check.open_page(driver, url, check, 20)
         info = driver.execute_script(GEOMETRY)
-        check(info["scroll"][0] <= info["frame"][0] and inside(info["button4"], info["frame"]),
+        # On a phone the page flows down at its own size: zum Programm lies
+        # further down, within the frame's width.
+        reach = [info["frame"][0], info["scroll"][1]] if stacked else info["frame"]
+        check(info["scroll"][0] <= info["frame"][0] and inside(info["button4"], reach),
               "%s: the information page fits the width, zum Programm inside the frame %s"
               % (name, info))
         driver.execute_script("document.getElementById('Button4').click()")
