@@ -4,6 +4,7 @@
 #include <fstream>
 #include <iostream>
 
+#include "catalogue.h"
 #include "points_table.h"
 
 int main(int argc, char** argv) {
@@ -12,7 +13,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   std::ofstream out(argv[1], std::ios::binary | std::ios::trunc);
-  out << points_table::Csv(points_table::kGerman);
+  out << points_table::Csv(points_table::Texts(catalogue::kDefaultLanguage));
   out.close();
   if (!out) {
     std::cerr << "points_table: cannot write " << argv[1] << "\n";

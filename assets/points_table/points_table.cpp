@@ -3,22 +3,24 @@
 #include <cmath>
 #include <cstdio>
 
+#include "catalogue.h"
 #include "chart_geometry.h"
 #include "chart_points.h"
 
 namespace points_table {
 
-const TableTexts kGerman{
-    "Messpunkte: kumulierte Verschiebung der Periastronzeit des Pulsars PSR B1913+16",
-    "Quelle des Diagramms: Tormalek, Ravo: Relativistic Measurements from Timing the Binary "
-    "Pulsar PSR B1913+16, Astrophys.J. 829 (2016)",
-    "Hinweis: Die Werte sind aus der veröffentlichten Abbildung abgelesen (die Mitten der "
-    "gezeichneten Punkte), nicht den Messdaten selbst entnommen.",
-    "Jahr",
-    "Kumulierte Verschiebung der Periastronzeit (s)",
-    ';',
-    ',',
-};
+TableTexts Texts(std::string_view language) {
+  const auto text = [&](std::string_view key) {
+    return std::string(catalogue::Text(language, key));
+  };
+  const auto mark = [&](std::string_view key) {
+    const std::string_view mark = catalogue::Text(language, key);
+    return mark.size() == 1 ? mark[0] : '?';
+  };
+  return {text("points.title"),       text("points.source"),       text("points.note"),
+          text("points.year_column"), text("points.shift_column"), mark("points.separator"),
+          mark("points.decimal_mark")};
+}
 
 std::vector<Row> Rows() {
   // The shifts are the fit's own (model::ChartMeasuredPoints), which counts
@@ -41,7 +43,7 @@ namespace {
 // A line's text as one field: in quotes, since it holds the decimal mark
 // (a comma) of the numbers and a spreadsheet could take it for a
 // separator.
-std::string Quoted(const char* text) { return std::string("\"") + text + "\""; }
+std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
 
 std::string Number(double value, char decimal_mark) {
   double rounded = std::round(value * 100) / 100;
@@ -63,7 +65,7 @@ std::string Csv(const TableTexts& texts) {
   csv += Quoted(texts.source) + end;
   csv += Quoted(texts.note) + end;
   csv += end;
-  csv += std::string(texts.year_column) + texts.separator + texts.shift_column + end;
+  csv += texts.year_column + texts.separator + texts.shift_column + end;
   for (const Row& row : Rows())
     csv += Number(row.year, texts.decimal_mark) + texts.separator +
            Number(row.shift, texts.decimal_mark) + end;

@@ -5,26 +5,27 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace points_table {
 
 // Every text of the table, and the marks a spreadsheet of that language
-// expects; a translation is one more of these.
+// expects.
 struct TableTexts {
-  const char* title;
-  const char* source;
-  const char* note;
-  const char* year_column;
-  const char* shift_column;
+  std::string title;
+  std::string source;
+  std::string note;
+  std::string year_column;
+  std::string shift_column;
   char separator;     // between the columns
   char decimal_mark;  // in the numbers
 };
 
-// The program's own language. A German spreadsheet (Excel, LibreOffice
-// under a German locale) splits columns at ';' and reads ',' as the decimal
-// mark.
-extern const TableTexts kGerman;
+// The table's texts in `language`, from its catalogue. A German spreadsheet
+// (Excel, LibreOffice under a German locale) splits columns at ';' and reads
+// ',' as the decimal mark.
+TableTexts Texts(std::string_view language);
 
 struct Row {
   double year;   // calendar year, as the chart's time axis places the point
