@@ -12,8 +12,7 @@ InfoPageFocus::InfoPageFocus(QWidget* page, QWidget* text, QAbstractButton* info
   // there. Qt sends the focus of the control first, so the page's comes
   // after it.
   const auto present_later = [this] {
-    QMetaObject::invokeMethod(
-        this, [this] { PresentText(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, &InfoPageFocus::PresentText, Qt::QueuedConnection);
   };
   const QPointer<QAbstractButton> info_button(info);
   connect(
