@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "font_files.h"
+#include "texts.h"
 
 QFont SansSerif(int pixel_size, bool bold) {
   QFont font(QString::fromLatin1(assets::kWindowFontFamily));
@@ -33,8 +34,8 @@ void Place(QWidget* widget, const window_description::Control& control) {
   if (control.font.pixels != 0) widget->setFont(SansSerif(control.font));
 }
 
-QLabel* MakeLabel(QWidget* parent, const window_description::Control& control,
-                  const QString& text) {
+QLabel* MakeLabel(QWidget* parent, const window_description::Control& control) {
+  const QString text = Text(control.text);
   auto* label = new QLabel(parent);
   Place(label, control);
   const QFont font = label->font();
@@ -58,9 +59,8 @@ QLabel* MakeLabel(QWidget* parent, const window_description::Control& control,
   return label;
 }
 
-QPushButton* MakeButton(QWidget* parent, const window_description::Control& control,
-                        const QString& text) {
-  auto* button = new QPushButton(text, parent);
+QPushButton* MakeButton(QWidget* parent, const window_description::Control& control) {
+  auto* button = new QPushButton(Text(control.text), parent);
   Place(button, control);
   button->setAutoDefault(false);
   button->setFocusPolicy(Qt::StrongFocus);

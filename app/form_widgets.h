@@ -25,13 +25,13 @@ QColor PaletteColour(window_description::ColourRole role);
 // `widget` named, placed and sized as `control` describes it.
 void Place(QWidget* widget, const window_description::Control& control);
 
-// An opaque one-line label as `control` describes it: white text on its
+// An opaque one-line label as `control` describes it, with its caption in
+// the program's language: white text on its
 // background colour (the parent's when it has none). It is as wide as
 // described, and wider where the font in use needs more room for the
 // visible text; width 0 means as wide as the whole text.
-QLabel* MakeLabel(QWidget* parent, const window_description::Control& control, const QString& text);
+QLabel* MakeLabel(QWidget* parent, const window_description::Control& control);
 
-// A push button as `control` describes it, which takes the focus by tab and
+// A push button as `control` describes it, with its caption, which takes the focus by tab and
 // click and is never the default button.
-QPushButton* MakeButton(QWidget* parent, const window_description::Control& control,
-                        const QString& text);
+QPushButton* MakeButton(QWidget* parent, const window_description::Control& control);

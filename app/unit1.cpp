@@ -42,8 +42,6 @@ namespace wd = window_description;
 static_assert(wd::Find("Image1").rect.width == chart_geometry::kWidth &&
               wd::Find("Image1").rect.height == chart_geometry::kHeight);
 
-QString Caption(const wd::Control& control) { return Text(control.text); }
-
 // The tab stops in the order the description gives: a panel's tab order
 // places its own stops among its siblings'.
 std::vector<std::string_view> TabStops() {
@@ -114,15 +112,15 @@ void TForm1::CreateControls() {
   // The credit's trailing blanks belong to it; the dark band is the chart's
   // width because the label is given that width, and MakeLabel measures the
   // text without them.
-  Label3 = MakeLabel(client(), wd::Find("Label3"), Caption(wd::Find("Label3")));
+  Label3 = MakeLabel(client(), wd::Find("Label3"));
 
   Panel1 = new RaisedPanel(PaletteColour(wd::Find("Panel1").background), client());
   Place(Panel1, wd::Find("Panel1"));
 
-  Label1 = MakeLabel(Panel1, wd::Find("Label1"), Caption(wd::Find("Label1")));
-  Label2 = MakeLabel(Panel1, wd::Find("Label2"), Caption(wd::Find("Label2")));
-  Button2 = MakeButton(Panel1, wd::Find("Button2"), Caption(wd::Find("Button2")));
-  Button3 = MakeButton(Panel1, wd::Find("Button3"), Caption(wd::Find("Button3")));
+  Label1 = MakeLabel(Panel1, wd::Find("Label1"));
+  Label2 = MakeLabel(Panel1, wd::Find("Label2"));
+  Button2 = MakeButton(Panel1, wd::Find("Button2"));
+  Button3 = MakeButton(Panel1, wd::Find("Button3"));
 
   ScrollBar1 = new PeriodScrollBar(Panel1);
   Place(ScrollBar1, wd::Find("ScrollBar1"));
@@ -143,8 +141,8 @@ void TForm1::CreateControls() {
   Place(Image2, wd::Find("Image2"));
   Image2->SetText(InfoPageText());
 
-  Label4 = MakeLabel(Panel2, wd::Find("Label4"), Caption(wd::Find("Label4")));
-  Button4 = MakeButton(Panel2, wd::Find("Button4"), Caption(wd::Find("Button4")));
+  Label4 = MakeLabel(Panel2, wd::Find("Label4"));
+  Button4 = MakeButton(Panel2, wd::Find("Button4"));
 
   const std::pair<std::string_view, QWidget*> stops[] = {
       {"Button2", Button2}, {"Button3", Button3}, {"ScrollBar1", ScrollBar1},
