@@ -95,7 +95,7 @@ Presets ParsePresets(const std::vector<std::pair<std::string, std::string>>& giv
     const std::string& name = pair.first;
     const std::string& value = pair.second;
     const auto leave_out = [&](PresetFault fault) { ignored.push_back({name, value, fault}); };
-    if (name != "lang" && name != "view" && name != "value") {
+    if (name != "lang" && name != "view" && name != "value" && name != "profile" && name != "fit") {
       leave_out(PresetFault::kUnknownName);
     } else if (value.empty()) {
       leave_out(PresetFault::kMissingValue);
@@ -109,6 +109,20 @@ Presets ParsePresets(const std::vector<std::pair<std::string, std::string>>& giv
         presets.view = StartView::kInformation;
       else if (value == "chart")
         presets.view = StartView::kChart;
+      else
+        leave_out(PresetFault::kBadValue);
+    } else if (name == "profile") {
+      if (value == "standard")
+        presets.profile = ColourProfile::kStandard;
+      else if (value == "projector")
+        presets.profile = ColourProfile::kProjector;
+      else
+        leave_out(PresetFault::kBadValue);
+    } else if (name == "fit") {
+      if (value == "on")
+        presets.fit = true;
+      else if (value == "off")
+        presets.fit = false;
       else
         leave_out(PresetFault::kBadValue);
     } else {

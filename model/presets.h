@@ -15,10 +15,16 @@ namespace model {
 
 enum class StartView { kInformation, kChart };
 
+// The colour profile: the window's own look, or the light one made for a
+// projector.
+enum class ColourProfile { kStandard, kProjector };
+
 struct Presets {
   std::optional<std::string> language;  // as given, e.g. "en" or "en-GB"
   std::optional<StartView> view;
   std::optional<int> position;  // the slider's start position
+  std::optional<ColourProfile> profile;
+  std::optional<bool> fit;  // whether the numbers behind the fit are shown
 };
 
 // Why a preset was left out.

@@ -66,15 +66,22 @@ TEST(PresetsTest, GoodAndBadTogether) {
                                                       {"view", "big"},
                                                       {"value", "5000"},
                                                       {"value", "zwei"},
-                                                      {"lang", ""}},
+                                                      {"lang", ""},
+                                                      {"profile", "projector"},
+                                                      {"fit", "on"},
+                                                      {"profile", "dark"},
+                                                      {"fit", "yes"}},
                                                      ignored);
   EXPECT_EQ(presets.view, StartView::kChart);
   EXPECT_EQ(presets.position, 2000);
   EXPECT_EQ(presets.language, "en");
-  ASSERT_EQ(ignored.size(), 5u);
-  const PresetFault faults[] = {PresetFault::kUnknownName, PresetFault::kBadValue,
-                                PresetFault::kOutOfRange, PresetFault::kBadValue,
-                                PresetFault::kMissingValue};
+  EXPECT_EQ(presets.profile, model::ColourProfile::kProjector);
+  EXPECT_EQ(presets.fit, true);
+  ASSERT_EQ(ignored.size(), 7u);
+  const PresetFault faults[] = {PresetFault::kUnknownName,  PresetFault::kBadValue,
+                                PresetFault::kOutOfRange,   PresetFault::kBadValue,
+                                PresetFault::kMissingValue, PresetFault::kBadValue,
+                                PresetFault::kBadValue};
   for (std::size_t i = 0; i < ignored.size(); ++i) EXPECT_EQ(ignored[i].fault, faults[i]) << i;
   EXPECT_EQ(ignored[0].name, "colour");
   EXPECT_EQ(ignored[2].value, "5000");
@@ -86,8 +93,13 @@ TEST(PresetsTest, NothingGivenKeepsEveryDefault) {
   EXPECT_FALSE(presets.view.has_value());
   EXPECT_FALSE(presets.position.has_value());
   EXPECT_FALSE(presets.language.has_value());
+  EXPECT_FALSE(presets.profile.has_value());
+  EXPECT_FALSE(presets.fit.has_value());
   EXPECT_TRUE(ignored.empty());
   EXPECT_EQ(model::ParsePresets({{"view", "info"}}, ignored).view, StartView::kInformation);
+  EXPECT_EQ(model::ParsePresets({{"profile", "standard"}}, ignored).profile,
+            model::ColourProfile::kStandard);
+  EXPECT_EQ(model::ParsePresets({{"fit", "off"}}, ignored).fit, false);
 }
 
 }  // namespace
