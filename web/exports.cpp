@@ -3,6 +3,8 @@
 // script to read.
 #include "bridge.h"
 #include "chart_geometry.h"
+#include "curve_model.h"
+#include "window_description.h"
 
 #include <cstdint>
 #include <string>
@@ -23,6 +25,7 @@ web::ChartView& View() {
 }
 
 web::SliderTexts texts;
+char separator[16] = ".";
 
 }  // namespace
 
@@ -48,14 +51,27 @@ GW_EXPORT(gw_device_height) int gw_device_height() { return View().deviceHeight(
 GW_EXPORT(gw_points) const model::CurvePoint* gw_points() { return View().points().data(); }
 GW_EXPORT(gw_point_count) int gw_point_count() { return int(View().points().size()); }
 
-// The slider's texts for `position`, with a decimal comma or a full stop;
-// gw_text(0) is the value text, 1 the value with its unit, 2 the description
-// (NUL-terminated UTF-8).
-GW_EXPORT(gw_texts) void gw_texts(int position, int comma) {
-  texts = web::SliderSpokenTexts(position, comma != 0 ? "," : ".");
+// The slider's range and steps, from the window description.
+GW_EXPORT(gw_min_position) int gw_min_position() { return model::kMinPosition; }
+GW_EXPORT(gw_max_position) int gw_max_position() { return model::kMaxPosition; }
+GW_EXPORT(gw_small_change) int gw_small_change() { return window_description::kSliderSmallChange; }
+GW_EXPORT(gw_large_change) int gw_large_change() { return window_description::kSliderLargeChange; }
+
+// The decimal separator, as the page writes it: UTF-8, NUL-terminated, any
+// character the browser's language gives ("," "." "٫").
+GW_EXPORT(gw_separator) char* gw_separator() { return separator; }
+
+// The slider's texts for `position`, with the separator in gw_separator();
+// each then read by its own name as NUL-terminated UTF-8.
+GW_EXPORT(gw_texts) void gw_texts(int position) {
+  separator[sizeof separator - 1] = '\0';
+  texts = web::SliderSpokenTexts(position, separator);
 }
-GW_EXPORT(gw_text) const char* gw_text(int which) {
-  return which == 0   ? texts.value.c_str()
-         : which == 1 ? texts.spoken_value.c_str()
-                      : texts.description.c_str();
+// The value text, as the value box shows it.
+GW_EXPORT(gw_value_text) const char* gw_value_text() { return texts.value.c_str(); }
+// The value with its unit, in words.
+GW_EXPORT(gw_spoken_value) const char* gw_spoken_value() { return texts.spoken_value.c_str(); }
+// How far the curve lies from the measured points, in words.
+GW_EXPORT(gw_slider_description) const char* gw_slider_description() {
+  return texts.description.c_str();
 }

@@ -2,7 +2,6 @@
 // behaviour, and the redraw through the module (the project's own C++).
 'use strict';
 (() => {
-  const kMin = 1003, kMax = 4003, kSmallChange = 1, kLargeChange = 10;
   const $ = (id) => document.getElementById(id);
   const form = $('Form1'), canvas = $('Image1'), slider = $('ScrollBar1'), edit = $('Edit1');
   // ScrollBar1 is the range input; its picture, the drawn scroll bar, takes
@@ -16,15 +15,19 @@
   const times = (window.gwTimes = {});
 
   let gw = null;         // the module's exports
-  let position = kMin;   // ScrollBar1's position
+  // The slider's range and steps come from the module once it has started;
+  // until then the thumb stands by the range input's own attributes.
+  let kMin = Number(slider.min), kMax = Number(slider.max), kSmallChange = 0, kLargeChange = 0;
+  let position = Number(slider.value);  // ScrollBar1's position
   let ratio = 1;         // device pixels per window pixel the chart is composed at
   let fit = 1;           // CSS pixels per window pixel: the view fitted to its frame
   let panelFit = 1;      // the same for ScrollBar1's panel below a portrait chart
   let image = null;      // ImageData over the module's device pixels
   let separator = '.';
 
-  function text(which) {
-    const start = gw.gw_text(which);
+  const utf8Encoder = new TextEncoder();
+  // A NUL-terminated UTF-8 text the module left at `start`.
+  function text(start) {
     const bytes = new Uint8Array(gw.memory.buffer, start);
     return utf8.decode(bytes.subarray(0, bytes.indexOf(0)));
   }
@@ -43,17 +46,18 @@
         continue;
       }
       const decimal = parts.find((part) => part.type === 'decimal');
-      if (decimal && decimal.value) separator = decimal.value[0];
+      // The first code point, whatever character it is ("٫" too).
+      if (decimal && decimal.value) separator = [...decimal.value][0];
       return;
     }
   }
 
   // Every text the slider gives, through the module's one producer.
   function updateTexts() {
-    gw.gw_texts(position, separator === ',' ? 1 : 0);
-    slider.setAttribute('aria-valuetext', text(1));
-    $('slider-description').textContent = text(2);
-    return text(0);
+    gw.gw_texts(position);
+    slider.setAttribute('aria-valuetext', text(gw.gw_spoken_value()));
+    $('slider-description').textContent = text(gw.gw_slider_description());
+    return text(gw.gw_value_text());
   }
 
   function deviceImage() {
@@ -236,16 +240,22 @@
   // The web's keys for a slider (not the desktop scroll bar's): Right and Up
   // increase, Page Up by ten; the range input's own steps are replaced, as
   // its Page keys would move a tenth of the range.
-  const kKeySteps = {
-    ArrowRight: kSmallChange, ArrowUp: kSmallChange, ArrowLeft: -kSmallChange,
-    ArrowDown: -kSmallChange, PageUp: kLargeChange, PageDown: -kLargeChange,
-  };
+  function keyStep(key) {
+    switch (key) {
+      case 'ArrowRight': case 'ArrowUp': return kSmallChange;
+      case 'ArrowLeft': case 'ArrowDown': return -kSmallChange;
+      case 'PageUp': return kLargeChange;
+      case 'PageDown': return -kLargeChange;
+      case 'Home': return kMin - position;
+      case 'End': return kMax - position;
+      default: return null;
+    }
+  }
   slider.addEventListener('keydown', (event) => {
     if (event.altKey || event.ctrlKey || event.metaKey) return;
-    if (event.key in kKeySteps) setPosition(position + kKeySteps[event.key]);
-    else if (event.key === 'Home') setPosition(kMin);
-    else if (event.key === 'End') setPosition(kMax);
-    else return;
+    const step = keyStep(event.key);
+    if (step === null) return;
+    setPosition(position + step);
     event.preventDefault();
   });
   // A screen reader's step (VoiceOver's swipe, TalkBack's volume keys) sets
@@ -391,6 +401,13 @@
     exports.gw_start(laidRatio);
     await nextTask();
     gw = exports;
+    kMin = gw.gw_min_position();
+    kMax = gw.gw_max_position();
+    kSmallChange = gw.gw_small_change();
+    kLargeChange = gw.gw_large_change();
+    // The separator goes in as UTF-8, NUL-terminated: one character takes
+    // at most four of the module's sixteen bytes.
+    utf8Encoder.encodeInto(separator + '\0', new Uint8Array(gw.memory.buffer, gw.gw_separator(), 16));
     updateTexts();  // the slider's real texts from the start
     layOut();
     watchRatio();

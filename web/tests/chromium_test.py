@@ -417,6 +417,14 @@ try:
     chart_view(driver)
     value = driver.find_element(By.ID, "Edit1").get_attribute("value")
     check(value == "1.003E-12", "en: the value box shows %r" % value)
+    # A separator beyond the comma and the full stop reaches the box as it
+    # is: Arabic's decimal mark, two bytes in UTF-8.
+    driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {
+        "source": "Object.defineProperty(navigator, 'languages', {get: () => ['ar-EG']});"})
+    open_page(driver, "file://" + os.path.abspath(SINGLE))
+    chart_view(driver)
+    value = driver.find_element(By.ID, "Edit1").get_attribute("value")
+    check(value == "1\u066b003E-12", "ar: the value box shows %r" % value)
 finally:
     driver.quit()
     shutil.rmtree(profile, ignore_errors=True)

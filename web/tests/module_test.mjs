@@ -28,9 +28,12 @@ const { instance } = await WebAssembly.instantiate(bytes, {});
 const gw = instance.exports;
 gw._initialize();
 const utf8 = new TextDecoder();
-function text(which) {
-  const all = new Uint8Array(gw.memory.buffer, gw.gw_text(which));
+function text(start) {
+  const all = new Uint8Array(gw.memory.buffer, start);
   return utf8.decode(all.subarray(0, all.indexOf(0)));
+}
+function setSeparator(separator) {
+  new TextEncoder().encodeInto(separator + '\0', new Uint8Array(gw.memory.buffer, gw.gw_separator(), 16));
 }
 
 // Reference picture: "W H\n" then RGBA rows.
@@ -61,10 +64,12 @@ if (native[native.length - 1] === '') native.pop();
 gw.gw_start(1);
 let compared = 0;
 for (let p = 1003; p <= 4003; ++p) {
-  gw.gw_texts(p, 1);
-  const comma = text(0);
-  gw.gw_texts(p, 0);
-  const point = text(0);
+  setSeparator(',');
+  gw.gw_texts(p);
+  const comma = text(gw.gw_value_text());
+  setSeparator('.');
+  gw.gw_texts(p);
+  const point = text(gw.gw_value_text());
   gw.gw_compose(p);
   const count = gw.gw_point_count();
   const points = new Int32Array(gw.memory.buffer, gw.gw_points(), count * 3);
@@ -76,6 +81,13 @@ for (let p = 1003; p <= 4003; ++p) {
     break;
   }
   compared += 1;
+}
+// Any separator reaches the texts as it was written, Arabic's two-byte mark too.
+for (const separator of ['\u066b', ' ']) {
+  setSeparator(separator);
+  gw.gw_texts(2423);
+  const value = text(gw.gw_value_text());
+  if (value !== `2${separator}423E-12`) fail(`separator ${JSON.stringify(separator)}: ${value}`);
 }
 if (native.length !== 3001) fail(`web_tool points gave ${native.length} lines, not 3001`);
 console.log(`positions compared: ${compared}`);
