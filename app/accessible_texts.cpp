@@ -6,6 +6,7 @@
 #include "curve_model.h"
 #include "info_text.h"
 #include "spoken_text.h"
+#include "texts.h"
 
 namespace {
 
@@ -14,12 +15,12 @@ QString FromUtf8(const std::string& text) { return QString::fromStdString(text);
 }  // namespace
 
 std::vector<PictureText> InfoPageText() {
-  const info_text::Page& page = info_text::InfoPage();
+  const info_text::Page& page = info_text::InfoPage(ProgramLanguage());
   std::vector<PictureText> blocks;
-  blocks.push_back({FromUtf8(info_text::SpokenProse(page.heading)), true});
-  blocks.push_back({FromUtf8(info_text::SpokenProse(page.subtitle)), false});
+  blocks.push_back({FromUtf8(info_text::SpokenProse(page.heading, page.language)), true});
+  blocks.push_back({FromUtf8(info_text::SpokenProse(page.subtitle, page.language)), false});
   for (const info_text::Paragraph& paragraph : page.paragraphs)
-    blocks.push_back({FromUtf8(info_text::Spoken(paragraph)), false});
+    blocks.push_back({FromUtf8(info_text::Spoken(paragraph, page.language)), false});
   return blocks;
 }
 

@@ -137,7 +137,7 @@ void TForm1::CreateControls() {
   Panel2 = new RaisedPanel(PaletteColour(wd::Find("Panel2").background), client());
   Place(Panel2, wd::Find("Panel2"));
 
-  Image2 = new PictureBox(QImage(QString::fromLatin1(assets::kInfoPicture)), Panel2);
+  Image2 = new PictureBox(QImage(assets::InfoPicture(ProgramLanguage())), Panel2);
   Place(Image2, wd::Find("Image2"));
   Image2->SetText(InfoPageText());
 

@@ -1,5 +1,7 @@
 #include "info_text.h"
 
+#include <algorithm>
+#include <map>
 #include <utility>
 
 namespace info_text {
@@ -18,157 +20,151 @@ Math Sub(Math base, std::string sub) { return {Kind::Sub, std::move(sub), {std::
 Math Sup(Math base, std::string sup) { return {Kind::Sup, std::move(sup), {std::move(base)}}; }
 Math Frac(Math num, Math den) { return {Kind::Frac, {}, {std::move(num), std::move(den)}}; }
 
+// --- The formulas: drawn here, spoken and subscripted in the catalogue ------------
+
+// The subscripts that are words of the page's language: cumulative, and of
+// one orbit.
+struct Words {
+  std::string cumulative;
+  std::string orbit;
+};
+
 Math DrawnDeltaT(const std::string& sub) { return Sub(Row({Upright("Δ"), Italic("T")}), sub); }
-Math DrawnTU() { return Sub(Italic("T"), "U"); }
+Math DrawnTU(const Words& w) { return Sub(Italic("T"), w.orbit); }
 Math DrawnTDot() { return Dotted("T"); }
 Math DrawnHalf() { return Frac(Upright("1"), Upright("2")); }
 Math DrawnTimes() { return Op("·"); }
 Math DrawnEquals() { return Op("="); }
 
-// --- The formulas, drawn and spoken ---------------------------------------------
-
-// ΔT_U
-Formula ShiftPerOrbitSymbol() { return {DrawnDeltaT("U"), "Delta T U"}; }
-// T_U
-Formula OrbitalPeriod() { return {DrawnTU(), "T U"}; }
-// Ṫ
-Formula PeriodRate() { return {DrawnTDot(), "T Punkt"}; }
-// N
-Formula OrbitCount() { return {Italic("N"), "N"}; }
-// t
-Formula Time() { return {Italic("t"), "t"}; }
-
-// ΔT_kumuliert = ½ · ΔT_U · N²
-Formula ShiftPerOrbits() {
-  return {Row({DrawnDeltaT("kumuliert"), DrawnEquals(), DrawnHalf(), DrawnTimes(), DrawnDeltaT("U"),
-               DrawnTimes(), Sup(Italic("N"), "2")}),
-          "Delta T kumuliert gleich ein halb mal Delta T U mal N Quadrat"};
-}
-// ΔT_kumuliert = ½ · Ṫ/T_U · t²
-Formula ShiftOverTime() {
-  return {Row({DrawnDeltaT("kumuliert"), DrawnEquals(), DrawnHalf(), DrawnTimes(),
-               Frac(DrawnTDot(), DrawnTU()), DrawnTimes(), Sup(Italic("t"), "2")}),
-          "Delta T kumuliert gleich ein halb mal T Punkt durch T U mal t Quadrat"};
-}
-// ΔT_U = Ṫ · T_U
-Formula ShiftPerOrbit() {
-  return {Row({DrawnDeltaT("U"), DrawnEquals(), DrawnTDot(), DrawnTimes(), DrawnTU()}),
-          "Delta T U gleich T Punkt mal T U"};
-}
-// N = t / T_U
-Formula Orbits() {
-  return {Row({Italic("N"), DrawnEquals(), Frac(Italic("t"), DrawnTU())}), "N gleich t durch T U"};
-}
-
-// --- Building paragraphs ----------------------------------------------------------
-
-class ParagraphBuilder {
- public:
-  ParagraphBuilder& T(std::string text) {
-    paragraph_.pieces.push_back({Piece::Kind::Text, std::move(text), {}});
-    return *this;
-  }
-  ParagraphBuilder& M(Formula formula) {
-    paragraph_.pieces.push_back({Piece::Kind::Inline, {}, std::move(formula)});
-    return *this;
-  }
-  ParagraphBuilder& D(Formula formula) {
-    paragraph_.pieces.push_back({Piece::Kind::Display, {}, std::move(formula)});
-    return *this;
-  }
-  Paragraph Done(bool blankBefore = false) {
-    paragraph_.blankBefore = blankBefore;
-    return std::move(paragraph_);
-  }
-
- private:
-  Paragraph paragraph_;
+// Each formula by the name the paragraphs call it by; its spoken form is the
+// catalogue's info.formula.<name>.
+struct Drawn {
+  std::string_view name;
+  Math (*draw)(const Words&);
 };
+
+const Drawn kFormulas[] = {
+    // ΔT_U
+    {"shift_per_orbit_symbol", [](const Words& w) { return DrawnDeltaT(w.orbit); }},
+    // T_U
+    {"orbital_period", [](const Words& w) { return DrawnTU(w); }},
+    // Ṫ
+    {"period_rate", [](const Words&) { return DrawnTDot(); }},
+    // N
+    {"orbit_count", [](const Words&) { return Italic("N"); }},
+    // t
+    {"time", [](const Words&) { return Italic("t"); }},
+    // ΔT_kumuliert = ½ · ΔT_U · N²
+    {"shift_per_orbits",
+     [](const Words& w) {
+       return Row({DrawnDeltaT(w.cumulative), DrawnEquals(), DrawnHalf(), DrawnTimes(),
+                   DrawnDeltaT(w.orbit), DrawnTimes(), Sup(Italic("N"), "2")});
+     }},
+    // ΔT_kumuliert = ½ · Ṫ/T_U · t²
+    {"shift_over_time",
+     [](const Words& w) {
+       return Row({DrawnDeltaT(w.cumulative), DrawnEquals(), DrawnHalf(), DrawnTimes(),
+                   Frac(DrawnTDot(), DrawnTU(w)), DrawnTimes(), Sup(Italic("t"), "2")});
+     }},
+    // ΔT_U = Ṫ · T_U
+    {"shift_per_orbit",
+     [](const Words& w) {
+       return Row({DrawnDeltaT(w.orbit), DrawnEquals(), DrawnTDot(), DrawnTimes(), DrawnTU(w)});
+     }},
+    // N = t / T_U
+    {"orbits",
+     [](const Words& w) {
+       return Row({Italic("N"), DrawnEquals(), Frac(Italic("t"), DrawnTU(w))});
+     }},
+};
+
+std::string Text(std::string_view language, const std::string& key) {
+  return std::string(catalogue::Text(language, key));
+}
+
+Formula FormulaNamed(std::string_view language, const Words& words, std::string_view name) {
+  for (const Drawn& formula : kFormulas)
+    if (formula.name == name)
+      return {formula.draw(words), Text(language, "info.formula." + std::string(name))};
+  // A catalogue naming a formula the page does not draw is a fault of the
+  // catalogue; the name shows it on the page rather than hiding it.
+  return {Upright("{" + std::string(name) + "}"), std::string(name)};
+}
 
 // --- The text -----------------------------------------------------------------------
 
-Page MakePage() {
+// The paragraphs in their order; the last has an empty line before it.
+constexpr int kParagraphCount = 7;
+constexpr int kBlankBeforeParagraph = 7;
+
+// A paragraph from the catalogue's text: pieces of text between formulas
+// named "{name}" (within the line) or "{{name}}" (on a line of its own).
+Paragraph ParseParagraph(std::string_view language, const Words& words, const std::string& text) {
+  Paragraph paragraph;
+  std::size_t at = 0;
+  while (at < text.size()) {
+    const std::size_t open = text.find('{', at);
+    if (open > at)
+      paragraph.pieces.push_back(
+          {Piece::Kind::Text, text.substr(at, std::min(open, text.size()) - at), {}});
+    if (open == std::string::npos) break;
+    const bool display = text.compare(open, 2, "{{") == 0;
+    const std::size_t nameStart = open + (display ? 2 : 1);
+    const std::size_t close = text.find(display ? "}}" : "}", nameStart);
+    if (close == std::string::npos) {
+      paragraph.pieces.push_back({Piece::Kind::Text, text.substr(open), {}});
+      break;
+    }
+    paragraph.pieces.push_back(
+        {display ? Piece::Kind::Display : Piece::Kind::Inline,
+         {},
+         FormulaNamed(language, words,
+                      std::string_view(text).substr(nameStart, close - nameStart))});
+    at = close + (display ? 2 : 1);
+  }
+  return paragraph;
+}
+
+Page MakePage(std::string_view language) {
   Page page;
-  page.heading = "Indirekter Nachweis von Gravitationswellen im Binärsystem PSR\u00a01913+16";
-  page.subtitle = "(ein Lernprogramm)";
-  std::vector<Paragraph>& p = page.paragraphs;
-  p.push_back(
-      ParagraphBuilder()
-          .T("Das Dop|pel|stern|sys|tem PSR\u00a01913+16 ist rund 21000 Licht|jah|re von der Er|de "
-             "ent|fernt. Es be|steht aus zwei Neu|tro|nen|ster|nen, die ein|an|der auf stark "
-             "el|lip|ti|schen Bah|nen um|krei|sen; ein Um|lauf dau|ert 7,752 Stun|den. Ei|ner der "
-             "bei|den Ster|ne ist ein Pul|sar, des|sen Ra|dio|pul|se auf der Er|de emp|fan|gen "
-             "wer|den (Puls|fre|quenz et|wa 17\u00a0Hz). Sein Be|glei|ter ist stumm.")
-          .Done());
-  p.push_back(
-      ParagraphBuilder()
-          .T("Auf ih|ren en|gen el|lip|ti|schen Bah|nen strah|len die bei|den Ster|ne "
-             "Gra|vi|ta|ti|ons|wel|len ab. Da|durch nimmt die Ge|samt|ener|gie des Sys|tems "
-             "ste|tig ab: Die Ster|ne rü|cken ein|an|der nä|her, und die Um|lauf|dau|er wird "
-             "von Um|lauf zu Um|lauf kür|zer. Wie schnell sie ab|nimmt, lässt sich mit der "
-             "All|ge|mei|nen Re|la|ti|vi|täts|theo|rie be|rech|nen und mit ge|nau|en "
-             "Mes|sun|gen ver|glei|chen. Die Vor|her|sa|ge kommt oh|ne frei wähl|ba|re "
-             "Grö|ße aus: Sol|che Mes|sun|gen sind da|her ei|ne idea|le Be|stä|ti|gung der "
-             "All|ge|mei|nen Re|la|ti|vi|täts|theo|rie.")
-          .Done());
-  p.push_back(ParagraphBuilder()
-                  .T("Der Bahn|punkt, an dem der Pul|sar dem ge|mein|sa|men "
-                     "Schwer|punkt am nächs|ten kommt, heißt Peri|as|tron. Weil die Um|lauf|dau|er "
-                     "ab|nimmt, wird das Peri|as|tron bei je|dem Um|lauf et|was frü|her "
-                     "durch|lau|fen als bei gleich|blei|ben|der Um|lauf|dau|er.")
-                  .Done());
-  p.push_back(
-      ParagraphBuilder()
-          .T("Die ku|mu|lier|ten (auf|sum|mier|ten) Zeit|ver|schie|bun|gen wur|den über "
-             "Jahr|zehn|te ge|nau ge|mes|sen. Sie er|ge|ben ei|nen pa|ra|bel|för|mi|gen "
-             "Gra|phen (sie|he Dia|gramm), der sich gut an|nä|hern lässt durch")
-          .D(ShiftPerOrbits())
-          .T("Da|bei ist ")
-          .M(ShiftPerOrbitSymbol())
-          .T(" die Zeit|ver|schie|bung pro Um|lauf, um die sich die Um|lauf|dau|er ver|kürzt, "
-             "und ")
-          .M(OrbitCount())
-          .T(" die An|zahl der Um|läu|fe.")
-          .Done());
-  p.push_back(
-      ParagraphBuilder()
-          .T("Mit ")
-          .M(ShiftPerOrbit())
-          .T(" und ")
-          .M(Orbits())
-          .T(" wird dar|aus die ku|mu|lier|te Zeit|ver|schie|bung als Funk|ti|on der Zeit:")
-          .D(ShiftOverTime())
-          .M(PeriodRate())
-          .T(" gibt an, um wie vie|le Se|kun|den sich die Um|lauf|dau|er in je|der Se|kun|de "
-             "än|dert (Se|kun|den pro Se|kun|de). Die Um|lauf|dau|er ")
-          .M(OrbitalPeriod())
-          .T(" zu ei|nem Be|zugs|zeit|punkt ist be|kannt: 7,752 Stun|den.")
-          .Done());
-  p.push_back(ParagraphBuilder()
-                  .T("Das Pro|gramm stellt ")
-                  .M(ShiftOverTime())
-                  .T(" als Funk|ti|on von ")
-                  .M(Time())
-                  .T(" dar. Mit ei|nem Schie|be|reg|ler lässt sich der Pa|ra|me|ter ")
-                  .M(PeriodRate())
-                  .T(" so lan|ge ver|än|dern, bis die ge|zeich|ne|te Pa|ra|bel ge|nau über den "
-                     "Mess|wer|ten liegt.")
-                  .Done());
-  p.push_back(
-      ParagraphBuilder()
-          .T("Das Pro|gramm er|mög|licht so ei|ne an|schau|li|che Be|stim|mung der "
-             "Peri|as|tron-Ver|zö|ge|rung (engl. pe|ri|as|tron de|lay) des Pul|sars aus den "
-             "vor|ge|ge|be|nen Mess|wer|ten; das Er|geb|nis lässt sich mit dem Li|te|ra|tur|wert "
-             "ver|glei|chen.")
-          .Done(/*blankBefore=*/true));
+  page.language = std::string(language);
+  page.heading = Text(language, "info.heading");
+  page.subtitle = Text(language, "info.subtitle");
+  const Words words{Text(language, "info.symbol.cumulative"), Text(language, "info.symbol.orbit")};
+  for (int i = 1; i <= kParagraphCount; ++i) {
+    Paragraph paragraph =
+        ParseParagraph(language, words, Text(language, "info.paragraph." + std::to_string(i)));
+    paragraph.blankBefore = i == kBlankBeforeParagraph;
+    page.paragraphs.push_back(std::move(paragraph));
+  }
   return page;
+}
+
+// The catalogue's abbreviations and the words a screen reader says for them:
+// "short=long", separated by semicolons.
+std::vector<std::pair<std::string, std::string>> Abbreviations(std::string_view language) {
+  std::vector<std::pair<std::string, std::string>> found;
+  const std::string list = Text(language, "info.spoken.abbreviations");
+  std::size_t at = 0;
+  while (at < list.size()) {
+    std::size_t end = list.find(';', at);
+    if (end == std::string::npos) end = list.size();
+    const std::string entry = list.substr(at, end - at);
+    if (const std::size_t equals = entry.find('='); equals != std::string::npos && equals > 0)
+      found.emplace_back(entry.substr(0, equals), entry.substr(equals + 1));
+    at = end + 1;
+  }
+  return found;
 }
 
 }  // namespace
 
-const Page& InfoPage() {
-  static const Page page = MakePage();
-  return page;
+const Page& InfoPage(std::string_view language) {
+  // One page per language, made once; the entries never move.
+  static std::map<std::string, Page, std::less<>> pages;
+  auto found = pages.find(language);
+  if (found == pages.end()) found = pages.emplace(std::string(language), MakePage(language)).first;
+  return found->second;
 }
 
 std::string Plain(const std::string& text) {
@@ -179,8 +175,9 @@ std::string Plain(const std::string& text) {
   return plain;
 }
 
-std::string SpokenProse(const std::string& text) {
+std::string SpokenProse(const std::string& text, std::string_view language) {
   const std::string plain = Plain(text);
+  const auto abbreviations = Abbreviations(language);
   std::string spoken;
   spoken.reserve(plain.size());
   const auto trimEnd = [&spoken] {
@@ -206,17 +203,22 @@ std::string SpokenProse(const std::string& text) {
       while (next < plain.size() && plain[next] == ' ') ++next;
       const bool figure = next < plain.size() && plain[next] >= '0' && plain[next] <= '9';
       spoken += figure ? ',' : '.';
-    } else if (plain.compare(i, 5, "engl.") == 0) {
-      spoken += "englisch";
-      i += 4;
     } else {
-      spoken += c;
+      const auto abbreviation = std::find_if(
+          abbreviations.begin(), abbreviations.end(),
+          [&](const auto& a) { return plain.compare(i, a.first.size(), a.first) == 0; });
+      if (abbreviation != abbreviations.end()) {
+        spoken += abbreviation->second;
+        i += abbreviation->first.size() - 1;
+      } else {
+        spoken += c;
+      }
     }
   }
   return spoken;
 }
 
-std::string Spoken(const Paragraph& paragraph) {
+std::string Spoken(const Paragraph& paragraph, std::string_view language) {
   std::string spoken;
   // After a displayed formula the next piece starts a new sentence, even
   // where the page needs no space because the line ends there.
@@ -231,7 +233,7 @@ std::string Spoken(const Paragraph& paragraph) {
     spoken += part;
     needSpace = piece.kind == Piece::Kind::Display;
   }
-  return SpokenProse(spoken);
+  return SpokenProse(spoken, language);
 }
 
 }  // namespace info_text

@@ -1,12 +1,20 @@
 // The text of the information page, in one place: the picture generator sets
-// it on the page, and the window hands it to screen readers. Each formula
-// carries how it is drawn and how it is spoken, side by side.
+// it on the page, and the window hands it to screen readers. The words come
+// from the text catalogues (keys info.*), each formula's drawn structure from
+// here; each formula carries how it is drawn and how it is spoken, side by
+// side.
+//
+// A paragraph's text in the catalogue names its formulas in braces:
+// "{orbits}" within the line, "{{shift_over_time}}" on a line of its own.
 //
 // Standard C++ only, UTF-8 throughout.
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "catalogue.h"
 
 namespace info_text {
 
@@ -29,7 +37,7 @@ struct Math {
 
 struct Formula {
   Math drawn;
-  std::string spoken;  // as a screen reader says it, in German words
+  std::string spoken;  // as a screen reader says it, in the page's language
 };
 
 // Marks, inside a word of the text, where it may be hyphenated.
@@ -53,25 +61,30 @@ struct Paragraph {
 };
 
 struct Page {
+  std::string language;  // the catalogue the words come from
   std::string heading;
   std::string subtitle;
   std::vector<Paragraph> paragraphs;
 };
 
-// The page as it is set.
-const Page& InfoPage();
+// The page as it is set in `language`; a text that catalogue lacks comes in
+// German.
+const Page& InfoPage(std::string_view language = catalogue::kDefaultLanguage);
 
 // `text` without its hyphenation marks.
 std::string Plain(const std::string& text);
 
 // Text as a screen reader gets it: without hyphenation marks, and without
 // the signs a synthesizer would spell out. Brackets, semicolons and colons
-// become the pauses they mark (commas, a full stop), "engl." the word.
-std::string SpokenProse(const std::string& text);
+// become the pauses they mark (commas, a full stop), and the abbreviations
+// of `language`'s catalogue (info.spoken.abbreviations) their words.
+std::string SpokenProse(const std::string& text,
+                        std::string_view language = catalogue::kDefaultLanguage);
 
 // A paragraph as a screen reader gets it (SpokenProse), each formula in its
 // spoken form. A displayed formula ends its sentence, as its own line does
 // on the page.
-std::string Spoken(const Paragraph& paragraph);
+std::string Spoken(const Paragraph& paragraph,
+                   std::string_view language = catalogue::kDefaultLanguage);
 
 }  // namespace info_text

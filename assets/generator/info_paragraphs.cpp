@@ -79,10 +79,10 @@ Box Draw(const info_text::Math& m) {
 
 }  // namespace
 
-std::vector<Paragraph> Paragraphs() {
+std::vector<Paragraph> Paragraphs(std::string_view language) {
   using Kind = info_text::Piece::Kind;
   std::vector<Paragraph> paragraphs;
-  for (const info_text::Paragraph& source : info_text::InfoPage().paragraphs) {
+  for (const info_text::Paragraph& source : info_text::InfoPage(language).paragraphs) {
     ParagraphBuilder builder;
     for (const info_text::Piece& piece : source.pieces) {
       switch (piece.kind) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -35,7 +36,7 @@ struct Paragraph {
   bool blankBefore = false;
 };
 
-// The paragraphs of the page's text, formulas typeset.
-std::vector<Paragraph> Paragraphs();
+// The paragraphs of the page's text in `language`, formulas typeset.
+std::vector<Paragraph> Paragraphs(std::string_view language);
 
 }  // namespace generator::info_paragraphs

@@ -4,6 +4,7 @@
 #include "info_picture.h"
 
 #include <QPainter>
+#include <QStringList>
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -105,6 +106,20 @@ class Lines {
   bool blank_pending_ = false;
 };
 
+// What a line shows, for the debug listing: its words as set, a formula as
+// {f}, a displayed formula as {F}.
+QString ShownText(const Line& line) {
+  if (line.display) return QStringLiteral("{F}");
+  QStringList clusters;
+  for (const auto& cluster : line.text.clusters) {
+    QString shown;
+    for (const line_breaker::Piece& piece : cluster)
+      shown += piece.text.isEmpty() ? QStringLiteral("{f}") : piece.text;
+    clusters << shown;
+  }
+  return clusters.join(QLatin1Char(' '));
+}
+
 // --- Page -----------------------------------------------------------------------
 
 double LineAscent(const Line& line) {
@@ -143,18 +158,17 @@ void SetLine(QPainterPath& page, const Line& line, double left, double right, do
     page.addPath(line.pieces[i].ink.translated(starts[i], baseline));
 }
 
-QPainterPath Heading() {
-  QPainterPath path =
-      TextPath(Face{kSans, true, false}, L::kBodySize,
-               QString::fromStdString(info_text::InfoPage().heading), L::kHeadingSpacing);
+QPainterPath Heading(const info_text::Page& text) {
+  QPainterPath path = TextPath(Face{kSans, true, false}, L::kBodySize,
+                               QString::fromStdString(text.heading), L::kHeadingSpacing);
   return FitToBox(
       path, QRectF(L::kHeading.left, L::kHeading.top, L::kHeading.right - L::kHeading.left + 1,
                    L::kHeading.bottom - L::kHeading.top + 1));
 }
 
-QPainterPath Subtitle() {
-  QPainterPath path = TextPath(Face{kSans, false, true}, L::kBodySize,
-                               QString::fromStdString(info_text::InfoPage().subtitle));
+QPainterPath Subtitle(const info_text::Page& text) {
+  QPainterPath path =
+      TextPath(Face{kSans, false, true}, L::kBodySize, QString::fromStdString(text.subtitle));
   return FitToBox(
       path, QRectF(L::kSubtitle.left, L::kSubtitle.top, L::kSubtitle.right - L::kSubtitle.left + 1,
                    L::kSubtitle.bottom - L::kSubtitle.top + 1));
@@ -162,15 +176,16 @@ QPainterPath Subtitle() {
 
 }  // namespace
 
-QImage DrawInfo() {
+QImage DrawInfo(std::string_view language) {
   std::vector<Line> lines;
   Lines breaker(lines);
-  for (const auto& paragraph : Paragraphs()) breaker.Paragraph(paragraph);
+  for (const auto& paragraph : Paragraphs(language)) breaker.Paragraph(paragraph);
 
   const bool debug = qEnvironmentVariableIsSet("GW_ASSETS_DEBUG");
   QPainterPath page;
-  page.addPath(Heading());
-  page.addPath(Subtitle());
+  const info_text::Page& text = info_text::InfoPage(language);
+  page.addPath(Heading(text));
+  page.addPath(Subtitle(text));
   double rightTop = L::kRightColumnTop;
   for (std::size_t i = 0; i < lines.size(); ++i) {
     const Line& line = lines[i];
@@ -217,9 +232,10 @@ QImage DrawInfo() {
       return QImage();
     }
     if (debug) {
-      std::fprintf(stderr, "line %2zu %s top %.0f height %.1f%s%s%s\n", i, left ? "L" : "R", top,
-                   height, line.paragraphStart ? " [paragraph]" : "",
-                   line.display ? " [display]" : "", line.text.justify ? "" : " [ragged]");
+      std::fprintf(stderr, "line %2zu %s top %.0f height %.1f%s%s%s: %s\n", i, left ? "L" : "R",
+                   top, height, line.paragraphStart ? " [paragraph]" : "",
+                   line.display ? " [display]" : "", line.text.justify ? "" : " [ragged]",
+                   ShownText(line).toUtf8().constData());
     }
   }
 

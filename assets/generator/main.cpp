@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "bmp_writer.h"
+#include "catalogue.h"
 #include "font_files.h"
 #include "chart_picture.h"
 #include "icon_picture.h"
@@ -150,10 +151,22 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "asset_generator: the icon could not be encoded as PNG\n");
     return 1;
   }
-  const QImage info = generator::DrawInfo();
-  if (info.isNull()) return 1;
+  // One information picture per catalogue: info.bmp in German, the program's
+  // own language, info-<language>.bmp for each other.
+  for (const std::string_view language : catalogue::Languages()) {
+    const QImage info = generator::DrawInfo(language);
+    if (info.isNull()) {
+      std::fprintf(stderr, "asset_generator: the information page in \"%.*s\" was not drawn\n",
+                   int(language.size()), language.data());
+      return 1;
+    }
+    const QString name = language == catalogue::kDefaultLanguage
+                             ? QStringLiteral("info.bmp")
+                             : QStringLiteral("info-%1.bmp")
+                                   .arg(QLatin1String(language.data(), qsizetype(language.size())));
+    if (!Write(out, name, generator::EncodeBmp24(info))) return 1;
+  }
   const bool ok = Write(out, "chart.bmp", generator::EncodeBmp24(generator::DrawChart())) &&
-                  Write(out, "info.bmp", generator::EncodeBmp24(info)) &&
                   Write(out, "icon.png", iconPng) && WriteIconRenditions(out, icon);
   return ok ? 0 : 1;
 }

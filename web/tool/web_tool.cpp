@@ -5,9 +5,10 @@
 //                                    desktop composes it (POSITION 0: no
 //                                    curve yet), raw RGBA after "W H\n"
 //   web_tool png NAME FILE           a picture the program carries, as PNG
-//   web_tool info-html               the information page as HTML, its
-//                                    formulas in MathML
-//   web_tool info-json               the information page's plain text, for
+//   web_tool info-html [LANGUAGE]    the information page as HTML, its
+//                                    formulas in MathML, in LANGUAGE's words
+//                                    (German without one)
+//   web_tool info-json [LANGUAGE]    the information page's plain text, for
 //                                    the page's tests
 // Pictures come from the program's own resources, so the page shows the
 // very bytes the desktop program shows.
@@ -17,6 +18,7 @@
 #include "curve_model.h"
 #include "device_picture.h"
 #include "chart_description.h"
+#include "catalogue.h"
 #include "info_text.h"
 #include "plot_parabola.h"
 #include "value_text.h"
@@ -185,8 +187,8 @@ std::string MathMl(const info_text::Math& math) {
   return {};
 }
 
-// A formula in MathML, which screen readers read themselves; the German
-// words the window speaks stay with it as its alternative text.
+// A formula in MathML, which screen readers read themselves; the words the
+// window speaks in the page's language stay with it as its alternative text.
 std::string Formula(const info_text::Formula& formula, bool display) {
   // Fractions within a line at the size of the text, as the picture sets them.
   return std::string("<math") + (display ? " display=\"block\"" : " displaystyle=\"true\"") +
@@ -195,8 +197,8 @@ std::string Formula(const info_text::Formula& formula, bool display) {
 
 // The page as the picture sets it: the heading, the subtitle, and the
 // paragraphs with their formulas, inline or on a line of their own.
-int InfoHtml() {
-  const info_text::Page& page = info_text::InfoPage();
+int InfoHtml(const std::string& language) {
+  const info_text::Page& page = info_text::InfoPage(language);
   std::cout << "<h1 id=\"info-heading\">" << Prose(page.heading) << "</h1>\n"
             << "<p class=\"subtitle\">" << Prose(page.subtitle) << "</p>\n"
             << "<div class=\"columns\">\n";
@@ -226,8 +228,8 @@ std::string Json(const std::string& text) {
 // What the page's tests read the page against, straight from info_text:
 // the heading, and each paragraph's running text without hyphenation marks,
 // piece by piece, with its count of formulas.
-int InfoJson() {
-  const info_text::Page& page = info_text::InfoPage();
+int InfoJson(const std::string& language) {
+  const info_text::Page& page = info_text::InfoPage(language);
   std::cout << "{\"heading\": " << Json(info_text::Plain(page.heading))
             << ", \"subtitle\": " << Json(info_text::Plain(page.subtitle)) << ", \"paragraphs\": [";
   const char* separator = "";
@@ -262,8 +264,15 @@ int main(int argc, char** argv) {
   assets::InitResources();
   const std::string command = argc > 1 ? argv[1] : "";
   if (command == "points" && argc == 2) return Points();
-  if (command == "info-html" && argc == 2) return InfoHtml();
-  if (command == "info-json" && argc == 2) return InfoJson();
+  // The information page in a language that has a catalogue; German without one.
+  if ((command == "info-html" || command == "info-json") && (argc == 2 || argc == 3)) {
+    const std::string language = argc == 3 ? argv[2] : std::string(catalogue::kDefaultLanguage);
+    if (!catalogue::Has(language)) {
+      std::cerr << "web_tool: no catalogue for the language \"" << language << "\"\n";
+      return 2;
+    }
+    return command == "info-html" ? InfoHtml(language) : InfoJson(language);
+  }
   if (command == "chart-html" && argc == 2) return ChartHtml();
   if (command == "device" && argc == 4) {
     QGuiApplication app(argc, argv);
@@ -274,6 +283,6 @@ int main(int argc, char** argv) {
     return Png(argv[2], argv[3]);
   }
   std::cerr << "usage: web_tool points | device RATIO POSITION | png chart|info|icon FILE | "
-               "info-html | info-json | chart-html\n";
+               "info-html [LANGUAGE] | info-json [LANGUAGE] | chart-html\n";
   return 2;
 }
