@@ -182,6 +182,7 @@ QImage DrawInfo(std::string_view language) {
   for (const auto& paragraph : Paragraphs(language)) breaker.Paragraph(paragraph);
 
   const bool debug = qEnvironmentVariableIsSet("GW_ASSETS_DEBUG");
+  if (debug) std::fprintf(stderr, "page %.*s\n", int(language.size()), language.data());
   QPainterPath page;
   const info_text::Page& text = info_text::InfoPage(language);
   page.addPath(Heading(text));

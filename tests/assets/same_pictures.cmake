@@ -9,7 +9,9 @@ execute_process(COMMAND "${GENERATOR}" "${OUT}" RESULT_VARIABLE result ERROR_VAR
 if(NOT result EQUAL 0)
   message(FATAL_ERROR "the generator failed under ${FONTCONFIG}:\n${errors}")
 endif()
-foreach(picture chart.bmp info.bmp icon.png icon.ico)
+# Every language's information picture, info-<language>.bmp, with them.
+file(GLOB languages_pictures RELATIVE "${BUILT}" "${BUILT}/info-*.bmp")
+foreach(picture chart.bmp info.bmp ${languages_pictures} icon.png icon.ico)
   file(SHA256 "${OUT}/${picture}" again)
   file(SHA256 "${BUILT}/${picture}" built)
   if(NOT again STREQUAL built)
