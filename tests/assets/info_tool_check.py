@@ -68,7 +68,7 @@ def check(web_tool, language, catalogue):
     for number, (text, markup) in enumerate(zip(paragraphs, found), 1):
         texts, names = pieces(text)
         alternatives = [html.unescape(a) for a in MATH.findall(markup)]
-        if alternatives != [spoken[n] for n in names]:
+        if alternatives != [spoken.get(n, "(no info.formula." + n + ")") for n in names]:
             fail("%s: paragraph %d's formulas speak %r" % (language, number, alternatives))
         formulas += len(names)
         # The prose with each soft hyphen as a mark is the catalogue's text.
