@@ -44,6 +44,23 @@ for dep in fonts-liberation libqt6widgets6 libc6; do
   grep -q "\b$dep\b" <<<"$depends" || fail "Depends lacks $dep"
 done
 
+# Every further catalogue reaches the desktop and the manual: a name in the
+# desktop entry, a summary in the AppStream data, a manual page of its own.
+source_dir=$(cd "$(dirname "$0")/../.." && pwd)
+further=0
+for catalogue in "$source_dir"/assets/texts/*.json; do
+  language=$(basename "$catalogue" .json)
+  [ "$language" = de ] && continue
+  further=$((further + 1))
+  grep -q "^Name\[$language\]=" "$unpacked/usr/share/applications/gravitationswellen.desktop" ||
+    fail "the desktop entry has no name in $language"
+  grep -q "<summary xml:lang=\"$language\">" "$unpacked"/usr/share/metainfo/*.metainfo.xml ||
+    fail "the AppStream data has no summary in $language"
+  [ -f "$unpacked/usr/share/man/$language/man1/gravitationswellen.1.gz" ] ||
+    fail "the package lacks the $language manual page"
+done
+echo "further languages: $further"
+
 desktop-file-validate "$unpacked/usr/share/applications/gravitationswellen.desktop" | grep -v ': hint: ' &&
   fail "desktop-file-validate found problems"
 # The program has no web page of its own, so the metainfo names none (an
