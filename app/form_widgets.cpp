@@ -21,9 +21,9 @@ QFont SansSerif(int pixel_size, bool bold) {
 
 QFont SansSerif(window_description::Font font) { return SansSerif(font.pixels, font.bold); }
 
-QColor PaletteColour(window_description::ColourRole role) {
+QColor PaletteColour(window_description::ColourRole role, model::ColourProfile profile) {
   if (role == window_description::ColourRole::kNone) return {};
-  const window_description::Rgb rgb = window_description::Colour(role);
+  const window_description::Rgb rgb = window_description::Colour(role, profile);
   return QColor(rgb.red, rgb.green, rgb.blue);
 }
 
@@ -49,7 +49,7 @@ QLabel* MakeLabel(QWidget* parent, const window_description::Control& control) {
   label->setAutoFillBackground(true);
   QPalette palette = label->palette();
   if (background.isValid()) palette.setColor(QPalette::Window, background);
-  palette.setColor(QPalette::WindowText, Qt::white);
+  palette.setColor(QPalette::WindowText, PaletteColour(window_description::ColourRole::kText));
   label->setPalette(palette);
   const QFontMetrics metrics(font);
   const int width = control.rect.width;

@@ -20,7 +20,8 @@ QFont SansSerif(int pixel_size, bool bold);
 QFont SansSerif(window_description::Font font);
 
 // The colour of a role of the description's palette; invalid for kNone.
-QColor PaletteColour(window_description::ColourRole role);
+QColor PaletteColour(window_description::ColourRole role,
+                     model::ColourProfile profile = model::ColourProfile::kStandard);
 
 // `widget` named, placed and sized as `control` describes it.
 void Place(QWidget* widget, const window_description::Control& control);

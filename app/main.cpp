@@ -1,6 +1,9 @@
 // Program entry: check that a window can be shown, create Form1, show it
-// maximized and run the event loop until the window is closed.
+// maximized (full screen in the projector profile) and run the event loop
+// until the window is closed.
+#include <QGuiApplication>
 #include <QLocale>
+#include <QScreen>
 #include <QStringList>
 #include <QtGlobal>
 #include <memory>
@@ -8,6 +11,7 @@
 #include "application.h"
 #include "assets.h"
 #include "presets_options.h"
+#include "projector_scale.h"
 #include "ratio_floor.h"
 #include "start_up.h"
 #include "unit1.h"
@@ -39,6 +43,29 @@ int main(int argc, char* argv[]) {
     ReportStartUpNote(BelowOneRatioNote(ratio));
   }
 
+  // The teacher's presets; what cannot be used is said and left out.
+  QStringList notes;
+  const model::Presets presets =
+      ReadPresets(QCoreApplication::arguments(), QLocale::system().uiLanguages(), notes);
+  for (const QString& note : notes) PrintErrorLine(note);
+
+  // The projector profile fills the screen at the ratio that fits it
+  // (projector_scale.h), chosen now, before any window exists.
+  const bool projector = presets.profile == model::ColourProfile::kProjector;
+  if (const QScreen* screen = QGuiApplication::primaryScreen(); projector && screen != nullptr) {
+    const double ratio = screen->devicePixelRatio();
+    const QByteArray factor =
+        ScaleFactorFor(FillRatio(screen->geometry().size() * ratio), ratio, GlobalScaleFactor());
+    if (!factor.isEmpty()) {
+      application.reset();
+      qputenv("QT_SCALE_FACTOR", factor);
+      arguments = std::make_unique<ApplicationArguments>(argc, argv);
+      guard = std::make_unique<PlatformFailureGuard>();
+      application = std::make_unique<Application>(arguments->argc(), arguments->argv());
+      guard->Release();
+    }
+  }
+
   if (const QString failed = LoadCarriedFonts(); !failed.isEmpty()) {
     ReportStartUpError(failed);
     return 1;
@@ -55,14 +82,11 @@ int main(int argc, char* argv[]) {
     return 1;
   }
 
-  // The teacher's presets; what cannot be used is said and left out.
-  QStringList notes;
-  const model::Presets presets =
-      ReadPresets(QCoreApplication::arguments(), QLocale::system().uiLanguages(), notes);
-  for (const QString& note : notes) PrintErrorLine(note);
-
   TForm1 form;
   form.ApplyPresets(presets);
-  form.showMaximized();
+  if (projector)
+    form.showFullScreen();
+  else
+    form.showMaximized();
   return application->exec();
 }

@@ -186,7 +186,8 @@ void TForm1::FormCreate() {
 }
 
 void TForm1::PlotParabola() {
-  const QString text = overlay::ComposeParabola(*ChartBuffer, ScrollBar1->value(), separator_);
+  const QString text =
+      overlay::ComposeParabola(*ChartBuffer, ScrollBar1->value(), separator_, profile_);
   if (Edit1->text() != text) Edit1->setText(text);
   UpdateSliderText();
   // Only the pixels around the old and the new curve differ from what the
@@ -224,6 +225,31 @@ void TForm1::ApplyPresets(const model::Presets& presets) {
     UpdateSliderText();
   }
   start_in_chart_ = presets.view == model::StartView::kChart;
+  if (presets.profile) ApplyProfile(*presets.profile);
+}
+
+void TForm1::ApplyProfile(model::ColourProfile profile) {
+  profile_ = profile;
+  const auto set = [](QWidget* widget, QPalette::ColorRole role, const QColor& colour) {
+    QPalette palette = widget->palette();
+    palette.setColor(role, colour);
+    widget->setPalette(palette);
+  };
+  const auto colour = [&](wd::ColourRole role) { return PaletteColour(role, profile); };
+  set(this, QPalette::Window, colour(wd::ColourRole::kWindow));
+  // Labels without a ground of their own take their panel's.
+  set(Panel1, QPalette::Window, colour(wd::Find("Panel1").background));
+  set(Panel2, QPalette::Window, colour(wd::Find("Panel2").background));
+  set(Label3, QPalette::Window, colour(wd::Find("Label3").background));
+  for (QLabel* label : {Label1, Label2, Label3, Label4})
+    set(label, QPalette::WindowText, colour(wd::ColourRole::kText));
+  set(Edit1, QPalette::Base, colour(wd::Find("Edit1").background));
+  // The curve shown now is drawn again in the profile's pen.
+  if (PaintBox1->shown_picture() != nullptr) {
+    ChartBuffer->CopyChart(Image1->picture());
+    PaintBox1->SetPicture(nullptr);
+    PlotParabola();
+  }
 }
 
 void TForm1::showEvent(QShowEvent* event) {

@@ -60,8 +60,13 @@ class TForm1 : public ClientScrollArea {
   // ScrollBar1's position composed in ChartBuffer and shown on PaintBox1.
   void PlotParabola();
   // A teacher's presets, before the window is shown: the slider's start
-  // position, and the chart view instead of the information page.
+  // position, the chart view instead of the information page, and the
+  // colour profile.
   void ApplyPresets(const model::Presets& presets);
+  // The palette of `profile` on every control, and its curve from the next
+  // redraw on.
+  void ApplyProfile(model::ColourProfile profile);
+  model::ColourProfile profile() const { return profile_; }
 
   // How many redraws have run; lets callers see that an action redrew.
   int redraw_count() const { return redraw_count_; }
@@ -99,6 +104,7 @@ class TForm1 : public ClientScrollArea {
   QString separator_;
   int redraw_count_ = 0;
   bool start_in_chart_ = false;
+  model::ColourProfile profile_ = model::ColourProfile::kStandard;
   // The chart's measured points, which the slider's spoken text compares with.
   std::vector<model::MeasuredPoint> measured_points_;
   RestoredBounds restored_bounds_;

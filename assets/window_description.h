@@ -1,8 +1,8 @@
 // The window description of Form1, as data: every control's name, kind,
 // parent, place and size (at 96 pixels per inch), font, colour role, tab
-// stop and text, and the palette of named colour roles. The desktop builds
-// its controls from it, the browser edition's page is made from it at build
-// time, and the tests judge the window by it.
+// stop and text, and the palettes of named colour roles (palettes/). The
+// desktop builds its controls from it, the browser edition's page is made
+// from it at build time, and the tests judge the window by it.
 //
 // Standard C++ only.
 #pragma once
@@ -12,47 +12,37 @@
 #include <cstdint>
 #include <string_view>
 
+#include "palettes/projector.h"
+#include "palettes/standard.h"
+#include "presets.h"
+
 namespace window_description {
 
 // --- Palette -----------------------------------------------------------------
 
-struct Rgb {
-  std::uint8_t red, green, blue;
-  // 0xRRGGBB, as Qt's QRgb without its alpha and as CSS writes it.
-  constexpr std::uint32_t Hex() const {
-    return (std::uint32_t{red} << 16) | (std::uint32_t{green} << 8) | blue;
-  }
-};
+// One file each in palettes/; a further palette is one more file there and
+// one more line here.
+constexpr const Palette& PaletteOf(model::ColourProfile profile) {
+  return profile == model::ColourProfile::kProjector ? kProjectorPalette : kStandardPalette;
+}
+inline constexpr std::array<const Palette*, 2> kPalettes = {&kStandardPalette, &kProjectorPalette};
 
-enum class ColourRole {
-  kNone,         // takes its parent's colour, or the system's
-  kWindow,       // the window's own area, its grey margin
-  kPanel,        // the control panel and the information page
-  kCreditBand,   // the dark band under the chart with the credit line
-  kCurve,        // the predicted parabola
-  kChartGround,  // the ground of the chart picture, and of a new buffer
-  kText,         // the labels' text
-  kEditGround,   // the value box
-};
+// Every palette names the same roles in the same order, so that the page's
+// style sheet gets the same custom properties from each.
+consteval bool SameRoles() {
+  for (const Palette* palette : kPalettes)
+    for (std::size_t i = 0; i < kRoleCount; ++i)
+      if (palette->colours[i].role != kStandardPalette.colours[i].role ||
+          palette->colours[i].name != kStandardPalette.colours[i].name ||
+          palette->colours[i].role == ColourRole::kNone)
+        return false;
+  return true;
+}
+static_assert(SameRoles(), "a palette names other roles than the standard one");
 
-struct ColourEntry {
-  ColourRole role;
-  std::string_view name;  // as the page's style sheet names it
-  Rgb colour;
-};
-
-inline constexpr std::array kPalette = {
-    ColourEntry{ColourRole::kWindow, "window", {85, 85, 85}},
-    ColourEntry{ColourRole::kPanel, "panel", {65, 65, 65}},
-    ColourEntry{ColourRole::kCreditBand, "credit-band", {63, 63, 63}},
-    ColourEntry{ColourRole::kCurve, "curve", {0, 0, 255}},
-    ColourEntry{ColourRole::kChartGround, "chart-ground", {255, 255, 255}},
-    ColourEntry{ColourRole::kText, "text", {255, 255, 255}},
-    ColourEntry{ColourRole::kEditGround, "edit-ground", {255, 255, 255}},
-};
-
-constexpr Rgb Colour(ColourRole role) {
-  for (const ColourEntry& entry : kPalette)
+constexpr Rgb Colour(ColourRole role,
+                     model::ColourProfile profile = model::ColourProfile::kStandard) {
+  for (const ColourEntry& entry : PaletteOf(profile).colours)
     if (entry.role == role) return entry.colour;
   return {0, 0, 0};
 }

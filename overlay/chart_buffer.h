@@ -18,9 +18,12 @@ namespace overlay {
 inline constexpr int kBufferWidth = window_description::Find("PaintBox1").rect.width;
 inline constexpr int kBufferHeight = window_description::Find("PaintBox1").rect.height;
 
-// The curve's pen colour.
-inline constexpr QRgb kCurveColor =
-    0xff000000u | window_description::Colour(window_description::ColourRole::kCurve).Hex();
+// The curve's pen colour in a profile; kCurveColor is the window's own.
+constexpr QRgb CurveColor(model::ColourProfile profile) {
+  return 0xff000000u |
+         window_description::Colour(window_description::ColourRole::kCurve, profile).Hex();
+}
+inline constexpr QRgb kCurveColor = CurveColor(model::ColourProfile::kStandard);
 
 class ChartBuffer {
  public:
@@ -50,8 +53,10 @@ class ChartBuffer {
   bool ChangedEverywhere() const { return canvas_.ChangedEverywhere(); }
   ColumnRows ChangedRows(int x) const { return canvas_.ChangedRows(x); }
 
-  // A solid 1-pixel pen in copy mode: each pixel it sets takes its colour.
+  // A solid pen in copy mode: each pixel it sets takes its colour.
   void SetPenColor(QRgb color) { canvas_.SetPenColor(color); }
+  // 1 or 2 pixels (CurveCanvas::SetPenWidth).
+  void SetPenWidth(int width) { canvas_.SetPenWidth(width); }
   void MoveTo(model::Point p) { canvas_.MoveTo(p); }
   // A line from the current point to `p` (see line_rule.h), clipped to the
   // buffer; `p` becomes the current point.

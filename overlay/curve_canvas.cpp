@@ -68,6 +68,16 @@ inline void CurveCanvas::Set(PixelSurface surface, int x, int y) {
   touched_.push_back(std::ptrdiff_t{y} * width_ + x);
 }
 
+// (x, y) lies on the canvas; its neighbours to the right and below may not.
+void CurveCanvas::SetSquare(PixelSurface surface, int x, int y) {
+  const bool right = x + 1 < width_;
+  const bool below = y + 1 < height_;
+  Set(surface, x, y);
+  if (right) Set(surface, x + 1, y);
+  if (below) Set(surface, x, y + 1);
+  if (right && below) Set(surface, x + 1, y + 1);
+}
+
 inline void CurveCanvas::Stroke(PixelSurface surface, model::Point from, model::Point to) {
   const std::int64_t dx = std::int64_t{to.x} - from.x;
   const std::int64_t dy = std::int64_t{to.y} - from.y;
@@ -75,10 +85,10 @@ inline void CurveCanvas::Stroke(PixelSurface surface, model::Point from, model::
   // its start pixel.
   if (dx >= -1 && dx <= 1 && dy >= -1 && dy <= 1) {
     if ((dx | dy) == 0 || from.x < 0 || from.y < 0 || from.x >= width_ || from.y >= height_) return;
-    Set(surface, from.x, from.y);
+    Plot(surface, from.x, from.y);
     return;
   }
-  ForEachLinePixel(from, to, width_, height_, [&](int x, int y) { Set(surface, x, y); });
+  ForEachLinePixel(from, to, width_, height_, [&](int x, int y) { Plot(surface, x, y); });
 }
 
 void CurveCanvas::LineTo(PixelSurface surface, model::Point p) {

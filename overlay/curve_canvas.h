@@ -71,8 +71,13 @@ class CurveCanvas {
     return rows;
   }
 
-  // A solid 1-pixel pen in copy mode: each pixel it sets takes its colour.
+  // A solid pen in copy mode: each pixel it sets takes its colour.
   void SetPenColor(std::uint32_t color) { pen_ = color; }
+  // 1 (the default): the pixels of the line rule. 2: for each of those, the
+  // 2 x 2 square of it and its right, lower and lower-right neighbours, cut
+  // to the canvas. Any other width counts as 1.
+  void SetPenWidth(int width) { pen_width_ = width == 2 ? 2 : 1; }
+  int pen_width() const { return pen_width_; }
   void MoveTo(model::Point p) { current_ = p; }
   model::Point current() const { return current_; }
   // A line from the current point to `p` (see line_rule.h), clipped to the
@@ -85,6 +90,13 @@ class CurveCanvas {
  private:
   void Stroke(PixelSurface surface, model::Point from, model::Point to);
   void Set(PixelSurface surface, int x, int y);
+  void SetSquare(PixelSurface surface, int x, int y);
+  void Plot(PixelSurface surface, int x, int y) {
+    if (pen_width_ == 1)
+      Set(surface, x, y);
+    else
+      SetSquare(surface, x, y);
+  }
   void CopyCleanTo(PixelSurface surface) const;
 
   int width_ = 0;
@@ -92,6 +104,7 @@ class CurveCanvas {
   std::uint32_t white_;
   std::vector<std::uint32_t> clean_;  // width_ x height_, rows packed
   std::uint32_t pen_ = 0;
+  int pen_width_ = 1;
   model::Point current_;
   // Offsets (y * width + x) of the pixels set since the last restore. Past
   // one canvas's worth of them a whole copy is cheaper: the list is dropped

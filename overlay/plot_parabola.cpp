@@ -6,7 +6,8 @@
 
 namespace overlay {
 
-QString ComposeParabola(ChartBuffer& buffer, int position, const QString& separator) {
+QString ComposeParabola(ChartBuffer& buffer, int position, const QString& separator,
+                        model::ColourProfile profile) {
   const QString text =
       QString::fromStdString(model::ValueText(model::Pdot(position), separator.toStdString()));
 
@@ -20,7 +21,8 @@ QString ComposeParabola(ChartBuffer& buffer, int position, const QString& separa
   model::CurvePoints(position, points, model::Arithmetic::Plain);
 
   buffer.RestoreChart();
-  buffer.SetPenColor(kCurveColor);
+  buffer.SetPenColor(CurveColor(profile));
+  buffer.SetPenWidth(window_description::PaletteOf(profile).curve_width);
   buffer.DrawChain(model::kStartPoint, points);
   return text;
 }

@@ -120,6 +120,10 @@ def main():
                           % info_fonts(args.fonts, info_html))
     index = index.replace("<!--CHART_DESCRIPTION-->", chart_html)
     script, platform, style = page("app.js"), page("platform.js"), page("style.css")
+    # The colours come from the palette files, not from a copy in the style sheet.
+    palette_css = subprocess.run([args.tool, "palette-css"], check=True, capture_output=True,
+                                 text=True).stdout
+    style = palette_css + style
 
     # The folder: files side by side; the service worker's cache is named
     # after their contents, so a new build brings a new worker, which fetches

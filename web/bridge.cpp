@@ -40,8 +40,14 @@ overlay::PixelSurface ChartView::BufferSurface() {
   return {surface_.data() + kChartTop * kSurfaceWidth + kChartLeft, kSurfaceWidth};
 }
 
+void ChartView::SetProfile(model::ColourProfile profile) {
+  window_color_ = Rgba(window_description::ColourRole::kWindow, profile);
+  curve_color_ = Rgba(window_description::ColourRole::kCurve, profile);
+  canvas_.SetPenWidth(window_description::PaletteOf(profile).curve_width);
+}
+
 void ChartView::Start() {
-  std::fill(surface_.begin(), surface_.end(), kWindowColor);
+  std::fill(surface_.begin(), surface_.end(), window_color_);
   for (int y = 0; y < kChartHeight; ++y)
     std::copy_n(chart_.data() + y * kChartWidth, kChartWidth,
                 surface_.data() + (kChartTop + y) * kSurfaceWidth + kChartLeft);
@@ -54,7 +60,7 @@ void ChartView::SetRatio(double ratio, int width, int height) {
   device_rect_ = overlay::DevicePixelsOf(0, 0, kSurfaceWidth, kSurfaceHeight, ratio);
   device_width_ = std::max(width, device_rect_.right);
   device_height_ = std::max(height, device_rect_.bottom);
-  device_.assign(std::size_t(device_width_) * std::size_t(device_height_), kWindowColor);
+  device_.assign(std::size_t(device_width_) * std::size_t(device_height_), window_color_);
   Lay(device_rect_);
   rects_.assign({0, 0, device_width_, device_height_});
 }
@@ -69,7 +75,7 @@ void ChartView::Lay(const overlay::DeviceRect& rect) {
 int ChartView::Compose(int position) {
   model::CurvePoints(position, points_, model::Arithmetic::Plain);
   canvas_.RestoreChart(BufferSurface());
-  canvas_.SetPenColor(kCurveColor);
+  canvas_.SetPenColor(curve_color_);
   canvas_.DrawChain(BufferSurface(), model::kStartPoint, points_);
 
   // The changed pixels, in bands of columns, laid out at device pixels.

@@ -33,8 +33,9 @@ inline constexpr int kSurfaceHeight = kChartTop + kChartHeight;
 constexpr std::uint32_t Rgba(int r, int g, int b) {
   return 0xff000000u | std::uint32_t(b) << 16 | std::uint32_t(g) << 8 | std::uint32_t(r);
 }
-constexpr std::uint32_t Rgba(window_description::ColourRole role) {
-  const window_description::Rgb rgb = window_description::Colour(role);
+constexpr std::uint32_t Rgba(window_description::ColourRole role,
+                             model::ColourProfile profile = model::ColourProfile::kStandard) {
+  const window_description::Rgb rgb = window_description::Colour(role, profile);
   return Rgba(rgb.red, rgb.green, rgb.blue);
 }
 inline constexpr std::uint32_t kWindowColor = Rgba(window_description::ColourRole::kWindow);
@@ -60,6 +61,9 @@ class ChartView {
   std::uint32_t* chart() { return chart_.data(); }
   // Lays out the margin and the chart; no curve yet.
   void Start();
+  // The margin's and the curve's colours and the curve's pen by `profile`'s
+  // palette; Start() lays the margin out in them again.
+  void SetProfile(model::ColourProfile profile);
 
   // Restores the chart, draws the curve of `position`, and brings the device
   // pixels up to date. Returns how many device rectangles changed (rects()).
@@ -88,6 +92,8 @@ class ChartView {
   overlay::CurveCanvas canvas_;
   std::vector<model::CurvePoint> points_;
   double ratio_ = 1;
+  std::uint32_t window_color_ = kWindowColor;
+  std::uint32_t curve_color_ = kCurveColor;
   overlay::DeviceRect device_rect_;  // the surface's device pixels
   int device_width_ = 0;
   int device_height_ = 0;

@@ -37,6 +37,11 @@ GW_EXPORT(gw_start) void gw_start(double ratio) {
   View().SetRatio(ratio);
   View().Start();
 }
+// The colour profile (0 standard, 1 projector), taken by the next gw_start.
+GW_EXPORT(gw_set_profile) void gw_set_profile(int profile) {
+  View().SetProfile(profile == 1 ? model::ColourProfile::kProjector
+                                 : model::ColourProfile::kStandard);
+}
 // The canvas at `ratio`, at least `width` x `height` device pixels.
 GW_EXPORT(gw_set_ratio) void gw_set_ratio(double ratio, int width, int height) {
   View().SetRatio(ratio, width, height);

@@ -3,7 +3,9 @@
 // the curve of that slider position; `compose_dump info <file>` and
 // `compose_dump chart <file>` write the pictures as the window carries them;
 // `compose_dump view:<position> <file>` the chart as the chart view shows it,
-// the composition over its top-left part.
+// the composition over its top-left part. `projector:` before a position or
+// view:position gives the projector profile's curve instead, worked out from
+// its pen's rule (overlay_test::ExpectedCurve), not by the composition.
 // A device-pixel ratio after the file writes the picture as a screen at that
 // ratio shows it at its place in the window, logical x,y (8,8 unless given,
 // where the chart lies): the device pixels whose centres lie on it, counted
@@ -40,14 +42,16 @@ QImage OnDevicePixels(const QImage& picture, double ratio, QPoint at) {
 
 int main(int argc, char* argv[]) {
   if (argc < 3 || argc > 5) {
-    std::fprintf(
-        stderr,
-        "usage: %s <position|view:position|info|chart> <file.png> [device-pixel ratio [x,y]]\n",
-        argv[0]);
+    std::fprintf(stderr,
+                 "usage: %s <[projector:]position|[projector:]view:position|info|chart> <file.png> "
+                 "[device-pixel ratio [x,y]]\n",
+                 argv[0]);
     return 2;
   }
   assets::InitResources();
-  const QString what = QString::fromLocal8Bit(argv[1]);
+  QString what = QString::fromLocal8Bit(argv[1]);
+  const bool projector = what.startsWith(QLatin1String("projector:"));
+  if (projector) what = what.mid(10);
   QImage out;
   if (what == QLatin1String("info")) {
     out = QImage(QString::fromLatin1(assets::kInfoPicture));
@@ -63,6 +67,14 @@ int main(int argc, char* argv[]) {
     }
     const QImage chart(QString::fromLatin1(assets::kChartPicture));
     out = overlay_test::FreshComposition(chart, position);
+    if (projector) {
+      out = chart.copy(0, 0, overlay::kBufferWidth, overlay::kBufferHeight)
+                .convertToFormat(QImage::Format_RGB32);
+      const auto profile = model::ColourProfile::kProjector;
+      for (const auto& [x, y] : overlay_test::ExpectedCurve(
+               position, out.size(), window_description::PaletteOf(profile).curve_width))
+        out.setPixel(x, y, overlay::CurveColor(profile));
+    }
     if (view) {
       QImage shown = chart.convertToFormat(QImage::Format_RGB32);
       QPainter(&shown).drawImage(QPoint(0, 0), out);

@@ -20,6 +20,7 @@ struct PresetCase {
   int position;           // the slider's position once shown
   bool chart;             // the chart view instead of the information page
   QStringList notes;      // a piece of each note, in order
+  model::ColourProfile profile = model::ColourProfile::kStandard;
 };
 
 class PresetsWindowTest : public WindowTest, public ::testing::WithParamInterface<PresetCase> {};
@@ -43,10 +44,15 @@ TEST_P(PresetsWindowTest, StartsAsPreset) {
   Settle();
   EXPECT_EQ(form_->ScrollBar1->value(), c.position);
   EXPECT_EQ(form_->Panel2->isVisible(), !c.chart);
+  EXPECT_EQ(form_->profile(), c.profile);
   if (c.chart) {
     // Drawn for the preset position, as "zum Programm" would have drawn it.
     EXPECT_EQ(form_->redraw_count(), 1);
-    EXPECT_EQ(ShownChart(), ExpectedChart(c.position));
+    if (c.profile == model::ColourProfile::kStandard)
+      EXPECT_EQ(ShownChart(), ExpectedChart(c.position));
+    else
+      EXPECT_EQ(ShownChart(), ExpectedChartView(c.position, c.profile)
+                                  .copy(QRect(QPoint(0, 0), form_->PaintBox1->size())));
     EXPECT_EQ(form_->Edit1->text(),
               QString::fromStdString(model::ValueText(model::Pdot(c.position), ",")));
   } else {
@@ -73,7 +79,15 @@ INSTANTIATE_TEST_SUITE_P(
         PresetCase{"noValue", {"--value", "--view", "chart"}, 1003, true, {"value"}},
         PresetCase{"unknownLanguage", {"--lang", "xx"}, 1003, false, {"xx"}},
         PresetCase{"badLanguage", {"--lang", "../de"}, 1003, false, {"../de"}},
-        PresetCase{"laterWins", {"--value", "2000", "--value", "3000"}, 3000, false, {}}),
+        PresetCase{"laterWins", {"--value", "2000", "--value", "3000"}, 3000, false, {}},
+        PresetCase{"projector",
+                   {"--profile", "projector", "--view", "chart", "--value", "2423"},
+                   2423,
+                   true,
+                   {},
+                   model::ColourProfile::kProjector},
+        PresetCase{"standard", {"--profile=standard", "--view=chart"}, 1003, true, {}},
+        PresetCase{"badProfile", {"--profile", "beamer"}, 1003, false, {"beamer"}}),
     [](const ::testing::TestParamInfo<PresetCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

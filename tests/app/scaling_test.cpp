@@ -11,6 +11,7 @@
 #include "controls.h"
 #include "curve_model.h"
 #include "period_scroll_bar.h"
+#include "window_description.h"
 #include "window_fixture.h"
 
 namespace {
@@ -113,6 +114,52 @@ TEST_F(ScalingTest, ChartComesBackWholeAfterTheInformationPage) {
                             << " shows " << std::hex << wrong.seen << " instead of " << wrong.wanted
                             << std::dec << " of chart pixel " << wrong.in_picture.x() << ","
                             << wrong.in_picture.y();
+}
+
+// Each colour profile at this ratio: after a profile switch in the chart
+// view and single steps, every device pixel over the chart shows the chart
+// with that profile's curve by its pen rule, and the window's margin and the
+// panel take the profile's colours. Back in the standard profile the curve
+// is the window's own again.
+TEST_F(ScalingTest, EachProfileShowsItsCurveOnTheDevicePixels) {
+  const double scale = qEnvironmentVariable("QT_SCALE_FACTOR", QStringLiteral("1")).toDouble();
+  Build();
+  ShowNormal(QSize(1100, 760));
+  QTest::mouseClick(form_->Button4, Qt::LeftButton);
+  form_->ScrollBar1->setValue(2420);
+  const QPoint chart_at = form_->Image1->mapTo(form_.get(), QPoint(0, 0));
+  const QRect chart_area(chart_at, form_->Image1->size());
+  namespace wd = window_description;
+  for (const model::ColourProfile profile :
+       {model::ColourProfile::kProjector, model::ColourProfile::kStandard}) {
+    SCOPED_TRACE(profile == model::ColourProfile::kProjector ? "projector" : "standard");
+    form_->ApplyProfile(profile);
+    Settle();
+    form_->ScrollBar1->setFocus();
+    for (int step = 0; step < 4; ++step) {
+      QTest::keyClick(form_->ScrollBar1, Qt::Key_Right);
+      Settle();
+      const int position = form_->ScrollBar1->value();
+      const DeviceMismatch wrong =
+          CompareShownDevicePixels(ExpectedChartView(position, profile), chart_at, chart_area);
+      ASSERT_EQ(wrong.count, 0) << "position " << position << ": device pixel " << wrong.first.x()
+                                << "," << wrong.first.y() << " shows " << std::hex << wrong.seen
+                                << " instead of " << wrong.wanted;
+    }
+    // The margin right of the panel and a point inside the panel, away from
+    // every control, at the device pixel under their centres.
+    QPaintDevice* store = form_->backingStore()->paintDevice();
+    ASSERT_EQ(store->devType(), QInternal::Image);
+    const QImage held = static_cast<QImage*>(store)->convertToFormat(QImage::Format_RGB32);
+    const auto at = [&](QPoint p) {
+      return Pixel(held, int(std::floor((p.x() + 0.5) * scale)),
+                   int(std::floor((p.y() + 0.5) * scale)));
+    };
+    const QPoint panel = form_->Panel1->mapTo(form_.get(), QPoint(280, 60));
+    const QPoint margin = form_->Panel1->mapTo(form_.get(), QPoint(form_->Panel1->width() + 3, 60));
+    EXPECT_EQ(at(panel), wd::Colour(wd::ColourRole::kPanel, profile).Hex());
+    EXPECT_EQ(at(margin), wd::Colour(wd::ColourRole::kWindow, profile).Hex());
+  }
 }
 
 }  // namespace

@@ -79,6 +79,19 @@ QImage WindowTest::ExpectedChartView(int position) {
   return picture;
 }
 
+QImage WindowTest::ExpectedChartView(int position, model::ColourProfile profile) {
+  QImage picture =
+      QImage(QString::fromLatin1(assets::kChartPicture)).convertToFormat(QImage::Format_RGB32);
+  const int width = window_description::PaletteOf(profile).curve_width;
+  const QRgb colour =
+      0xff000000u |
+      window_description::Colour(window_description::ColourRole::kCurve, profile).Hex();
+  for (const auto& [x, y] : overlay_test::ExpectedCurve(
+           position, QSize(overlay::kBufferWidth, overlay::kBufferHeight), width))
+    picture.setPixel(x, y, colour);
+  return picture;
+}
+
 WindowTest::DeviceMismatch WindowTest::CompareShownDevicePixels(const QImage& picture, QPoint at,
                                                                 const QRect& area) const {
   // The whole window as the screen shows it, in device pixels: on the

@@ -33,6 +33,9 @@ class WindowTest : public ::testing::Test {
   // The chart picture as the screen must show it: the chart with the
   // composition for `position` (0: none) over the paint box's part.
   static QImage ExpectedChartView(int position);
+  // The same in a colour profile, worked out from the pen's rule
+  // (overlay_test::ExpectedCurve) rather than by the composition itself.
+  static QImage ExpectedChartView(int position, model::ColourProfile profile);
 
   // Where the screen's device pixels disagree with `picture`, placed with its
   // top-left pixel at `at` (window coordinates): every device pixel must show

@@ -12,6 +12,7 @@
 #include <QTest>
 #include <QWheelEvent>
 #include <map>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -223,6 +224,38 @@ TEST_F(ControlTableTest, EveryControlAsDescribed) {
   const std::vector<QWidget*> expected_form = {form_->Image1, form_->PaintBox1, form_->Label3,
                                                form_->Panel1, form_->Panel2};
   EXPECT_EQ(on_form, expected_form);
+}
+
+// Each colour profile on every control that fills itself: its ground (a
+// label's that of its panel where it has none) and its text in the
+// profile's palette, also after switching from the other profile.
+TEST_F(ControlTableTest, EachProfileColoursTheControlsByItsPalette) {
+  Build();
+  ShowNormal(QSize(1100, 760));
+  for (const model::ColourProfile profile :
+       {model::ColourProfile::kProjector, model::ColourProfile::kStandard,
+        model::ColourProfile::kProjector}) {
+    form_->ApplyProfile(profile);
+    Settle();
+    EXPECT_EQ(form_->profile(), profile);
+    for (const wd::Control& c : wd::kControls) {
+      wd::ColourRole ground = c.background;
+      if (ground == wd::ColourRole::kNone && c.kind == wd::Kind::kLabel)
+        for (const wd::Control& parent : wd::kControls)
+          if (parent.name == c.parent) ground = parent.background;
+      if (ground == wd::ColourRole::kNone) continue;
+      SCOPED_TRACE(testing::Message() << c.name << ", profile " << int(profile));
+      QWidget* widget = Control(std::string(c.name).c_str());
+      const QImage image = Grab(widget);
+      const bool framed = qobject_cast<QLineEdit*>(widget) || qobject_cast<RaisedPanel*>(widget);
+      const int inset = framed ? 3 : 0;
+      EXPECT_EQ(Pixel(image, image.width() - 1 - inset, inset), wd::Colour(ground, profile).Hex());
+      if (c.kind == wd::Kind::kLabel)
+        EXPECT_TRUE(HasColour(image, wd::Colour(wd::ColourRole::kText, profile).Hex()));
+    }
+    EXPECT_EQ(form_->palette().color(QPalette::Window).rgb() & 0xffffff,
+              wd::Colour(wd::ColourRole::kWindow, profile).Hex());
+  }
 }
 
 TEST_F(ControlTableTest, StackingAtStartShowsOnlyTheInformationPage) {

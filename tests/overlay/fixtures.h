@@ -57,14 +57,30 @@ inline PixelSet ExpectedCurve(int position,
   return pixels;
 }
 
+// The same for a curve pen `width` pixels wide, stated on its own: at 2, a
+// pixel of the buffer belongs to the curve when the 1-pixel curve holds it
+// or its neighbour to the left, above, or above-left.
+inline PixelSet ExpectedCurve(int position, QSize size, int width) {
+  const PixelSet thin = ExpectedCurve(position, size);
+  if (width != 2) return thin;
+  PixelSet pixels;
+  for (int y = 0; y < size.height(); ++y)
+    for (int x = 0; x < size.width(); ++x)
+      if (thin.count({x, y}) || thin.count({x - 1, y}) || thin.count({x, y - 1}) ||
+          thin.count({x - 1, y - 1}))
+        pixels.insert({x, y});
+  return pixels;
+}
+
 // A buffer that never showed a curve, with `chart` copied in and, for a
-// `position` other than 0, the curve of that position composed once; as
-// 32-bit RGB.
+// `position` other than 0, the curve of that position composed once in
+// `profile`; as 32-bit RGB.
 inline QImage FreshComposition(const QImage& chart, int position,
-                               QSize size = QSize(overlay::kBufferWidth, overlay::kBufferHeight)) {
+                               QSize size = QSize(overlay::kBufferWidth, overlay::kBufferHeight),
+                               model::ColourProfile profile = model::ColourProfile::kStandard) {
   overlay::ChartBuffer buffer(size);
   buffer.CopyChart(chart);
-  if (position != 0) overlay::ComposeParabola(buffer, position, QStringLiteral(","));
+  if (position != 0) overlay::ComposeParabola(buffer, position, QStringLiteral(","), profile);
   return buffer.image().convertToFormat(QImage::Format_RGB32);
 }
 

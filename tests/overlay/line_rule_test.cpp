@@ -1,7 +1,10 @@
 #include "line_rule.h"
 
+#include "curve_canvas.h"
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstdint>
 #include <random>
@@ -187,6 +190,53 @@ TEST(LineRule, ClipsLinesWithFarOffEnds) {
     EXPECT_EQ(!pixels.empty(), c.visible);
     ExpectOrderedRun(c.from, c.to, pixels);
   }
+}
+
+// The projector's pen, two pixels wide, stated on its own: a pixel q of the
+// canvas is set when the 1-pixel rule sets q, or the pixel left of q, above
+// q, or above-left of q, that pixel lying in the canvas too. Random chains
+// on a small canvas, many crossing its edges, against that, pixel by pixel;
+// the 1-pixel pen on the same canvas against the rule itself.
+TEST(LineRule, TheCanvasPensAtOneAndTwoPixels) {
+  constexpr int kWidth = 23;
+  constexpr int kHeight = 19;
+  constexpr std::uint32_t kGround = 0xff102030u, kInk = 0xff0000aau;
+  std::mt19937 random(1916);
+  std::uniform_int_distribution<int> coordinate(-8, 30);
+  int thick_pixels = 0;
+  for (const int width : {1, 2}) {
+    for (int k = 0; k < 300; ++k) {
+      std::vector<Point> chain(4);
+      for (Point& p : chain) p = {coordinate(random), coordinate(random)};
+      std::vector<std::uint32_t> pixels(kWidth * kHeight, kGround);
+      overlay::CurveCanvas canvas(kWidth, kHeight, kGround);
+      canvas.SetPenColor(kInk);
+      canvas.SetPenWidth(width);
+      const overlay::PixelSurface surface{pixels.data(), kWidth};
+      canvas.MoveTo(chain[0]);
+      for (std::size_t i = 1; i < chain.size(); ++i) canvas.LineTo(surface, chain[i]);
+
+      const auto rule_sets = [&](int x, int y) {
+        if (x < 0 || y < 0 || x >= kWidth || y >= kHeight) return false;
+        for (std::size_t i = 1; i < chain.size(); ++i)
+          if (RuleSets(chain[i - 1], chain[i], {x, y})) return true;
+        return false;
+      };
+      for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x) {
+          const bool wanted = width == 1 ? rule_sets(x, y)
+                                         : rule_sets(x, y) || rule_sets(x - 1, y) ||
+                                               rule_sets(x, y - 1) || rule_sets(x - 1, y - 1);
+          ASSERT_EQ(pixels[y * kWidth + x] == kInk, wanted)
+              << "width " << width << ", chain " << k << ", pixel " << x << "," << y;
+          if (wanted && width == 2) ++thick_pixels;
+        }
+      // And the restore takes every pixel of it away again.
+      canvas.RestoreChart(surface);
+      ASSERT_EQ(std::count(pixels.begin(), pixels.end(), kGround), kWidth * kHeight) << k;
+    }
+  }
+  EXPECT_GT(thick_pixels, 3000);  // the chains did reach into the canvas
 }
 
 TEST(LineRule, AnEmptyClipSetsNothing) {

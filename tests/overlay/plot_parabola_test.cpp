@@ -123,6 +123,39 @@ TEST_F(Composition, TheCurveIsOneGaplessEightConnectedChain) {
   }
 }
 
+// Each colour profile's curve: exactly the pixels of its pen along the line
+// chain, all in its colour, whatever profile and position came before.
+TEST_F(Composition, EachProfileDrawsItsPenAlongTheChain) {
+  struct Case {
+    model::ColourProfile profile;
+    int width;
+    QRgb colour;
+  };
+  const Case profiles[] = {{model::ColourProfile::kStandard, 1, kBlue},
+                           {model::ColourProfile::kProjector, 2, 0xff0000aau}};
+  const QImage clean = Clean();
+  int drawn_before = 0;
+  for (const int position : {1003, 2423, 4003, 1004, 2423}) {
+    for (const Case& c : profiles) {
+      SCOPED_TRACE(testing::Message() << "position " << position << ", width " << c.width);
+      ASSERT_EQ(overlay::CurveColor(c.profile), c.colour);
+      ComposeParabola(buffer_, position, kComma, c.profile);
+      const PixelSet drawn = Differences(buffer_.image(), clean);
+      EXPECT_EQ(drawn, ExpectedCurve(position, kBufferSize, c.width));
+      for (const auto& [x, y] : drawn)
+        ASSERT_EQ(buffer_.image().pixel(x, y), c.colour) << x << "," << y;
+      EXPECT_TRUE(
+          Differences(buffer_.image(), FreshComposition(chart_, position, kBufferSize, c.profile))
+              .empty());
+      // The wider pen covers more than the narrower.
+      if (c.width == 2) {
+        EXPECT_GT(int(drawn.size()), drawn_before * 3 / 2);
+      }
+      drawn_before = int(drawn.size());
+    }
+  }
+}
+
 TEST_F(Composition, TheStartPixelIsBlueAfterEveryComposition) {
   for (int position = model::kMinPosition; position <= model::kMaxPosition; position += 97) {
     ComposeParabola(buffer_, position, kComma);

@@ -215,6 +215,29 @@
     if (times.firstCurve === undefined) times.firstCurve = performance.now();
   }
 
+  // --- The colour profile ------------------------------------------------
+
+  // The palette in force, as the style sheet decides it (data-profile on
+  // the root element, more contrast asked for, forced colours): 1 for the
+  // projector's, 0 for the window's own. The canvas follows it live.
+  function profileCode() {
+    const name = getComputedStyle(document.documentElement).getPropertyValue('--colour-profile');
+    return name.trim() === 'projector' ? 1 : 0;
+  }
+  let shownProfile = 0;
+  function followProfile() {
+    if (!gw || profileCode() === shownProfile) return;
+    shownProfile = profileCode();
+    gw.gw_set_profile(shownProfile);
+    gw.gw_start(ratio);
+    layOut();
+    if (form.classList.contains('chart-view')) PlotParabola();
+  }
+  new MutationObserver(followProfile).observe(document.documentElement,
+    { attributes: true, attributeFilter: ['data-profile'] });
+  for (const query of ['(prefers-contrast: more)', '(forced-colors: active)'])
+    window.matchMedia(query).addEventListener('change', followProfile);
+
   // --- ScrollBar1 --------------------------------------------------------
 
   const kArrow = 12;
@@ -398,6 +421,8 @@
     new Uint8Array(exports.memory.buffer, chartStart, chart.length).set(chart);
     fitFrame();
     laidRatio = Math.round(screenRatio() * fit * 1e6) / 1e6;
+    shownProfile = profileCode();
+    exports.gw_set_profile(shownProfile);
     exports.gw_start(laidRatio);
     await nextTask();
     gw = exports;

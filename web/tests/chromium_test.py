@@ -38,6 +38,7 @@ import time
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import fit_check  # noqa: E402
 import page_check  # noqa: E402
+import profile_check  # noqa: E402
 import scorm_check  # noqa: E402
 import site_serving  # noqa: E402
 
@@ -92,8 +93,9 @@ def screen(driver):
     return page_check.read_png(base64.b64decode(shot["data"]))
 
 
-def compare(driver, ratio, position, what):
-    page_check.compare_screen(reference, check, lambda: screen(driver), ratio, position, what)
+def compare(driver, ratio, position, what, profile="standard"):
+    page_check.compare_screen(reference, check, lambda: screen(driver), ratio, position, what,
+                              profile)
 
 
 def position(driver):
@@ -221,6 +223,10 @@ try:
             set_ratio(driver, 1.25)
             time.sleep(0.3)
             compare(driver, 1.25, 2423, "after the ratio changed to 1.25 without a reload")
+
+    # The colour profiles: data-profile, prefers-contrast, forced colours.
+    profile_check.run(driver, server.url, TOOL, open_page, set_ratio, compare, chart_view, press,
+                      position, screen, check, Keys)
 
     # The view fitted to its frame, at frames from an iframe to a projector.
     def set_frame(width, height, ratio, mobile):

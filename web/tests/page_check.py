@@ -41,10 +41,11 @@ class Reference:
         self.tool = tool
         self.cache = {}
 
-    def device(self, ratio, position):
-        key = (ratio, position)
+    def device(self, ratio, position, profile="standard"):
+        key = (ratio, position, profile)
         if key not in self.cache:
-            out = subprocess.run([self.tool, "device", str(ratio), str(position)], check=True,
+            out = subprocess.run([self.tool, "device", str(ratio), str(position), profile],
+                                 check=True,
                                  capture_output=True,
                                  env=dict(os.environ, QT_QPA_PLATFORM="offscreen")).stdout
             head, pixels = out.split(b"\n", 1)
@@ -95,10 +96,11 @@ def settled(shoot, width, height, expected, seconds=5):
         time.sleep(0.1)
 
 
-def compare_screen(reference, check, shoot, ratio, position, what):
+def compare_screen(reference, check, shoot, ratio, position, what, profile="standard"):
     """Checks that the screen, as `shoot` takes it, shows the desktop's
-    device picture of `position` at `ratio` in its top-left corner."""
-    width, height, expected = reference.device(ratio, position)
+    device picture of `position` at `ratio` in `profile` in its top-left
+    corner."""
+    width, height, expected = reference.device(ratio, position, profile)
     (shot_width, shot_height), count, first = settled(shoot, width, height, expected)
     if count is None:
         check(False, "%s at %s: screenshot %d x %d smaller than the canvas %d x %d"

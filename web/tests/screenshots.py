@@ -3,7 +3,8 @@
     screenshots.py SITE_FOLDER OUT_FOLDER
 the information page and the chart view at 2423, at ratios 1 and 2, on a
 phone-sized viewport (390 x 844 CSS pixels at ratio 3), in an 800 x 600
-iframe, on a 1366 x 768 laptop and a 1920 x 1080 projector."""
+iframe, on a 1366 x 768 laptop and on projectors of 1920 x 1080 and
+1024 x 768, there also in the projector profile (chart-projector-*.png)."""
 import base64
 import os
 import shutil
@@ -39,7 +40,8 @@ try:
                                                ("phone", 390, 844, 3, True),
                                                ("iframe", 800, 600, 1, False),
                                                ("laptop", 1366, 768, 1, False),
-                                               ("projector", 1920, 1080, 1, False)):
+                                               ("projector", 1920, 1080, 1, False),
+                                               ("old-projector", 1024, 768, 1, False)):
         driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
                                {"width": width, "height": height, "deviceScaleFactor": ratio,
                                 "mobile": mobile})
@@ -56,6 +58,12 @@ try:
                 driver.execute_script("window.scrollTo(0, 0)")
             shot = driver.execute_cdp_cmd("Page.captureScreenshot", {"format": "png"})
             with open(os.path.join(out, "%s-%s.png" % (view, name)), "wb") as f:
+                f.write(base64.b64decode(shot["data"]))
+        if name.endswith("projector"):
+            driver.execute_script("document.documentElement.dataset.profile = 'projector'")
+            time.sleep(0.2)
+            shot = driver.execute_cdp_cmd("Page.captureScreenshot", {"format": "png"})
+            with open(os.path.join(out, "chart-projector-%s.png" % name), "wb") as f:
                 f.write(base64.b64decode(shot["data"]))
 finally:
     driver.quit()

@@ -1,9 +1,13 @@
 // The native side of the browser edition's build and tests:
 //   web_tool points                  every slider position's value texts
 //                                    and curve points, by the native model
-//   web_tool device RATIO POSITION   the chart view's canvas at RATIO as the
+//   web_tool device RATIO POSITION [PROFILE]
+//                                    the chart view's canvas at RATIO as the
 //                                    desktop composes it (POSITION 0: no
-//                                    curve yet), raw RGBA after "W H\n"
+//                                    curve yet) in the colour profile
+//                                    PROFILE (standard when not given), raw
+//                                    RGBA after "W H\n"
+//   web_tool palette-css             the palettes as CSS custom properties
 //   web_tool png NAME FILE           a picture the program carries, as PNG
 //   web_tool info-html [LANGUAGE]    the information page as HTML, its
 //                                    formulas in MathML, in LANGUAGE's words
@@ -39,6 +43,10 @@ namespace {
 constexpr int kChartLeft = 8;
 constexpr int kChartTop = 8;
 constexpr QRgb kWindowColor = qRgb(85, 85, 85);
+constexpr QRgb WindowColor(model::ColourProfile profile) {
+  return 0xff000000u |
+         window_description::Colour(window_description::ColourRole::kWindow, profile).Hex();
+}
 // The module composes the same surface: margin, corner and colour.
 static_assert(kChartLeft == web::kChartLeft && kChartTop == web::kChartTop,
               "the chart's corner differs from the module's");
@@ -62,19 +70,19 @@ int Points() {
   return std::cout.good() ? 0 : 1;
 }
 
-int Device(double ratio, int position) {
+int Device(double ratio, int position, model::ColourProfile profile) {
   const QImage chart(QString::fromLatin1(assets::kChartPicture));
   if (chart.isNull()) return 1;
   // The window's surface at logical pixels: margin, Image1, PaintBox1.
   QImage surface(kChartLeft + chart.width(), kChartTop + chart.height(), QImage::Format_RGB32);
-  surface.fill(kWindowColor);
+  surface.fill(WindowColor(profile));
   {
     QPainter painter(&surface);
     painter.drawImage(kChartLeft, kChartTop, chart);
     if (position != 0) {
       overlay::ChartBuffer buffer(QSize(overlay::kBufferWidth, overlay::kBufferHeight));
       buffer.CopyChart(chart);
-      overlay::ComposeParabola(buffer, position, QStringLiteral(","));
+      overlay::ComposeParabola(buffer, position, QStringLiteral(","), profile);
       painter.drawImage(kChartLeft, kChartTop, buffer.image());
     }
   }
@@ -258,6 +266,33 @@ int ChartHtml() {
   return std::cout.good() ? 0 : 1;
 }
 
+// The palettes for the page's style sheet, as custom properties
+// --colour-ROLE, with --colour-profile naming the palette in force: the
+// standard one, the projector's where the root element asks for it
+// (data-profile="projector") or the reader asks for more contrast, and under
+// forced colours, where the system colours the controls and the canvas
+// keeps the projector's stronger curve.
+std::string Properties(const window_description::Palette& palette) {
+  std::string out = "--colour-profile: " + std::string(palette.name) + ";";
+  char hex[8];
+  for (const window_description::ColourEntry& entry : palette.colours) {
+    std::snprintf(hex, sizeof hex, "#%06x", static_cast<unsigned>(entry.colour.Hex()));
+    out += " --colour-" + std::string(entry.name) + ": " + hex + ";";
+  }
+  return out;
+}
+
+int PaletteCss() {
+  const std::string standard = Properties(window_description::kStandardPalette);
+  const std::string projector = Properties(window_description::kProjectorPalette);
+  std::cout << "/* The palettes of assets/palettes/, written by web_tool. */\n"
+            << ":root { " << standard << " }\n"
+            << ":root[data-profile=\"projector\"] { " << projector << " }\n"
+            << "@media (prefers-contrast: more) { :root { " << projector << " } }\n"
+            << "@media (forced-colors: active) { :root { " << projector << " } }\n";
+  return std::cout.good() ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -274,15 +309,21 @@ int main(int argc, char** argv) {
     return command == "info-html" ? InfoHtml(language) : InfoJson(language);
   }
   if (command == "chart-html" && argc == 2) return ChartHtml();
-  if (command == "device" && argc == 4) {
+  if (command == "palette-css" && argc == 2) return PaletteCss();
+  if (command == "device" && (argc == 4 || argc == 5)) {
+    const std::string profile = argc == 5 ? argv[4] : "standard";
+    if (profile != "standard" && profile != "projector") return 2;
     QGuiApplication app(argc, argv);
-    return Device(std::atof(argv[2]), std::atoi(argv[3]));
+    return Device(std::atof(argv[2]), std::atoi(argv[3]),
+                  profile == "projector" ? model::ColourProfile::kProjector
+                                         : model::ColourProfile::kStandard);
   }
   if (command == "png" && argc == 4) {
     QGuiApplication app(argc, argv);
     return Png(argv[2], argv[3]);
   }
-  std::cerr << "usage: web_tool points | device RATIO POSITION | png chart|info|icon FILE | "
-               "info-html [LANGUAGE] | info-json [LANGUAGE] | chart-html\n";
+  std::cerr << "usage: web_tool points | device RATIO POSITION [standard|projector] | png "
+               "chart|info|icon FILE | info-html [LANGUAGE] | info-json [LANGUAGE] | chart-html | "
+               "palette-css\n";
   return 2;
 }
