@@ -4,8 +4,11 @@
 #include "bridge.h"
 #include "chart_geometry.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
+#include <string_view>
+#include <vector>
 
 // The page fills gw_chart() with the chart picture the native build drew.
 static_assert(web::kChartWidth == chart_geometry::kWidth &&
@@ -23,6 +26,8 @@ web::ChartView& View() {
 }
 
 web::SliderTexts texts;
+std::string input;
+web::PagePresets presets;
 
 }  // namespace
 
@@ -58,4 +63,48 @@ GW_EXPORT(gw_text) const char* gw_text(int which) {
   return which == 0   ? texts.value.c_str()
          : which == 1 ? texts.spoken_value.c_str()
                       : texts.description.c_str();
+}
+
+// Room for `size` bytes of UTF-8 that the page writes before gw_presets.
+GW_EXPORT(gw_input) char* gw_input(int size) {
+  input.assign(std::size_t(size > 0 ? size : 0), '\0');
+  return input.data();
+}
+// The presets of the page's address: the input's first `query_size` bytes
+// are its query (without the '?'), the rest the browser's languages in
+// order, each ending in a newline. Returns the number of notes.
+GW_EXPORT(gw_presets) int gw_presets(int query_size) {
+  const std::string_view all = input;
+  const std::size_t split = std::min(all.size(), std::size_t(query_size > 0 ? query_size : 0));
+  std::vector<std::string> languages;
+  for (std::string_view rest = all.substr(split); !rest.empty();) {
+    const std::size_t end = std::min(rest.find('\n'), rest.size());
+    if (end > 0) languages.emplace_back(rest.substr(0, end));
+    rest.remove_prefix(std::min(end + 1, rest.size()));
+  }
+  presets = web::ReadPagePresets(all.substr(0, split), languages);
+  return int(presets.notes.size());
+}
+// One preset as a number, -1 where none was given: 0 the view (0 the
+// information page, 1 the chart), 1 the slider's start position, 2 the
+// colour profile (0 standard, 1 projector), 3 the fit display (0 off, 1 on).
+GW_EXPORT(gw_preset) int gw_preset(int which) {
+  const model::Presets& p = presets.presets;
+  switch (which) {
+    case 0:
+      return p.view ? int(*p.view == model::StartView::kChart) : -1;
+    case 1:
+      return p.position ? *p.position : -1;
+    case 2:
+      return p.profile ? int(*p.profile == model::ColourProfile::kProjector) : -1;
+    case 3:
+      return p.fit ? int(*p.fit) : -1;
+  }
+  return -1;
+}
+// gw_preset_text(-1) is the language chosen, 0 and up the notes
+// (NUL-terminated UTF-8).
+GW_EXPORT(gw_preset_text) const char* gw_preset_text(int which) {
+  if (which < 0) return presets.language.c_str();
+  return std::size_t(which) < presets.notes.size() ? presets.notes[std::size_t(which)].c_str() : "";
 }
