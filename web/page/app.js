@@ -401,11 +401,12 @@
     status.hidden = notes === 0;
   }
 
-  // Once the module has started: the chart as after "zum Programm", and
-  // the view shown.
+  // Once the module has started: the view shown, and the chart as after
+  // "zum Programm" (in the same task, so the page is never painted between;
+  // a hidden window could not take the focus).
   function startAsPreset() {
-    if (startInChart && gw) Button4Click();
     root.classList.remove('presets-pending');
+    if (startInChart && gw) Button4Click();
   }
 
   // --- Start-up --------------------------------------------------------------
