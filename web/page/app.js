@@ -384,7 +384,6 @@
     const profile = exports.gw_preset(2), fitShown = exports.gw_preset(3);
     if (profile === 1) root.dataset.profile = 'projector';
     if (fitShown === 1) root.dataset.fit = 'on';
-    root.dataset.language = presetText(-1);
     const startPosition = exports.gw_preset(1);
     if (startPosition >= kMin) {
       position = startPosition;

@@ -45,9 +45,9 @@
   const status = $('preset-notes');
   const notes = status ? [...status.children].map((line) => line.textContent) : [];
   check(JSON.stringify(notes) === JSON.stringify(expected),
-        `the notes are ${JSON.stringify(notes)}, not ${JSON.stringify(expected)}`);
+        `the notes ${JSON.stringify(notes)} (expected ${JSON.stringify(expected)})`);
   check(status && status.getAttribute('role') === 'status' &&
-        status.hidden === (expected.length === 0), 'the notes are a status line, shown with notes');
+        status.hidden === (expected.length === 0), 'the status line is shown only with notes');
   if (expected.length > 0 && !chart) {
     // Seen: each line in the frame, and no other box over its first letters.
     const frame = root.clientWidth;
