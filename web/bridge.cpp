@@ -19,6 +19,32 @@ constexpr int kBufferHeight = kPaintBox.height;
 // follow the curve more closely, wider ones mean fewer puts.
 constexpr int kBandColumns = 24;
 
+// The value of a hexadecimal digit; -1 for any other character.
+int HexDigit(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+// A part of a query as a form encodes it: '+' a space, %XX a byte. A '%'
+// not followed by two hex digits stays, as browsers keep it.
+std::string FormDecoded(std::string_view part) {
+  std::string out;
+  for (std::size_t i = 0; i < part.size(); ++i) {
+    if (part[i] == '+') {
+      out += ' ';
+    } else if (part[i] == '%' && i + 2 < part.size() && HexDigit(part[i + 1]) >= 0 &&
+               HexDigit(part[i + 2]) >= 0) {
+      out += char(HexDigit(part[i + 1]) * 16 + HexDigit(part[i + 2]));
+      i += 2;
+    } else {
+      out += part[i];
+    }
+  }
+  return out;
+}
+
 }  // namespace
 
 SliderTexts SliderSpokenTexts(int position, const std::string& separator) {
@@ -31,27 +57,6 @@ SliderTexts SliderSpokenTexts(int position, const std::string& separator) {
 }
 
 std::vector<std::pair<std::string, std::string>> QueryPairs(std::string_view query) {
-  const auto decoded = [](std::string_view part) {
-    const auto hex = [](char c) {
-      return c >= '0' && c <= '9'   ? c - '0'
-             : c >= 'a' && c <= 'f' ? c - 'a' + 10
-             : c >= 'A' && c <= 'F' ? c - 'A' + 10
-                                    : -1;
-    };
-    std::string out;
-    for (std::size_t i = 0; i < part.size(); ++i) {
-      if (part[i] == '+') {
-        out += ' ';
-      } else if (part[i] == '%' && i + 2 < part.size() && hex(part[i + 1]) >= 0 &&
-                 hex(part[i + 2]) >= 0) {
-        out += char(hex(part[i + 1]) * 16 + hex(part[i + 2]));
-        i += 2;
-      } else {
-        out += part[i];  // a '%' not followed by two hex digits stays, as browsers keep it
-      }
-    }
-    return out;
-  };
   std::vector<std::pair<std::string, std::string>> pairs;
   while (!query.empty()) {
     const std::size_t end = std::min(query.find('&'), query.size());
@@ -59,8 +64,8 @@ std::vector<std::pair<std::string, std::string>> QueryPairs(std::string_view que
     query.remove_prefix(std::min(end + 1, query.size()));
     if (part.empty()) continue;
     const std::size_t equals = std::min(part.find('='), part.size());
-    pairs.emplace_back(decoded(part.substr(0, equals)),
-                       decoded(part.substr(std::min(equals + 1, part.size()))));
+    pairs.emplace_back(FormDecoded(part.substr(0, equals)),
+                       FormDecoded(part.substr(std::min(equals + 1, part.size()))));
   }
   return pairs;
 }

@@ -121,9 +121,10 @@ TEST_F(PageTableTest, StartsAsTheAddress) {
     };
     for (const QString& part : query.split('&', Qt::SkipEmptyParts)) {
       const qsizetype equals = part.indexOf('=');
-      arguments << (equals < 0
-                        ? "--" + decoded(part)
-                        : "--" + decoded(part.left(equals)) + "=" + decoded(part.mid(equals + 1)));
+      if (equals < 0)
+        arguments << "--" + decoded(part);
+      else
+        arguments << "--" + decoded(part.left(equals)) + "=" + decoded(part.mid(equals + 1));
     }
     QStringList expected;
     for (const QJsonValue& note : row["notes"].toArray()) {
