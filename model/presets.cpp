@@ -50,7 +50,9 @@ std::optional<int> ParseStartValue(const std::string& text, bool& out_of_range) 
       out_of_range = true;
       return std::nullopt;
     }
-    position = std::stoll(text);
+    // Not std::stoll: its exceptions would bring the C library's stderr
+    // into the browser edition's module, which has no files.
+    position = std::strtoll(text.c_str(), nullptr, 10);
   } else if (const std::optional<double> pdot = ScientificNumber(text)) {
     // Positions are thousandths of 10^-12 s/s.
     const double steps = *pdot * 1e15;

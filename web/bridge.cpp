@@ -1,5 +1,6 @@
 #include "bridge.h"
 
+#include "catalogue.h"
 #include "chart_points.h"
 #include "fit_deviation.h"
 #include "spoken_text.h"
@@ -18,6 +19,32 @@ constexpr int kBufferHeight = kPaintBox.height;
 // follow the curve more closely, wider ones mean fewer puts.
 constexpr int kBandColumns = 24;
 
+// The value of a hexadecimal digit; -1 for any other character.
+int HexDigit(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+// A part of a query as a form encodes it: '+' a space, %XX a byte. A '%'
+// not followed by two hex digits stays, as browsers keep it.
+std::string FormDecoded(std::string_view part) {
+  std::string out;
+  for (std::size_t i = 0; i < part.size(); ++i) {
+    if (part[i] == '+') {
+      out += ' ';
+    } else if (part[i] == '%' && i + 2 < part.size() && HexDigit(part[i + 1]) >= 0 &&
+               HexDigit(part[i + 2]) >= 0) {
+      out += char(HexDigit(part[i + 1]) * 16 + HexDigit(part[i + 2]));
+      i += 2;
+    } else {
+      out += part[i];
+    }
+  }
+  return out;
+}
+
 }  // namespace
 
 SliderTexts SliderSpokenTexts(int position, const std::string& separator) {
@@ -27,6 +54,67 @@ SliderTexts SliderSpokenTexts(int position, const std::string& separator) {
   // The words the window's screen-reader text is made of, from the same producer.
   return {model::ValueText(pdot, separator), model::SpokenValue(pdot, separator),
           model::SpokenDeviation(fit, static_cast<int>(measured.size()), separator)};
+}
+
+std::vector<std::pair<std::string, std::string>> QueryPairs(std::string_view query) {
+  std::vector<std::pair<std::string, std::string>> pairs;
+  while (!query.empty()) {
+    const std::size_t end = std::min(query.find('&'), query.size());
+    const std::string_view part = query.substr(0, end);
+    query.remove_prefix(std::min(end + 1, query.size()));
+    if (part.empty()) continue;
+    const std::size_t equals = std::min(part.find('='), part.size());
+    pairs.emplace_back(FormDecoded(part.substr(0, equals)),
+                       FormDecoded(part.substr(std::min(equals + 1, part.size()))));
+  }
+  return pairs;
+}
+
+std::string Filled(std::string_view pattern, const std::vector<std::string>& args) {
+  std::string out;
+  for (std::size_t i = 0; i < pattern.size(); ++i) {
+    const int n = i + 1 < pattern.size() ? pattern[i + 1] - '0' : -1;
+    if (pattern[i] == '%' && n >= 1 && n <= 9 && std::size_t(n) <= args.size()) {
+      out += args[std::size_t(n) - 1];
+      ++i;
+    } else {
+      out += pattern[i];
+    }
+  }
+  return out;
+}
+
+PagePresets ReadPagePresets(std::string_view query, const std::vector<std::string>& languages) {
+  PagePresets page;
+  std::vector<model::IgnoredPreset> ignored;
+  page.presets = model::ParsePresets(QueryPairs(query), ignored);
+  std::vector<std::string> wanted = languages;
+  const std::optional<std::string>& preset = page.presets.language;
+  const bool unknown_language = preset && catalogue::Match(*preset).empty();
+  if (preset && !unknown_language) wanted.insert(wanted.begin(), *preset);
+  page.language = std::string(catalogue::Choose(wanted));
+  const auto note = [&](std::string_view key, const std::vector<std::string>& args) {
+    page.notes.push_back(Filled(catalogue::Text(page.language, key), args));
+  };
+  // The notes in the language now chosen, as the desktop writes them.
+  for (const model::IgnoredPreset& entry : ignored) {
+    switch (entry.fault) {
+      case model::PresetFault::kUnknownName:
+        note("preset.unknown_name", {entry.name});
+        break;
+      case model::PresetFault::kBadValue:
+        note("preset.bad_value", {entry.value, entry.name});
+        break;
+      case model::PresetFault::kOutOfRange:
+        note("preset.out_of_range", {entry.value});
+        break;
+      case model::PresetFault::kMissingValue:
+        note("preset.missing_value", {entry.name});
+        break;
+    }
+  }
+  if (unknown_language) note("preset.unknown_language", {*preset});
+  return page;
 }
 
 ChartView::ChartView()

@@ -6,10 +6,13 @@
 
 #include "curve_canvas.h"
 #include "device_picture.h"
+#include "presets.h"
 #include "window_description.h"
 
 #include <cstdint>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 namespace web {
@@ -50,6 +53,27 @@ struct SliderTexts {
   std::string description;   // the curve's distance from the points, in words
 };
 SliderTexts SliderSpokenTexts(int position, const std::string& separator);
+
+// The name and value pairs of an address's query ("view=chart&value=2%2C423E-12",
+// without the '?'), in order, decoded as a browser encodes a form: '+' is a
+// space, %XX a byte. A part without '=' is a name with no value; empty parts
+// are passed over.
+std::vector<std::pair<std::string, std::string>> QueryPairs(std::string_view query);
+
+// A catalogue text with %1, %2 ... replaced by `args` in one pass, so that a
+// "%2" inside the first argument stays as it is.
+std::string Filled(std::string_view pattern, const std::vector<std::string>& args);
+
+// The teacher's presets of the page's address, as the desktop reads its
+// command line: the page's language chosen from the preset and then the
+// browser's languages (German where none has a catalogue), and a note in
+// that language for each preset left out.
+struct PagePresets {
+  model::Presets presets;
+  std::string language;
+  std::vector<std::string> notes;
+};
+PagePresets ReadPagePresets(std::string_view query, const std::vector<std::string>& languages);
 
 // The chart view's canvas: logical surface, curve, device pixels.
 class ChartView {

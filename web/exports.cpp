@@ -6,8 +6,11 @@
 #include "curve_model.h"
 #include "window_description.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
+#include <string_view>
+#include <vector>
 
 // The page fills gw_chart() with the chart picture the native build drew.
 static_assert(web::kChartWidth == chart_geometry::kWidth &&
@@ -26,6 +29,8 @@ web::ChartView& View() {
 
 web::SliderTexts texts;
 char separator[16] = ".";
+std::string input;
+web::PagePresets presets;
 
 }  // namespace
 
@@ -79,4 +84,53 @@ GW_EXPORT(gw_spoken_value) const char* gw_spoken_value() { return texts.spoken_v
 // How far the curve lies from the measured points, in words.
 GW_EXPORT(gw_slider_description) const char* gw_slider_description() {
   return texts.description.c_str();
+}
+
+// Room for `size` bytes of UTF-8 that the page writes before gw_presets.
+GW_EXPORT(gw_input) char* gw_input(int size) {
+  input.assign(std::size_t(size > 0 ? size : 0), '\0');
+  return input.data();
+}
+// The presets of the page's address: the input's first `query_size` bytes
+// are its query (without the '?'), the rest the browser's languages in
+// order, each ending in a newline. Returns the number of notes.
+GW_EXPORT(gw_presets) int gw_presets(int query_size) {
+  const std::string_view all = input;
+  const std::size_t split = std::min(all.size(), std::size_t(query_size > 0 ? query_size : 0));
+  std::vector<std::string> languages;
+  for (std::string_view rest = all.substr(split); !rest.empty();) {
+    const std::size_t end = std::min(rest.find('\n'), rest.size());
+    if (end > 0) languages.emplace_back(rest.substr(0, end));
+    rest.remove_prefix(std::min(end + 1, rest.size()));
+  }
+  presets = web::ReadPagePresets(all.substr(0, split), languages);
+  return int(presets.notes.size());
+}
+// Each preset by name, -1 where none was given.
+// The view: 0 the information page, 1 the chart.
+GW_EXPORT(gw_preset_view) int gw_preset_view() {
+  const auto& view = presets.presets.view;
+  return view ? int(*view == model::StartView::kChart) : -1;
+}
+// The slider's start position.
+GW_EXPORT(gw_preset_position) int gw_preset_position() {
+  return presets.presets.position.value_or(-1);
+}
+// The colour profile: 0 standard, 1 projector.
+GW_EXPORT(gw_preset_profile) int gw_preset_profile() {
+  const auto& profile = presets.presets.profile;
+  return profile ? int(*profile == model::ColourProfile::kProjector) : -1;
+}
+// The fit display: 0 off, 1 on.
+GW_EXPORT(gw_preset_fit) int gw_preset_fit() {
+  const auto& fit = presets.presets.fit;
+  return fit ? int(*fit) : -1;
+}
+// The language chosen (NUL-terminated UTF-8).
+GW_EXPORT(gw_preset_language) const char* gw_preset_language() { return presets.language.c_str(); }
+// Note `which`, from 0 (NUL-terminated UTF-8).
+GW_EXPORT(gw_preset_note) const char* gw_preset_note(int which) {
+  return which >= 0 && std::size_t(which) < presets.notes.size()
+             ? presets.notes[std::size_t(which)].c_str()
+             : "";
 }

@@ -1,8 +1,14 @@
 // The teacher's presets in the window: a table of command lines, good and
 // bad, and what the window shows once it is on the screen, and what it says
-// on standard error.
+// on standard error; and the page's table of presets, the same starts from
+// the same names.
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLineEdit>
 #include <QStringList>
+#include <cctype>
 
 #include "controls.h"
 #include "curve_model.h"
@@ -89,5 +95,85 @@ INSTANTIATE_TEST_SUITE_P(
         PresetCase{"standard", {"--profile=standard", "--view=chart"}, 1003, true, {}},
         PresetCase{"badProfile", {"--profile", "beamer"}, 1003, false, {"beamer"}}),
     [](const ::testing::TestParamInfo<PresetCase>& info) { return std::string(info.param.name); });
+
+// The page's table of presets (web/tests/presets_table.json), each address
+// given to the window as the command line with the same names: the same
+// start, and each note the catalogue's whole sentence with its words put in.
+class PageTableTest : public WindowTest {
+ protected:
+  static QJsonObject Read(const char* file) {
+    QFile f(QString::fromUtf8(file));
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << file;
+    return QJsonDocument::fromJson(f.readAll()).object();
+  }
+};
+
+TEST_F(PageTableTest, StartsAsTheAddress) {
+  const QJsonObject catalogue = Read(GW_SOURCE_DIR "/assets/texts/de.json");
+  const QJsonArray rows = Read(GW_SOURCE_DIR "/web/tests/presets_table.json")["rows"].toArray();
+  ASSERT_GT(rows.size(), 10);
+  for (const QJsonValue& value : rows) {
+    const QJsonObject row = value.toObject();
+    const QString query = row["query"].toString();
+    SCOPED_TRACE(row["name"].toString().toStdString() + " ?" + query.toStdString());
+    // name=value as --name=value, a bare name as --name; decoded as a form is.
+    QStringList arguments{QStringLiteral("gravitationswellen")};
+    // A '%' not before two hex digits stays, as a browser keeps it.
+    const auto decoded = [](const QString& part) {
+      const QByteArray bytes = part.toUtf8();
+      QByteArray out;
+      for (qsizetype i = 0; i < bytes.size(); ++i) {
+        if (bytes[i] == '%' && i + 2 < bytes.size() && std::isxdigit(uchar(bytes[i + 1])) &&
+            std::isxdigit(uchar(bytes[i + 2]))) {
+          out += char(bytes.mid(i + 1, 2).toInt(nullptr, 16));
+          i += 2;
+        } else {
+          out += bytes[i] == '+' ? ' ' : bytes[i];
+        }
+      }
+      return QString::fromUtf8(out);
+    };
+    for (const QString& part : query.split('&', Qt::SkipEmptyParts)) {
+      const qsizetype equals = part.indexOf('=');
+      if (equals < 0)
+        arguments << "--" + decoded(part);
+      else
+        arguments << "--" + decoded(part.left(equals)) + "=" + decoded(part.mid(equals + 1));
+    }
+    QStringList expected;
+    for (const QJsonValue& note : row["notes"].toArray()) {
+      const QJsonArray words = note.toArray();
+      QString text = catalogue[words[0].toString()].toString();
+      ASSERT_FALSE(text.isEmpty()) << words[0].toString().toStdString();
+      for (qsizetype i = words.size() - 1; i >= 1; --i)
+        text.replace(QStringLiteral("%") + QString::number(i), words[i].toString());
+      expected << text;
+    }
+    QStringList notes;
+    const model::Presets presets = ReadPresets(arguments, {}, notes);
+    EXPECT_EQ(notes.join('\n').toStdString(), expected.join('\n').toStdString());
+    EXPECT_EQ(presets.profile == model::ColourProfile::kProjector,
+              row["profile"].toString() == QLatin1String("projector"));
+    EXPECT_EQ(presets.fit == true, row["fit"].toString() == QLatin1String("on"));
+
+    Build();
+    form_->ApplyPresets(presets);
+    ShowMaximized();
+    Settle();
+    const int position = row["position"].toInt();
+    const bool chart = row["view"].toString() == QLatin1String("chart");
+    EXPECT_EQ(form_->ScrollBar1->value(), position);
+    EXPECT_EQ(form_->Panel2->isVisible(), !chart);
+    // Thousandths of 10^-12 with a decimal comma, no trailing zeros.
+    const QString value_text =
+        QString::number(position / 1000.0).replace('.', ',') + QStringLiteral("E-12");
+    EXPECT_EQ(form_->Edit1->text(), chart ? value_text : QString());
+    if (chart) {
+      EXPECT_EQ(ShownChart(), ExpectedChart(position));
+    }
+    form_.reset();
+    Settle();
+  }
+}
 
 }  // namespace

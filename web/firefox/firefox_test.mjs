@@ -9,7 +9,8 @@
 // keys (the table the other browsers' tests share); the value box, which
 // takes no typing; one view at a time in the focus order; the value text
 // under German and English; axe-core on both views; the message of a failed
-// start; the single file from file://.
+// start; the single file from file://; the main rows of the presets table
+// (presets_check.js).
 import { execFileSync } from 'node:child_process';
 import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { fileURLToPath } from 'node:url';
@@ -252,6 +253,25 @@ async function checkInfoPage(page) {
   for (const [ok, message] of results) check(ok, message);
 }
 
+// The main rows of web/tests/presets_table.json by web/tests/presets_check.js
+// in the page; a row that starts in the chart shows the desktop's picture.
+async function checkPresets(page) {
+  const tests = new URL('../tests/', import.meta.url);
+  const source = readFileSync(new URL('presets_check.js', tests), 'utf8');
+  const rows = JSON.parse(readFileSync(new URL('presets_table.json', tests), 'utf8')).rows
+    .filter((row) => row.engines === 'all');
+  const catalogue = JSON.parse(readFileSync(new URL('../../assets/texts/de.json', tests), 'utf8'));
+  let ran = 0;
+  for (const row of rows) {
+    await open(page, url + (row.query ? '?' + row.query : ''));
+    const results = await page.evaluate(`(${source})(${JSON.stringify(row)}, ${JSON.stringify(catalogue)})`);
+    for (const [ok, message] of results) check(ok, 'preset ' + message);
+    if (results.length > 0) ran += 1;
+    if (row.view === 'chart') await compare(page, 1, row.position, `preset ${row.name} (?${row.query})`);
+  }
+  check(ran === rows.length && ran > 0, `the preset checks ran for ${ran} rows of ${rows.length}`);
+}
+
 let { browser, profile } = await launch('de-DE');
 try {
   const page = await browser.newPage();
@@ -284,6 +304,7 @@ try {
   await checkValueBox(page);
   await open(page, url);
   await checkViewsAndFocus(page);
+  await checkPresets(page);
 
   await checkAxe(page, url, check, open);
   await checkFailedStarts(page, site, check);

@@ -388,6 +388,59 @@
     if (edit.value !== '' && edit.value !== value) edit.value = value;
   });
 
+  // --- Presets ---------------------------------------------------------------
+
+  // A teacher's presets in the page's address, with the desktop's option
+  // names (?view=chart&value=2.0E-12): the module reads them with the
+  // desktop's parser and writes the notes. Until they are applied the view
+  // is not shown, so that its first paint is the preset one.
+  const presetQuery = location.search.replace(/^\?/, '');
+  let startInChart = false;
+  const root = document.documentElement;
+  if (presetQuery) root.classList.add('presets-pending');
+
+  function readPresets(exports) {
+    const utf8Encoder = new TextEncoder();
+    const query = utf8Encoder.encode(presetQuery);
+    const languages = utf8Encoder.encode(
+      (navigator.languages || [navigator.language]).map((tag) => tag + '\n').join(''));
+    const start = exports.gw_input(query.length + languages.length);
+    const input = new Uint8Array(exports.memory.buffer, start, query.length + languages.length);
+    input.set(query);
+    input.set(languages, query.length);
+    const notes = exports.gw_presets(query.length);
+    const note = (which) => {
+      const bytes = new Uint8Array(exports.memory.buffer, exports.gw_preset_note(which));
+      return utf8.decode(bytes.subarray(0, bytes.indexOf(0)));
+    };
+    // Absent is the default: the palette and the fit display follow these.
+    const profile = exports.gw_preset_profile(), fitShown = exports.gw_preset_fit();
+    if (profile === 1) root.dataset.profile = 'projector';
+    if (fitShown === 1) root.dataset.fit = 'on';
+    const startPosition = exports.gw_preset_position();
+    if (startPosition >= kMin) {
+      position = startPosition;
+      slider.value = String(position);
+      placeThumb();
+    }
+    startInChart = exports.gw_preset_view() === 1;
+    const status = $('preset-notes');
+    for (let i = 0; i < notes; ++i) {
+      const line = document.createElement('span');
+      line.textContent = note(i);
+      status.append(line);
+    }
+    status.hidden = notes === 0;
+  }
+
+  // Once the module has started: the view shown, and the chart as after
+  // "zum Programm" (in the same task, so the page is never painted between;
+  // a hidden window could not take the focus).
+  function startAsPreset() {
+    root.classList.remove('presets-pending');
+    if (startInChart && gw) Button4Click();
+  }
+
   // --- Start-up --------------------------------------------------------------
 
   async function bytesOf(name) {
@@ -417,6 +470,7 @@
 
     const exports = instance.exports;
     exports._initialize();
+    if (presetQuery) readPresets(exports);
     const chartStart = exports.gw_chart();  // may grow the memory: its buffer is read after
     new Uint8Array(exports.memory.buffer, chartStart, chart.length).set(chart);
     fitFrame();
@@ -436,6 +490,7 @@
     updateTexts();  // the slider's real texts from the start
     layOut();
     watchRatio();
+    if (presetQuery) startAsPreset();
     times.ready = performance.now();
     document.documentElement.dataset.ready = 'true';
   }
@@ -499,7 +554,10 @@
   fitFrame();
   window.addEventListener('resize', refit);
   const afterPaint = () => requestAnimationFrame(() => setTimeout(() => startOnce().catch(() => {})));
-  if (document.readyState === 'complete') afterPaint();
+  // Presets wait for the module, so it starts at once; a failed start shows
+  // the page as it is, with its message.
+  if (presetQuery) startOnce().catch(() => root.classList.remove('presets-pending'));
+  else if (document.readyState === 'complete') afterPaint();
   else window.addEventListener('load', afterPaint, { once: true });
 
   // The folder keeps its files through a service worker, which also fetches

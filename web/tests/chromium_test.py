@@ -8,6 +8,8 @@
 - at device-pixel ratios 1, 1.5 and 2, the screen's device pixels of the
   chart view equal the desktop's device picture after "zum Programm", after
   End, Home and 142 x Page Up; the canvas follows a change of ratio;
+- the teacher's presets in the address (presets_table.json, presets_check.js),
+  also offline and in the single file;
 - the slider's keys, one redraw per change and none without one;
 - the value text under German and English;
 - the information page: its text and formulas in the page, its flow at
@@ -245,6 +247,10 @@ try:
     open_page(driver, server.url)
     fit_check.check_text_spacing(driver, check, "Chromium")
 
+    # The teacher's presets in the address: every row of presets_table.json.
+    set_ratio(driver, 1)
+    page_check.check_presets(driver, server.url, open_page, compare, check)
+
     # The keys: each row starts from a position and expects one redraw per
     # real change, none otherwise.
     set_ratio(driver, 1)
@@ -397,11 +403,15 @@ try:
     open_page(driver, driver.current_url)
     chart_view(driver)
     compare(driver, 1, 1003, "offline reload, server gone")
+    open_page(driver, driver.current_url + "?view=chart&value=2.0E-12")
+    compare(driver, 1, 2000, "offline, from a link with presets")
 
     # The single file from file://.
     open_page(driver, "file://" + os.path.abspath(SINGLE))
     chart_view(driver)
     compare(driver, 1, 1003, "single file from file://")
+    open_page(driver, "file://" + os.path.abspath(SINGLE) + "?view=chart&value=2%2C423E-12")
+    compare(driver, 1, 2423, "single file from file:// with presets")
 
     # The folder as real servers hand it out, and axe-core on both views.
     site_serving.check_updates(driver, SITE, check)

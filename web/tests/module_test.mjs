@@ -6,8 +6,11 @@
 //    the rectangles the module reports equals the desktop's composition laid
 //    out by the same device-pixel rule (web_tool device), after each of a
 //    row of slider changes.
+// 3. The presets of the page's address, every row of presets_table.json.
 import { execFileSync } from 'node:child_process';
 import { readFileSync } from 'node:fs';
+import path from 'node:path';
+import { fileURLToPath } from 'node:url';
 
 const [modulePath, tool] = process.argv.slice(2);
 if (!modulePath || !tool) {
@@ -126,4 +129,51 @@ for (const ratio of [1, 1.1, 1.25, 1.5, 2, 3]) {
   }
 }
 console.log(`device pictures compared: ${pictures}`);
-process.exit(failures === 0 && compared === 3001 && pictures === 30 ? 0 : 1);
+
+// 3. The teacher's presets of the page's address (presets_table.json): what
+//    the module takes, and each note as the catalogue's text with its words
+//    put in, in the language chosen.
+const here = path.dirname(fileURLToPath(import.meta.url));
+const table = JSON.parse(readFileSync(path.join(here, 'presets_table.json'), 'utf8')).rows;
+const german = JSON.parse(readFileSync(path.join(here, '../../assets/texts/de.json'), 'utf8'));
+const filled = ([key, ...words]) => {
+  if (!(key in german)) throw new Error(`no catalogue text ${key}`);
+  return german[key].replace(/%([1-9])/g, (all, n) => (n <= words.length ? words[n - 1] : all));
+};
+const utf8Encoder = new TextEncoder();
+function readPresets(query, languages) {
+  const bytes = utf8Encoder.encode(query + languages.map((tag) => tag + '\n').join(''));
+  const start = gw.gw_input(bytes.length);
+  new Uint8Array(gw.memory.buffer, start, bytes.length).set(bytes);
+  const count = gw.gw_presets(utf8Encoder.encode(query).length);
+  const notes = [];
+  for (let i = 0; i < count; ++i) notes.push(text(gw.gw_preset_note(i)));
+  const choice = (value, names) => names[value + 1];
+  const position = gw.gw_preset_position();
+  return {
+    view: choice(gw.gw_preset_view(), ['info', 'info', 'chart']),
+    position: position < 0 ? 1003 : position,
+    profile: choice(gw.gw_preset_profile(), [null, null, 'projector']),
+    fit: choice(gw.gw_preset_fit(), [null, null, 'on']), notes,
+    language: text(gw.gw_preset_language()),
+  };
+}
+let presetRows = 0;
+for (const row of table) {
+  const got = readPresets(row.query, ['en-US', 'fr']);
+  const want = { view: row.view, position: row.position, profile: row.profile || null,
+                 fit: row.fit || null, notes: (row.notes || []).map(filled), language: 'de' };
+  if (JSON.stringify(got) !== JSON.stringify(want))
+    fail(`presets ${row.name} (${row.query}): ${JSON.stringify(got)}, not ${JSON.stringify(want)}`);
+  presetRows += 1;
+}
+// The language: the preset first, then the browser's, German where none has
+// a catalogue, as the desktop chooses.
+for (const [query, languages] of [['', []], ['', ['de-CH']], ['lang=de', ['xx']],
+                                  ['lang=fr', ['en', 'pt-BR']]]) {
+  const language = readPresets(query, languages).language;
+  if (language !== 'de') fail(`presets ${query} ${languages}: language ${language}, not de`);
+}
+console.log(`preset rows compared: ${presetRows}`);
+process.exit(failures === 0 && compared === 3001 && pictures === 30 && presetRows === table.length &&
+             presetRows > 0 ? 0 : 1);

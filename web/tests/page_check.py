@@ -259,3 +259,36 @@ def check_info_page(driver, tool, check):
     check(len(results) > 0, "the information page's checks ran (%d)" % len(results))
     for ok, message in results:
         check(ok, message)
+
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+
+
+def preset_rows(everywhere_only):
+    """The rows of presets_table.json: all of them, or those every engine
+    runs."""
+    with open(os.path.join(HERE, "presets_table.json"), encoding="utf-8") as f:
+        rows = json.load(f)["rows"]
+    return [r for r in rows if not everywhere_only or r.get("engines") == "all"]
+
+
+def check_presets(driver, url, open_page, compare, check, everywhere_only=False):
+    """Opens the page at `url` with each row's query and runs
+    presets_check.js in it; where the row starts in the chart, the screen's
+    chart equals the desktop's picture at the row's position (at ratio 1)."""
+    with open(os.path.join(HERE, "presets_check.js"), encoding="utf-8") as f:
+        source = f.read()
+    with open(os.path.join(HERE, "..", "..", "assets", "texts", "de.json"), encoding="utf-8") as f:
+        catalogue = json.load(f)
+    rows = preset_rows(everywhere_only)
+    ran = 0
+    for row in rows:
+        open_page(driver, url + ("?" + row["query"] if row["query"] else ""))
+        results = driver.execute_script("return (" + source + ")(arguments[0], arguments[1]);",
+                                        row, catalogue)
+        for ok, message in results:
+            check(ok, "preset " + message)
+        ran += 1 if results else 0
+        if row["view"] == "chart":
+            compare(driver, 1, row["position"], "preset %s (?%s)" % (row["name"], row["query"]))
+    check(ran == len(rows) and ran > 0, "the preset checks ran for %d rows of %d" % (ran, len(rows)))

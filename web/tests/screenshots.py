@@ -4,7 +4,9 @@
 the information page and the chart view at 2423, at ratios 1 and 2, on a
 phone-sized viewport (390 x 844 CSS pixels at ratio 3), in an 800 x 600
 iframe, on a 1366 x 768 laptop and on projectors of 1920 x 1080 and
-1024 x 768, there also in the projector profile (chart-projector-*.png)."""
+1024 x 768, there also in the projector profile (chart-projector-*.png); and
+started from an address with presets: notes on the information page (also
+on the phone), and the chart at a preset value."""
 import base64
 import os
 import shutil
@@ -65,6 +67,21 @@ try:
             shot = driver.execute_cdp_cmd("Page.captureScreenshot", {"format": "png"})
             with open(os.path.join(out, "chart-projector-%s.png" % name), "wb") as f:
                 f.write(base64.b64decode(shot["data"]))
+    # A start from a teacher's link with presets the page leaves out, and
+    # one in the chart at a preset value.
+    for name, width, height, ratio, mobile, query in (
+            ("notes", 1100, 760, 1, False, "view=big&value=9999&farbe=rot"),
+            ("notes-phone", 390, 844, 3, True, "view=big&value=9999&farbe=rot"),
+            ("preset-chart", 1100, 760, 1, False, "view=chart&value=2.0E-12")):
+        driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
+                               {"width": width, "height": height, "deviceScaleFactor": ratio,
+                                "mobile": mobile})
+        driver.get(server.url + "?" + query)
+        while driver.execute_script("return document.documentElement.dataset.ready") != "true":
+            time.sleep(0.02)
+        shot = driver.execute_cdp_cmd("Page.captureScreenshot", {"format": "png"})
+        with open(os.path.join(out, "presets-%s.png" % name), "wb") as f:
+            f.write(base64.b64decode(shot["data"]))
 finally:
     driver.quit()
     server.stop()

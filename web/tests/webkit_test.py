@@ -9,7 +9,8 @@ desktop's device picture after "zum Programm", after End, Home and
 (info_page_check.js); the keys; the value
 box, which takes no typing; one view at a time in the focus order; the value
 text under German and English (the browser's language follows the
-locale); the single file from file://; the view fitted to an 800 x 600
+locale); the single file from file://; the main rows of the presets table
+(presets_check.js); the view fitted to an 800 x 600
 iframe, the chart at the fit's ratio; WCAG text spacing clips no box.
 """
 import glob
@@ -150,6 +151,8 @@ try:
                 page_check.check_value_box(driver, press, check, Keys)
                 open_page(driver, server.url)
                 page_check.check_views_and_focus(driver, check, Keys)
+                page_check.check_presets(driver, server.url, open_page, compare, check,
+                                         everywhere_only=True)
                 open_page(driver, "file://" + os.path.abspath(SINGLE))
                 driver.find_element(By.ID, "Button4").click()
                 compare(driver, 1, 1003, "single file from file://")
