@@ -126,12 +126,14 @@ xs_wait_window() {
 # xs_launch [NAME=VALUE ...] PROGRAM: starts the program in the session (its
 # output in $XS_DIR/app.log), waits for its window and sets XS_APP_PID,
 # XS_WIN and the client geometry of xs_origin. xs_stop ends the program.
+# The window's title is the German one unless XS_TITLE names another.
 xs_launch() {
   # A sanitized program records whole allocation stacks (Debian's Qt has no
   # frame pointers to walk), so the leak suppressions can name Qt's frames.
   env ${ASAN_OPTIONS:+ASAN_OPTIONS=$ASAN_OPTIONS:fast_unwind_on_malloc=0} "$@" >"$XS_DIR/app.log" 2>&1 &
   XS_APP_PID=$!
-  XS_WIN=$(xs_wait_window "Indirekter Nachweis von Gravitationswellen") || xs_fail "no window appeared"
+  XS_WIN=$(xs_wait_window "${XS_TITLE:-Indirekter Nachweis von Gravitationswellen}") ||
+    xs_fail "no window appeared"
   xs_wait_settled "$XS_WIN" || xs_fail "the window did not settle in place"
 }
 
