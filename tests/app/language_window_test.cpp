@@ -56,7 +56,7 @@ const WindowTexts kEnglish = {
     "Periastron Delay dP/dt",
     "The period derivative that is set, in seconds per second",
     "Chart",
-    "2,423 times 10 to the minus 12 seconds per second. The root-mean-square deviation of the "
+    "2,423 times 10 to the minus 12 seconds per second. The root mean square deviation of the "
     "blue curve from the 29 measured points is 0,15 seconds, and the curve lies mostly above "
     "them.",
 };

@@ -94,6 +94,7 @@ TEST(SpokenText, EveryPositionReadsWell) {
   }
 }
 
+// The deviation in words, with no symbol a synthesizer spells out.
 TEST(SpokenText, DeviationInWords) {
   struct Case {
     const char* language;
@@ -122,22 +123,25 @@ TEST(SpokenText, DeviationInWords) {
           {"en",
            {0.154, 20, 9},
            ".",
-           "The root-mean-square deviation of the blue curve from the 29 measured points is 0.15 "
+           "The root mean square deviation of the blue curve from the 29 measured points is 0.15 "
            "seconds, and the curve lies mostly above them."},
           {"en",
            {13.4749, 3, 26},
            ",",
-           "The root-mean-square deviation of the blue curve from the 29 measured points is 13,47 "
+           "The root mean square deviation of the blue curve from the 29 measured points is 13,47 "
            "seconds, and the curve lies mostly below them."},
           {"en",
            {0.996, 14, 14},
            ".",
-           "The root-mean-square deviation of the blue curve from the 28 measured points is 1.00 "
+           "The root mean square deviation of the blue curve from the 28 measured points is 1.00 "
            "seconds, and the curve lies above them as often as below them."},
-      })
-    EXPECT_EQ(spoken_words::Deviation(c.language, c.fit, c.fit.above + c.fit.below, c.separator),
-              c.spoken)
-        << c.language;
+      }) {
+    const std::string spoken =
+        spoken_words::Deviation(c.language, c.fit, c.fit.above + c.fit.below, c.separator);
+    EXPECT_EQ(spoken, c.spoken) << c.language;
+    // A synthesizer would say "dash" or "slash" for these.
+    EXPECT_EQ(spoken.find_first_of("/;:()-"), std::string::npos) << spoken;
+  }
 }
 
 TEST(SpokenText, SliderTextIsValueThenDeviation) {
@@ -147,7 +151,7 @@ TEST(SpokenText, SliderTextIsValueThenDeviation) {
             "quadratischen Mittel 0,55 Sekunden von den 29 Messpunkten ab und liegt überwiegend "
             "unter ihnen.");
   EXPECT_EQ(spoken_words::SliderText("en", model::Pdot(2500), fit, 29, "."),
-            "2.5 times 10 to the minus 12 seconds per second. The root-mean-square deviation of "
+            "2.5 times 10 to the minus 12 seconds per second. The root mean square deviation of "
             "the blue curve from the 29 measured points is 0.55 seconds, and the curve lies "
             "mostly below them.");
 }
