@@ -51,6 +51,10 @@ xs_start() {
   [ -n "$n" ] || { cat "$XS_DIR/xvfb.log" >&2; xs_fail "Xvfb did not start"; }
   export DISPLAY=":$n"
   unset WAYLAND_DISPLAY QT_QPA_PLATFORM QT_SCALE_FACTOR
+  # The program's language follows the locale a launch names (LC_ALL), and is
+  # German where none is named, whatever language the user's own session has.
+  unset LANGUAGE
+  export LC_MESSAGES=C
   # The session's own configuration; nothing from the user's ~/.config.
   mkdir -p "$XS_DIR/config"
   XDG_CONFIG_HOME="$XS_DIR/config" openbox --sm-disable --config-file "$XS_HERE/openbox_rc.xml" \
