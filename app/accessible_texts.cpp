@@ -5,7 +5,7 @@
 #include "chart_description.h"
 #include "curve_model.h"
 #include "info_text.h"
-#include "spoken_text.h"
+#include "spoken_words.h"
 #include "texts.h"
 
 namespace {
@@ -24,10 +24,12 @@ std::vector<PictureText> InfoPageText() {
   return blocks;
 }
 
-QString ChartDescription() { return FromUtf8(chart_description::ChartDescription()); }
+QString ChartDescription() {
+  return FromUtf8(chart_description::ChartDescription(ProgramLanguage()));
+}
 
 QString SliderText(int position, const model::FitDeviation& fit, int point_count,
                    const QString& separator) {
-  return FromUtf8(
-      model::SpokenSliderText(model::Pdot(position), fit, point_count, separator.toStdString()));
+  return FromUtf8(spoken_words::SliderText(ProgramLanguage(), model::Pdot(position), fit,
+                                           point_count, separator.toStdString()));
 }

@@ -9,6 +9,7 @@
 
 #include "assets.h"
 #include "form_widgets.h"
+#include "texts.h"
 
 Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
   ApplyClassicLook();
@@ -21,7 +22,7 @@ bool Application::notify(QObject* receiver, QEvent* event) {
   } catch (const std::exception& error) {
     ShowError(QString::fromLocal8Bit(error.what()));
   } catch (...) {
-    ShowError(QStringLiteral("Unbekannter Fehler."));
+    ShowError(Text("error.unknown"));
   }
   return false;
 }

@@ -6,6 +6,7 @@
 #include "accessible_texts.h"
 #include "controls.h"
 #include "period_scroll_bar.h"
+#include "texts.h"
 #include "unit1.h"
 
 namespace {
@@ -19,26 +20,17 @@ struct ControlText {
 }  // namespace
 
 void DescribeControls(TForm1& form) {
+  // A button is called what its caption says.
   const ControlText texts[] = {
-      {form.Button2, QStringLiteral("Info"),
-       QStringLiteral("Zeigt die Informationsseite wieder an")},
-      {form.Button3, QStringLiteral("Ende"), QStringLiteral("Beendet das Programm")},
-      {form.Button4, QStringLiteral("zum Programm"),
-       QStringLiteral("Schließt die Informationsseite und zeigt das Diagramm")},
-      {form.Panel2, QStringLiteral("Informationsseite"),
-       QStringLiteral("Erklärt die Physik und die Formeln, mit denen das Programm rechnet")},
-      {form.Image2, QStringLiteral("Text der Informationsseite"),
-       QStringLiteral("Die Informationsseite liegt über dem Programm. Umschalt und Tab führt zum "
-                      "Knopf zum Programm")},
-      {form.Image1, QStringLiteral("Diagramm"), ChartDescription()},
-      {form.PaintBox1, QStringLiteral("Blaue Kurve"),
-       QStringLiteral("Die Kurve über dem Diagramm für den eingestellten Wert. Wie weit sie von "
-                      "den Messpunkten abweicht, sagt der Schieberegler")},
-      {form.ScrollBar1, QStringLiteral("Periastron Delay dP/dt"),
-       QStringLiteral("Stellt die Änderung der Umlaufperiode ein, die Pfeiltasten in Schritten "
-                      "von 0,001 mal 10 hoch minus 12, Bild auf und Bild ab in zehnfachen")},
-      {form.Edit1, QStringLiteral("Wert von dP/dt"),
-       QStringLiteral("Die eingestellte Änderung der Umlaufperiode in Sekunden pro Sekunde")},
+      {form.Button2, Text("Button2.caption"), Text("Button2.description")},
+      {form.Button3, Text("Button3.caption"), Text("Button3.description")},
+      {form.Button4, Text("Button4.caption"), Text("Button4.description")},
+      {form.Panel2, Text("Panel2.name"), Text("Panel2.description")},
+      {form.Image2, Text("Image2.name"), Text("Image2.description")},
+      {form.Image1, Text("Image1.name"), ChartDescription()},
+      {form.PaintBox1, Text("PaintBox1.name"), Text("PaintBox1.description")},
+      {form.ScrollBar1, Text("ScrollBar1.name"), Text("ScrollBar1.description")},
+      {form.Edit1, Text("Edit1.name"), Text("Edit1.description")},
   };
   for (const ControlText& text : texts) {
     text.control->setAccessibleName(text.name);

@@ -18,6 +18,11 @@
 #include "window_font.h"
 
 int main(int argc, char* argv[]) {
+  // The start-up's own messages come in the user's language too: chosen
+  // from the command line as given, before Qt takes its options out.
+  QStringList given;
+  for (int i = 0; i < argc; ++i) given << QString::fromLocal8Bit(argv[i]);
+  ChooseStartLanguage(given, QLocale::system().uiLanguages());
   if (const QString reason = MissingDisplayReason(); !reason.isEmpty()) {
     ReportStartUpError(reason);
     return 1;

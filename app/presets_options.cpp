@@ -39,15 +39,31 @@ QString PresetNote(const model::IgnoredPreset& ignored) {
   return {};
 }
 
-model::Presets ReadPresets(const QStringList& arguments, const QStringList& user_languages,
-                           QStringList& notes) {
-  std::vector<model::IgnoredPreset> ignored;
-  const model::Presets presets = model::ParsePresets(OptionPairs(arguments), ignored);
+namespace {
+
+// Chooses the language from `presets` and then `user_languages`; whether the
+// preset's language has no catalogue.
+bool ChooseLanguage(const model::Presets& presets, const QStringList& user_languages) {
   QStringList wanted = user_languages;
   const bool unknown_language = presets.language && catalogue::Match(*presets.language).empty();
   if (presets.language && !unknown_language)
     wanted.prepend(QString::fromStdString(*presets.language));
   ChooseProgramLanguage(wanted);
+  return unknown_language;
+}
+
+}  // namespace
+
+void ChooseStartLanguage(const QStringList& arguments, const QStringList& user_languages) {
+  std::vector<model::IgnoredPreset> ignored;  // said once the presets are read
+  ChooseLanguage(model::ParsePresets(OptionPairs(arguments), ignored), user_languages);
+}
+
+model::Presets ReadPresets(const QStringList& arguments, const QStringList& user_languages,
+                           QStringList& notes) {
+  std::vector<model::IgnoredPreset> ignored;
+  const model::Presets presets = model::ParsePresets(OptionPairs(arguments), ignored);
+  const bool unknown_language = ChooseLanguage(presets, user_languages);
   // The notes in the language now chosen.
   for (const model::IgnoredPreset& entry : ignored) notes << PresetNote(entry);
   if (unknown_language)

@@ -19,6 +19,11 @@ std::vector<std::pair<std::string, std::string>> OptionPairs(const QStringList& 
 // The line that says what was left out and why.
 QString PresetNote(const model::IgnoredPreset& ignored);
 
+// Chooses the program's language from the --lang of `arguments` and then
+// `user_languages`, as ReadPresets does; for what is said before the presets
+// are read, such as a failed start.
+void ChooseStartLanguage(const QStringList& arguments, const QStringList& user_languages);
+
 // The presets of `arguments`; chooses the program's language from the
 // preset and then `user_languages`, and returns in `notes` a line for each
 // option left out.

@@ -7,6 +7,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "texts.h"
+
 double SmallestScreenRatio() {
   const QList<QScreen*> screens = QGuiApplication::screens();
   if (screens.isEmpty()) return 1;
@@ -37,11 +39,8 @@ double GlobalScaleFactor() {
 }
 
 QString BelowOneRatioNote(double ratio) {
-  const QString shown = QString::number(ratio, 'g', 4).replace(QLatin1Char('.'), QLatin1Char(','));
-  return QStringLiteral(
-             "Hinweis: Eine Skalierung unter 1 (hier %1) wird nicht unterstützt, weil Qt die "
-             "Bedienelemente dann nicht verkleinert, sondern abgeschnitten zeichnet. Das Fenster "
-             "erscheint in Originalgröße (Skalierung 1); passt es nicht auf den Bildschirm, lässt "
-             "sich sein Inhalt verschieben.")
-      .arg(shown);
+  // In the language's own notation, as the literature value on the panel.
+  const QString shown =
+      QString::number(ratio, 'g', 4).replace(QLatin1Char('.'), Text("number.decimal_mark"));
+  return Text("note.ratio_below_one", {shown});
 }

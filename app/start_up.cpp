@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <vector>
 
+#include "texts.h"
+
 #if defined(Q_OS_WIN)
 #include <windows.h>
 #endif
@@ -39,9 +41,7 @@ QString MissingDisplayReason() {
 #if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN) && !defined(Q_OS_ANDROID)
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
       qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
-    return QStringLiteral(
-        "Fehler: Kein Bildschirm gefunden (DISPLAY ist nicht gesetzt) – das Programm braucht "
-        "eine grafische Sitzung.");
+    return Text("error.no_display");
   }
 #endif
   return {};
@@ -72,13 +72,10 @@ QString PlatformFailureMessage() {
   const QString platform = qEnvironmentVariable("QT_QPA_PLATFORM");
   QString where;
   if (!platform.isEmpty())
-    where = QStringLiteral(" (Plattform „%1“)").arg(platform);
+    where = Text("error.no_connection_platform", {platform});
   else if (!display.isEmpty())
     where = QStringLiteral(" (DISPLAY=%1)").arg(display);
-  return QStringLiteral(
-             "Fehler: Keine Verbindung zum Bildschirm möglich%1 – das Programm braucht eine "
-             "funktionierende grafische Sitzung.")
-      .arg(where);
+  return Text("error.no_connection", {where});
 }
 
 QString FirstMissingPicture(const QStringList& pictures) {
@@ -92,12 +89,7 @@ QString FirstMissingPicture(const QStringList& pictures) {
   return {};
 }
 
-QString MissingPictureMessage(const QString& path) {
-  return QStringLiteral(
-             "Fehler: Das eingebaute Bild „%1“ fehlt oder ist beschädigt – das Programm kann "
-             "nicht starten.")
-      .arg(path);
-}
+QString MissingPictureMessage(const QString& path) { return Text("error.missing_picture", {path}); }
 
 void PrintErrorLine(const QString& line) {
   const QByteArray bytes = line.toLocal8Bit();

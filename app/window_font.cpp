@@ -9,6 +9,7 @@
 #include <QtGlobal>
 
 #include "font_files.h"
+#include "texts.h"
 
 namespace {
 
@@ -64,10 +65,7 @@ QString LoadCarriedFonts() {
   while (files.hasNext()) {
     const QString path = files.next();
     if (QFontDatabase::addApplicationFont(path) < 0) {
-      return QStringLiteral(
-                 "Fehler: Die eingebaute Schrift „%1“ lässt sich nicht laden – das Programm kann "
-                 "nicht starten.")
-          .arg(path);
+      return Text("error.carried_font_unloadable", {path});
     }
   }
   return {};
@@ -75,13 +73,9 @@ QString LoadCarriedFonts() {
 
 QString MissingFontMessage(const QString& face, bool carried) {
   if (carried) {
-    return QStringLiteral(
-               "Fehler: Die eingebaute Schrift „%1“ fehlt – die Programmdatei ist beschädigt, "
-               "bitte das Programm neu installieren.")
-        .arg(face);
+    return Text("error.carried_font_missing", {face});
   }
-  return QStringLiteral("Fehler: Die Schrift „%1“ fehlt – bitte das Debian-Paket %2 installieren.")
-      .arg(face, QLatin1String(assets::kFontPackage));
+  return Text("error.font_missing", {face, QLatin1String(assets::kFontPackage)});
 }
 
 QString MissingWindowFont() {

@@ -63,4 +63,24 @@ std::string_view Text(std::string_view language, std::string_view key) {
   return {};
 }
 
+std::string Format(std::string_view pattern, const std::vector<std::string>& args) {
+  std::string result;
+  for (std::size_t i = 0; i < pattern.size(); ++i) {
+    const char next = i + 1 < pattern.size() ? pattern[i + 1] : '\0';
+    const int n = next >= '1' && next <= '9' ? next - '0' : -1;
+    if (pattern[i] == '%' && n >= 1 && std::size_t(n) <= args.size()) {
+      result += args[std::size_t(n) - 1];
+      ++i;
+    } else {
+      result += pattern[i];
+    }
+  }
+  return result;
+}
+
+std::string Text(std::string_view language, std::string_view key,
+                 const std::vector<std::string>& args) {
+  return Format(Text(language, key), args);
+}
+
 }  // namespace catalogue

@@ -35,4 +35,13 @@ std::vector<std::string_view> Keys(std::string_view language);
 // no such catalogue, the default language's; where that lacks it too, empty.
 std::string_view Text(std::string_view language, std::string_view key);
 
+// `pattern` with %1, %2 ... replaced by `args` in order, in one pass (a "%2"
+// inside the first argument stays as it is); a % with no argument of its
+// number stays too.
+std::string Format(std::string_view pattern, const std::vector<std::string>& args);
+
+// The text of `key` in `language` (as Text), formatted with `args`.
+std::string Text(std::string_view language, std::string_view key,
+                 const std::vector<std::string>& args);
+
 }  // namespace catalogue

@@ -4,11 +4,14 @@
 #pragma once
 
 #include <string>
+#include <string_view>
+
+#include "catalogue.h"
 
 namespace chart_description {
 
-// The axes and their ranges, the measured points and the two curves, with the
-// numbers taken from the chart's geometry.
-std::string ChartDescription();
+// The axes and their ranges, the measured points and the two curves, in
+// `language`'s words, with the numbers taken from the chart's geometry.
+std::string ChartDescription(std::string_view language = catalogue::kDefaultLanguage);
 
 }  // namespace chart_description

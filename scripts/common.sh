@@ -10,7 +10,7 @@ RUN_PACKAGES=(cmake g++ make "$QT_PACKAGE" fonts-liberation)
 # Extra packages the tests and benchmarks need.
 TEST_PACKAGES=(ninja-build libgtest-dev libbenchmark-dev libxtst-dev libxdamage-dev xvfb xauth xdotool openbox
   x11-utils imagemagick tesseract-ocr debootstrap git dpkg-dev file lintian desktop-file-utils appstream
-  python3-pyatspi at-spi2-core dbus dbus-x11 locales orca speech-dispatcher clang-format)
+  python3-pyatspi at-spi2-core dbus dbus-x11 locales orca speech-dispatcher espeak-ng clang-format)
 # The browser edition (web/build.sh): clang for WebAssembly with wasi-libc
 # and libc++, LLVM's archiver for the module's libraries, and Python to put
 # the page together, with fontTools and brotli to cut the information page's

@@ -3,7 +3,8 @@
 #include "catalogue.h"
 #include "chart_points.h"
 #include "fit_deviation.h"
-#include "spoken_text.h"
+#include "catalogue.h"
+#include "spoken_words.h"
 #include "value_text.h"
 
 #include <algorithm>
@@ -52,8 +53,9 @@ SliderTexts SliderSpokenTexts(int position, const std::string& separator) {
   const double pdot = model::Pdot(position);
   const model::FitDeviation fit = model::Deviation(position, measured);
   // The words the window's screen-reader text is made of, from the same producer.
-  return {model::ValueText(pdot, separator), model::SpokenValue(pdot, separator),
-          model::SpokenDeviation(fit, static_cast<int>(measured.size()), separator)};
+  const std::string_view language = catalogue::kDefaultLanguage;
+  return {model::ValueText(pdot, separator), spoken_words::Value(language, pdot, separator),
+          spoken_words::Deviation(language, fit, static_cast<int>(measured.size()), separator)};
 }
 
 std::vector<std::pair<std::string, std::string>> QueryPairs(std::string_view query) {

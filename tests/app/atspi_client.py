@@ -1,5 +1,6 @@
 """The AT-SPI client of atspi_test.sh: reads the running program as a screen
-reader does and drives the slider with real key presses (xdotool)."""
+reader does and drives the slider with real key presses (xdotool).
+Usage: atspi_client.py LANGUAGE (de or en: the texts the program must show)."""
 import subprocess
 import sys
 import time
@@ -8,6 +9,39 @@ import pyatspi
 from gi.repository import GLib
 
 PROGRAM = "gravitationswellen"
+
+# The texts each language's window hands a screen reader; the information
+# page is German in both.
+TEXTS = {
+    "de": {
+        "info": "Info", "end": "Ende", "to_program": "zum Programm",
+        "slider": "Periastron Delay dP/dt", "value_box": "Wert von dP/dt",
+        "panel": "Informationsseite", "chart": "Diagramm", "page": "Text der Informationsseite",
+        "chart_parts": ["Jahre von 1974 bis 2013", "Verschiebung in Sekunden",
+                        "29 Messpunkte von 1974 bis 2013",
+                        "Vorhersage der Allgemeinen Relativitätstheorie", "blaue Kurve"],
+        "at_end": "4,003 mal 10 hoch minus 12 Sekunden pro Sekunde.",
+        "at_2423": ["2,423 mal 10 hoch minus 12 Sekunden pro Sekunde.",
+                    "im quadratischen Mittel 0,15 Sekunden von den 29 Messpunkten ab",
+                    "überwiegend über ihnen"],
+    },
+    "en": {
+        "info": "Info", "end": "Exit", "to_program": "To the program",
+        "slider": "Periastron Delay dP/dt", "value_box": "Value of dP/dt",
+        "panel": "Information page", "chart": "Chart", "page": "Text of the information page",
+        "chart_parts": ["years from 1974 to 2013", "shift in seconds",
+                        "29 measured points from 1974 to 2013",
+                        "prediction of general relativity", "blue curve"],
+        "at_end": "4.003 times 10 to the minus 12 seconds per second.",
+        "at_2423": ["2.423 times 10 to the minus 12 seconds per second.",
+                    "deviation of the blue curve from the 29 measured points is 0.15 seconds",
+                    "lies mostly above them"],
+    },
+}
+if len(sys.argv) != 2 or sys.argv[1] not in TEXTS:
+    print("usage: atspi_client.py " + "|".join(TEXTS), file=sys.stderr)
+    sys.exit(2)
+T = TEXTS[sys.argv[1]]
 
 
 def fail(message):
@@ -78,17 +112,17 @@ def key(*args):
 app = find_application()
 
 print("--- names")
-for name, role in [("Info", pyatspi.ROLE_PUSH_BUTTON), ("Ende", pyatspi.ROLE_PUSH_BUTTON),
-                   ("zum Programm", pyatspi.ROLE_PUSH_BUTTON),
-                   ("Periastron Delay dP/dt", pyatspi.ROLE_SPIN_BUTTON),
-                   ("Wert von dP/dt", pyatspi.ROLE_TEXT), ("Informationsseite", pyatspi.ROLE_PANEL),
-                   ("Diagramm", pyatspi.ROLE_IMAGE),
-                   ("Text der Informationsseite", pyatspi.ROLE_DOCUMENT_FRAME)]:
+for name, role in [(T["info"], pyatspi.ROLE_PUSH_BUTTON), (T["end"], pyatspi.ROLE_PUSH_BUTTON),
+                   (T["to_program"], pyatspi.ROLE_PUSH_BUTTON),
+                   (T["slider"], pyatspi.ROLE_SPIN_BUTTON),
+                   (T["value_box"], pyatspi.ROLE_TEXT), (T["panel"], pyatspi.ROLE_PANEL),
+                   (T["chart"], pyatspi.ROLE_IMAGE),
+                   (T["page"], pyatspi.ROLE_DOCUMENT_FRAME)]:
     node = find(app, name, role)
     print("%-28s %s" % (name, node.getRoleName()))
 
 print("--- information page")
-page = find(app, "Text der Informationsseite")
+page = find(app, T["page"])
 lines = text_of(page).split("\n")
 # One excerpt per line, in reading order: heading, subtitle, paragraphs 1 to 7.
 excerpts = [
@@ -116,9 +150,8 @@ if sum(line.count(formula) for line in lines) != 2:
     fail("the formula over time is not spoken twice")
 
 print("--- chart")
-chart = find(app, "Diagramm")
-for part in ["Jahre von 1974 bis 2013", "Verschiebung in Sekunden", "29 Messpunkte von 1974 bis 2013",
-             "Vorhersage der Allgemeinen Relativitätstheorie", "blaue Kurve"]:
+chart = find(app, T["chart"])
+for part in T["chart_parts"]:
     if part not in chart.description:
         fail("the chart's description lacks %r: %r" % (part, chart.description))
 print(chart.description)
@@ -135,9 +168,9 @@ kinds = ["object:property-change:accessible-value", "object:value-changed"]
 pyatspi.Registry.registerEventListener(on_event, *kinds)
 pump(0.5)
 
-find(app, "zum Programm", pyatspi.ROLE_PUSH_BUTTON).queryAction().doAction(0)
+find(app, T["to_program"], pyatspi.ROLE_PUSH_BUTTON).queryAction().doAction(0)
 pump(0.5)
-slider = find(app, "Periastron Delay dP/dt", pyatspi.ROLE_SPIN_BUTTON)
+slider = find(app, T["slider"], pyatspi.ROLE_SPIN_BUTTON)
 tabs = 0
 while not fresh(slider).getState().contains(pyatspi.STATE_FOCUSED):
     if tabs == 5:
@@ -149,7 +182,7 @@ print("slider focused after %d Tabs" % tabs)
 
 key("End")
 wait_value(slider, 4003)
-if not text_of(fresh(slider)).startswith("4,003 mal 10 hoch minus 12 Sekunden pro Sekunde."):
+if not text_of(fresh(slider)).startswith(T["at_end"]):
     fail("after End: %r" % text_of(slider))
 key("Home")
 wait_value(slider, 1003)
@@ -157,9 +190,7 @@ subprocess.run(["xdotool", "key", "--delay", "20", "--repeat", "142", "Next"], c
 wait_value(slider, 2423)
 spoken = text_of(fresh(slider))
 print("value %d, text: %s" % (slider.queryValue().currentValue, spoken))
-for part in ["2,423 mal 10 hoch minus 12 Sekunden pro Sekunde.",
-             "im quadratischen Mittel 0,15 Sekunden von den 29 Messpunkten ab",
-             "überwiegend über ihnen"]:
+for part in T["at_2423"]:
     if part not in spoken:
         fail("the text at 2423 lacks %r" % part)
 pump(0.5)

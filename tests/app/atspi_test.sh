@@ -2,7 +2,8 @@
 # The running program as a screen reader sees it: a real AT-SPI client
 # (python3-pyatspi) on a private session bus walks the program's accessible
 # tree, reads the information page and the chart, moves the slider by keys
-# and listens for the value-change events.
+# and listens for the value-change events; once in German and once in
+# English, each under its locale.
 # Usage: atspi_test.sh <program>
 set -u
 program=$1
@@ -37,6 +38,18 @@ for _ in $(seq 100); do
   sleep 0.05
 done
 
-xs_launch LC_ALL=de_DE.UTF-8 LANG= LC_NUMERIC= QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program"
-xdotool windowactivate --sync "$XS_WIN" 2>/dev/null
-"$client_python" "$here/atspi_client.py" || { echo "--- program output"; cat "$XS_DIR/app.log"; exit 1; }
+# language, locale, window title
+languages=(
+  "de de_DE.UTF-8 Indirekter Nachweis von Gravitationswellen"
+  "en en_US.UTF-8 Indirect Detection of Gravitational Waves"
+)
+for row in "${languages[@]}"; do
+  read -r language locale title <<<"$row"
+  echo "=== $language ($locale)"
+  XS_TITLE=$title xs_launch LC_ALL="$locale" LANG= LC_NUMERIC= QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 \
+    "$program"
+  xdotool windowactivate --sync "$XS_WIN" 2>/dev/null
+  "$client_python" "$here/atspi_client.py" "$language" ||
+    { echo "--- program output"; cat "$XS_DIR/app.log"; exit 1; }
+  xs_end_app
+done

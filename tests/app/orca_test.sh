@@ -1,19 +1,72 @@
 #!/usr/bin/env bash
 # What a blind student hears: Debian's screen reader Orca reads the running
-# program under a German locale and is driven by real key presses (xdotool).
+# program under a German or an English locale and is driven by real key
+# presses (xdotool).
 # Its speech goes through a speech-dispatcher of the test's own whose only
 # voice writes down what the synthesizer is given, after speech-dispatcher
 # has turned symbols into words; nothing is played. Checked: the information
 # page through Say All and flat review, the slider's value after Page Down and after End in
-# words, the fit on Where Am I, and the value box read once and whole.
-# Usage: orca_test.sh <program>
+# words, the fit on Where Am I, and the value box read once and whole; with
+# espeak-ng there, its voice of the language keeps the exponent's minus.
+# Usage: orca_test.sh <program> [de|en]   (German unless told)
 set -u
 program=$1
+language=${2:-de}
 here=$(cd "$(dirname "$0")" && pwd)
 
-# A German locale compiled for this run, then a session bus of its own.
+# What Orca and the program say, by language: the locale, Orca's own words,
+# and the program's texts at the steps below. The information page is German
+# in both.
+case $language in
+  de)
+    locale=de_DE
+    title="Indirekter Nachweis von Gravitationswellen"
+    say_on="Bildschirmleser an"
+    say_page_hint="Umschalt und Tab"
+    say_flat_review="Die Übersicht betreten"
+    say_covered=("Tormalek" "Blaue Kurve" "Periastron Delay" "Prozent" "Druckknopf")
+    say_to_program="zum Programm"
+    say_tabs=("Info" "Ende" "10 hoch minus 12 Sekunden pro Sekunde")
+    say_steps=("Next:1,013" "End:4,003")
+    say_power=" mal 10 hoch minus 12 Sekunden pro Sekunde."
+    say_fit="weicht im quadratischen Mittel 13,47 Sekunden von den 29 Messpunkten ab und liegt überwiegend unter ihnen"
+    say_box="Die eingestellte Änderung der Umlaufperiode"
+    say_slider="Stellt die Änderung der Umlaufperiode ein"
+    say_value="4,003E-12"
+    # The control names are the program's own ("dP/dt"), the box shows its value.
+    say_exempt='s|dP Schrägstrich dt||g; s|4,003E-12||g'
+    say_symbols="Schrägstrich|Semikolon|Doppelpunkt|Klammer"
+    ;;
+  en)
+    locale=en_US
+    title="Indirect Detection of Gravitational Waves"
+    say_on="Screen reader on"
+    say_page_hint="Shift and Tab"
+    say_flat_review="Entering flat review"
+    say_covered=("Tormalek" "Blue curve" "Periastron Delay" "percent" "push button")
+    say_to_program="To the program"
+    say_tabs=("Info" "Exit" "10 to the minus 12 seconds per second")
+    say_steps=("Next:1.013" "End:4.003")
+    say_power=" times 10 to the minus 12 seconds per second."
+    say_fit="deviation of the blue curve from the 29 measured points is 13.47 seconds, and the curve lies mostly below them"
+    say_box="The period derivative that is set"
+    say_slider="Sets the period derivative"
+    # The box's own text, whose "-" the English symbols turn into a word.
+    say_value="4.003E dash 12"
+    # As in German, and the German page's "Periastron-Verzögerung" read with
+    # English symbols, and Orca's echo of the flat review's key (KP_Subtract).
+    say_exempt='s|dP slash dt||g; s|4.003E dash 12||g; s|Periastron dash Verzögerung||g; s|^dash $||'
+    say_symbols="slash|semicolon|colon|paren|bracket|dash"
+    ;;
+  *)
+    echo "FAIL: no such language: $language (de or en)" >&2
+    exit 1
+    ;;
+esac
+
+# The language's locale compiled for this run, then a session bus of its own.
 if [ -z "${GW_ORCA_LOCALE:-}" ]; then
-  exec env GW_ORCA_LOCALE=1 "$here/private_locale.sh" de_DE UTF-8 "$0" "$@"
+  exec env GW_ORCA_LOCALE=1 "$here/private_locale.sh" "$locale" UTF-8 "$0" "$@"
 fi
 if [ -z "${GW_ORCA_SESSION:-}" ]; then
   command -v dbus-run-session >/dev/null 2>&1 || { echo "FAIL: dbus-run-session is missing (see TEST_PACKAGES)" >&2; exit 1; }
@@ -31,7 +84,7 @@ fi
 . "$here/x_session.sh"
 launcher=/usr/libexec/at-spi-bus-launcher
 [ -x "$launcher" ] || xs_fail "$launcher is missing (see TEST_PACKAGES)"
-for tool in orca speech-dispatcher; do
+for tool in orca speech-dispatcher espeak-ng; do
   command -v $tool >/dev/null 2>&1 || xs_fail "$tool is missing (see TEST_PACKAGES)"
 done
 module=$(ls /usr/lib/speech-dispatcher-modules/sd_generic 2>/dev/null)
@@ -68,7 +121,7 @@ CommunicationMethod "unix_socket"
 SocketPath "$work/speechd.sock"
 LogLevel 3
 LogDir "$work/speechd-log"
-DefaultLanguage "de"
+DefaultLanguage "$language"
 # The voice plays nothing; libao falls back to its null output without a sound server.
 AudioOutputMethod "libao"
 AddModule "writer" "sd_generic" "writer.conf"
@@ -83,8 +136,8 @@ SymbolsPreprocFile "orca-chars.dic"
 EOF
 cat >"$work/speechd/modules/writer.conf" <<EOF
 GenericExecuteSynth "printf '%s\\\\n' \'\$DATA\' >> $spoken"
-GenericLanguage "de" "de" "utf-8"
-AddVoice "de" "MALE1" "writer"
+GenericLanguage "$language" "$language" "utf-8"
+AddVoice "$language" "MALE1" "writer"
 DefaultVoice "writer"
 EOF
 speech-dispatcher -s -t 0 -C "$work/speechd" -c unix_socket -S "$work/speechd.sock" \
@@ -101,7 +154,7 @@ export SPEECHD_ADDRESS=unix_socket:$work/speechd.sock
 # The lines spoken since line $mark, with speech-dispatcher's blank before a
 # decimal comma taken out ("1 ,003" is how it hands on "1,003").
 mark=0
-since() { tail -n +$((mark + 1)) "$spoken" | sed 's/ ,\([0-9]\)/,\1/g'; }
+since() { tail -n +$((mark + 1)) "$spoken" | sed 's/ \([,.]\)\([0-9]\)/\1\2/g'; }
 set_mark() {
   mark=$(wc -l <"$spoken")
   [[ $mark =~ ^[0-9]+$ ]] || xs_fail "cannot count the spoken lines"
@@ -129,20 +182,20 @@ key() { xdotool key "$@"; }
 
 orca -u "$work/orca" --debug-file "$work/orca.debug" >"$work/orca.out" 2>&1 &
 pids+=($!)
-wait_spoken "Bildschirmleser an" 30
+wait_spoken "$say_on" 30
 
 echo "--- start: the page has the reader's focus"
 set_mark
-xs_launch "$program"
+XS_TITLE=$title xs_launch "$program"
 xdotool windowactivate --sync "$XS_WIN" 2>/dev/null
-wait_spoken "Umschalt und Tab" 20
+wait_spoken "$say_page_hint" 20
 since
 
 echo "--- flat review shows the page alone"
 set_mark
 flat_start=$mark
 key KP_Subtract
-wait_spoken "Die Übersicht betreten"
+wait_spoken "$say_flat_review"
 # Line by line down to the page's last line, "Keltrovan, 2021".
 for _ in $(seq 30); do
   set_mark
@@ -156,7 +209,7 @@ for _ in $(seq 30); do
 done
 mark=$flat_start
 since | grep -qF "Keltrovan" || { report; xs_fail "flat review did not reach the end of the page"; }
-for covered in "Tormalek" "Blaue Kurve" "Periastron Delay" "Prozent" "Druckknopf"; do
+for covered in "${say_covered[@]}"; do
   count=$(count_spoken "$covered")
   [[ $count =~ ^[0-9]+$ ]] || xs_fail "cannot count the flat review's lines"
   [ "$count" -eq 0 ] || { report; xs_fail "flat review reads the covered chart view: $covered"; }
@@ -200,9 +253,9 @@ echo "Say All: $lines lines, in order"
 echo "--- to the slider"
 set_mark
 key shift+Tab
-wait_spoken "zum Programm"
+wait_spoken "$say_to_program"
 key Return
-for expected in "Info" "Ende" "10 hoch minus 12 Sekunden pro Sekunde"; do
+for expected in "${say_tabs[@]}"; do
   set_mark
   key Tab
   wait_spoken "$expected"
@@ -210,13 +263,13 @@ done
 since
 
 echo "--- Page Down and End speak the value in words"
-for step in "Next:1,013" "End:4,003"; do
+for step in "${say_steps[@]}"; do
   set_mark
   key "${step%%:*}"
-  wait_spoken "${step#*:} mal 10 hoch minus 12 Sekunden pro Sekunde."
+  wait_spoken "${step#*:}$say_power"
   since
   position=${step#*:}
-  position=${position/,/}
+  position=${position/[,.]/}
   count=$(count_spoken "$position")
   [[ $count =~ ^[0-9]+$ ]] || xs_fail "cannot count the bare positions"
   [ "$count" -eq 0 ] || { report; xs_fail "the bare position $position was spoken"; }
@@ -225,19 +278,19 @@ done
 echo "--- Where Am I gives the fit without leaving the slider"
 set_mark
 key KP_Enter
-wait_spoken "weicht im quadratischen Mittel 13,47 Sekunden von den 29 Messpunkten ab und liegt überwiegend unter ihnen"
+wait_spoken "$say_fit"
 
 echo "--- the value box once and whole"
 set_mark
 key Tab
-wait_spoken "Die eingestellte Änderung der Umlaufperiode"
+wait_spoken "$say_box"
 # Back to the slider: once that is spoken, Orca has dealt with everything
 # the box sent before it.
 key shift+Tab
-wait_spoken "Stellt die Änderung der Umlaufperiode ein"
+wait_spoken "$say_slider"
 since
-whole=$(count_spoken "4,003E-12")
-any=$(count_spoken "4,003E")
+whole=$(count_spoken "$say_value")
+any=$(count_spoken "${say_value:0:6}")
 [[ $whole =~ ^[0-9]+$ && $any =~ ^[0-9]+$ ]] || xs_fail "cannot count the readings of the value box"
 [ "$whole" -eq 1 ] && [ "$any" -eq 1 ] ||
   { report; xs_fail "the value box was read $any times, $whole of them whole"; }
@@ -245,7 +298,17 @@ any=$(count_spoken "4,003E")
 echo "--- no symbols spelled out"
 # The control names are the program's own ("dP/dt"); everything else is in words.
 mark=0
-spelled=$(since | sed 's/dP Schrägstrich dt//g' | grep -cE 'Schrägstrich|Semikolon|Doppelpunkt|Klammer')
+spelled=$(since | sed "$say_exempt" | grep -cE "$say_symbols")
 [[ $spelled =~ ^[0-9]+$ ]] || xs_fail "cannot count the spelled symbols"
-[ "$spelled" -eq 0 ] || { since | grep -E 'Schrägstrich|Semikolon|Doppelpunkt|Klammer' >&2; xs_fail "$spelled lines spell out symbols"; }
+[ "$spelled" -eq 0 ] || { since | sed "$say_exempt" | grep -E "$say_symbols" >&2; xs_fail "$spelled lines spell out symbols"; }
+echo "--- espeak-ng's voice keeps the exponent's minus"
+# The value as Orca handed it on, in the phonemes the language's voice would
+# say: "E-12" alone would lose the minus there.
+said=$(grep -m1 -F -- "$say_power" "$spoken")
+[ -n "$said" ] || xs_fail "no spoken value to give espeak-ng"
+phonemes=$(espeak-ng -q -x -v "$language" -- "$said")
+minus=$(espeak-ng -q -x -v "$language" -- "minus")
+[ -n "$phonemes" ] && [ -n "$minus" ] || xs_fail "espeak-ng gave no phonemes"
+grep -qF -- "$minus" <<<"$phonemes" || xs_fail "espeak-ng drops the minus of: $said ($phonemes)"
+echo "$said -> $phonemes"
 echo "ok: Orca"

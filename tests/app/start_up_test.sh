@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Without a usable display, or without the face of its texts, the program
-# prints one German line on standard error and ends with exit code 1: no
-# crash, no core dump, no Qt chatter. A preset it cannot use is one German
-# note on standard error, and the program starts all the same.
+# prints one line in the user's language (German where it has none) on
+# standard error and ends with exit code 1: no crash, no core dump, no Qt
+# chatter. A preset it cannot use is one note on standard error, and the
+# program starts all the same.
 # Usage: start_up_test.sh <program>
 set -u
 program=$1
@@ -17,6 +18,10 @@ free_display() {
   echo ":251"
 }
 
+# The line's first word, by the language the case runs in.
+error_lead='Fehler: '
+note_lead='Hinweis: '
+
 # expect_failure NAME PATTERN ENV...: runs the program under `env -i ENV...`.
 expect_failure() {
   local name=$1 pattern=$2; shift 2
@@ -29,7 +34,7 @@ expect_failure() {
     echo "FAIL $name: exit code $rc, expected 1"; failures=$((failures + 1))
   elif [ "$lines" -ne 1 ]; then
     echo "FAIL $name: $lines lines on stderr, expected one:"; cat "$err"; failures=$((failures + 1))
-  elif ! grep -q '^Fehler: ' "$err" || ! grep -q -- "$pattern" "$err"; then
+  elif ! grep -q "^$error_lead" "$err" || ! grep -q -- "$pattern" "$err"; then
     echo "FAIL $name: unexpected message:"; cat "$err"; failures=$((failures + 1))
   else
     echo "ok   $name: $(cat "$err")"
@@ -72,7 +77,7 @@ expect_note() {
   if [ "$rc" -ne 124 ]; then
     echo "FAIL $name: exit code $rc, expected the program still running"; cat "$err"
     failures=$((failures + 1))
-  elif [ "$lines" -ne 1 ] || ! grep -q '^Hinweis: ' "$err" || ! grep -q -- "$pattern" "$err"; then
+  elif [ "$lines" -ne 1 ] || ! grep -q "^$note_lead" "$err" || ! grep -q -- "$pattern" "$err"; then
     echo "FAIL $name: expected one note matching $pattern:"; cat "$err"; failures=$((failures + 1))
   else
     echo "ok   $name: $(cat "$err")"
@@ -82,5 +87,13 @@ expect_note() {
 
 expect_note value-out-of-range "Startwert „9999“" --value 9999 --view chart
 expect_note unknown-option "Voreinstellung „farbe“" --farbe=rot
+
+# The same in English: from LANGUAGE, from LC_MESSAGES, from --lang.
+error_lead='Error: '
+note_lead='Note: '
+expect_failure no-display-en "DISPLAY is not set" LANGUAGE=en
+expect_failure unknown-platform-en "platform “keine”" QT_QPA_PLATFORM=keine \
+  LC_MESSAGES=en_US.UTF-8
+expect_note value-out-of-range-en "start value “9999”" --lang en --value 9999 --view chart
 
 exit $((failures > 0))

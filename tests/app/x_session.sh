@@ -51,6 +51,10 @@ xs_start() {
   [ -n "$n" ] || { cat "$XS_DIR/xvfb.log" >&2; xs_fail "Xvfb did not start"; }
   export DISPLAY=":$n"
   unset WAYLAND_DISPLAY QT_QPA_PLATFORM QT_SCALE_FACTOR
+  # The program's language follows the locale a launch names (LC_ALL), and is
+  # German where none is named, whatever language the user's own session has.
+  unset LANGUAGE
+  export LC_MESSAGES=C
   # The session's own configuration; nothing from the user's ~/.config.
   mkdir -p "$XS_DIR/config"
   XDG_CONFIG_HOME="$XS_DIR/config" openbox --sm-disable --config-file "$XS_HERE/openbox_rc.xml" \
@@ -126,12 +130,14 @@ xs_wait_window() {
 # xs_launch [NAME=VALUE ...] PROGRAM: starts the program in the session (its
 # output in $XS_DIR/app.log), waits for its window and sets XS_APP_PID,
 # XS_WIN and the client geometry of xs_origin. xs_stop ends the program.
+# The window's title is the German one unless XS_TITLE names another.
 xs_launch() {
   # A sanitized program records whole allocation stacks (Debian's Qt has no
   # frame pointers to walk), so the leak suppressions can name Qt's frames.
   env ${ASAN_OPTIONS:+ASAN_OPTIONS=$ASAN_OPTIONS:fast_unwind_on_malloc=0} "$@" >"$XS_DIR/app.log" 2>&1 &
   XS_APP_PID=$!
-  XS_WIN=$(xs_wait_window "Indirekter Nachweis von Gravitationswellen") || xs_fail "no window appeared"
+  XS_WIN=$(xs_wait_window "${XS_TITLE:-Indirekter Nachweis von Gravitationswellen}") ||
+    xs_fail "no window appeared"
   xs_wait_settled "$XS_WIN" || xs_fail "the window did not settle in place"
 }
 

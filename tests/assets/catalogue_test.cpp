@@ -6,8 +6,10 @@
 
 #include <set>
 #include <string>
+#include <vector>
 
 #include "catalogue.h"
+#include "value_text.h"
 #include "window_description.h"
 
 namespace {
@@ -61,6 +63,73 @@ TEST(CatalogueTest, UnknownLanguageAndKeyFallBack) {
   };
   for (const Case& c : cases)
     EXPECT_EQ(catalogue::Text(c.language, c.key), c.expected) << c.language << " " << c.key;
+}
+
+// The %1 ... %9 a text holds, each once however often it stands there.
+std::set<char> Placeholders(std::string_view text) {
+  std::set<char> found;
+  for (std::size_t i = 0; i + 1 < text.size(); ++i)
+    if (text[i] == '%' && text[i + 1] >= '1' && text[i + 1] <= '9') found.insert(text[i + 1]);
+  return found;
+}
+
+TEST(CatalogueTest, PlaceholdersCountsEachNumberOnce) {
+  EXPECT_EQ(Placeholders("%1 von %2 bis %1, 100%"), (std::set<char>{'1', '2'}));
+  EXPECT_TRUE(Placeholders("kein % hier").empty());
+}
+
+// A translation that lacks a key would quietly fall back to German, and one
+// that drops or adds a %n would lose or garble a number.
+TEST(CatalogueTest, EveryCatalogueHasEveryKeyWithItsPlaceholders) {
+  const auto german = catalogue::Keys(catalogue::kDefaultLanguage);
+  ASSERT_GE(catalogue::Languages().size(), 2u);
+  for (std::string_view language : catalogue::Languages()) {
+    const auto keys = catalogue::Keys(language);
+    const std::set<std::string_view> present(keys.begin(), keys.end());
+    for (std::string_view key : german) {
+      ASSERT_TRUE(present.count(key)) << language << " lacks " << key;
+      const std::string_view text = catalogue::Text(language, key);
+      EXPECT_FALSE(text.empty()) << language << ": " << key;
+      EXPECT_EQ(Placeholders(text), Placeholders(catalogue::Text("de", key)))
+          << language << ": " << key << " = " << text;
+    }
+  }
+}
+
+// The literature value on the panel in each language's own notation, the
+// one the language's notes write numbers in.
+TEST(CatalogueTest, LiteratureValueInTheLanguagesNotation) {
+  struct Case {
+    const char* language;
+    const char* mark;
+    const char* value;
+  };
+  const Case cases[] = {{"de", ",", "2,423E-12"}, {"en", ".", "2.423E-12"}};
+  for (const Case& c : cases) {
+    const std::string_view mark = catalogue::Text(c.language, "number.decimal_mark");
+    EXPECT_EQ(mark, c.mark) << c.language;
+    const std::string value = model::ValueText(2.423e-12, mark);
+    EXPECT_EQ(value, c.value) << c.language;
+    const std::string_view label = catalogue::Text(c.language, "Label2.caption");
+    EXPECT_EQ(label.substr(label.size() - value.size()), value) << c.language << ": " << label;
+  }
+}
+
+TEST(CatalogueTest, FormatFillsEachPlaceholderInOnePass) {
+  struct Case {
+    const char* pattern;
+    std::vector<std::string> args;
+    const char* expected;
+  };
+  const std::vector<Case> cases = {
+      {"%1 mal 10 hoch %2", {"2,423", "minus 12"}, "2,423 mal 10 hoch minus 12"},
+      {"%2 vor %1", {"a", "b"}, "b vor a"},
+      {"%1", {"%2"}, "%2"},  // an argument is not read again
+      {"%1 und %2", {"x"}, "x und %2"},
+      {"100% von %1", {"29"}, "100% von 29"},
+      {"%1%1", {"ab"}, "abab"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(catalogue::Format(c.pattern, c.args), c.expected);
 }
 
 }  // namespace

@@ -83,7 +83,8 @@ cmp -s "$program_dir/gravitationswellen.exe" "$(dirname "$msi")/dist/gravitation
   xs_fail "the installed program differs from the built one"
 
 echo "--- the installed program starts from its place"
-xs_launch wine "C:\\Program Files\\Gravitationswellen\\gravitationswellen.exe"
+# German, the program's own, whatever display language the prefix's C locale gives.
+xs_launch wine "C:\\Program Files\\Gravitationswellen\\gravitationswellen.exe" --lang de
 wn_wait_info_page "$compose"
 [ -n "${GW_SCREENSHOTS:-}" ] && mkdir -p "$GW_SCREENSHOTS" && xs_shot "$GW_SCREENSHOTS/msi-installed.png"
 "$compose" 1003 "$work/1003.png" || xs_fail "cannot compose 1003"

@@ -81,7 +81,9 @@ english=$WN_PREFIX
   for what in 1003 1006 1005 4003; do
     "$compose" "$what" "$refs/$what.png" || xs_fail "cannot compose $what"
   done
-  xs_launch WINEPREFIX="$english" LC_ALL=en_US.UTF-8 LANG=en_US.UTF-8 wine "$exe"
+  # An English display language: the window speaks English.
+  XS_TITLE="Indirect Detection of Gravitational Waves" \
+    xs_launch WINEPREFIX="$english" LC_ALL=en_US.UTF-8 LANG=en_US.UTF-8 wine "$exe"
   expect_curve() {
     xs_wait_region $((XS_X + 8)) $((XS_Y + 8)) "$refs/$1.png" 10 ||
       xs_fail "$2: the chart does not show the curve of position $1 ($XS_LAST_DIFF pixels differ)"
@@ -163,7 +165,8 @@ echo "=== the panel's texts as heavy as in the Linux program"
     xs_end_app
   }
   panel_ink linux LC_ALL=de_DE.UTF-8 LANG=de_DE.UTF-8 "$linux_program"
-  panel_ink wine WINEPREFIX="$german" wine "$exe"
+  # The same German texts as the Linux program's, whatever language Wine's locale gives.
+  panel_ink wine WINEPREFIX="$german" wine "$exe" --lang de
   WINEPREFIX=$german wineserver -k 2>/dev/null
   # A face drawn too thin or too heavy changes the count by a quarter and
   # more; one rasterizer's rounding against another's, by a few pixels.
