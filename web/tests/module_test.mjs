@@ -135,10 +135,13 @@ console.log(`device pictures compared: ${pictures}`);
 //    put in, in the language chosen.
 const here = path.dirname(fileURLToPath(import.meta.url));
 const table = JSON.parse(readFileSync(path.join(here, 'presets_table.json'), 'utf8')).rows;
-const german = JSON.parse(readFileSync(path.join(here, '../../assets/texts/de.json'), 'utf8'));
-const filled = ([key, ...words]) => {
-  if (!(key in german)) throw new Error(`no catalogue text ${key}`);
-  return german[key].replace(/%([1-9])/g, (all, n) => (n <= words.length ? words[n - 1] : all));
+const catalogue = (language) =>
+  JSON.parse(readFileSync(path.join(here, `../../assets/texts/${language}.json`), 'utf8'));
+const catalogues = { de: catalogue('de'), en: catalogue('en') };
+const filledIn = (language) => ([key, ...words]) => {
+  const texts = catalogues[language];
+  if (!(key in texts)) throw new Error(`no catalogue text ${key} in ${language}`);
+  return texts[key].replace(/%([1-9])/g, (all, n) => (n <= words.length ? words[n - 1] : all));
 };
 const utf8Encoder = new TextEncoder();
 function readPresets(query, languages) {
@@ -159,21 +162,30 @@ function readPresets(query, languages) {
   };
 }
 let presetRows = 0;
-for (const row of table) {
-  const got = readPresets(row.query, ['en-US', 'fr']);
-  const want = { view: row.view, position: row.position, profile: row.profile || null,
-                 fit: row.fit || null, notes: (row.notes || []).map(filled), language: 'de' };
-  if (JSON.stringify(got) !== JSON.stringify(want))
-    fail(`presets ${row.name} (${row.query}): ${JSON.stringify(got)}, not ${JSON.stringify(want)}`);
-  presetRows += 1;
+// Each row under a browser whose languages have no catalogue (German) and
+// under an English one; a row that names its language keeps it.
+for (const [browser, language] of [[['fr', 'pt-BR'], 'de'], [['en-US', 'fr'], 'en']]) {
+  for (const row of table) {
+    const chosen = /(^|&)lang=de/.test(row.query) ? 'de' : language;
+    const got = readPresets(row.query, browser);
+    const want = { view: row.view, position: row.position, profile: row.profile || null,
+                   fit: row.fit || null, notes: (row.notes || []).map(filledIn(chosen)),
+                   language: chosen };
+    if (JSON.stringify(got) !== JSON.stringify(want))
+      fail(`presets ${row.name} (${row.query}) under ${browser}: ${JSON.stringify(got)}, not ` +
+           JSON.stringify(want));
+    presetRows += 1;
+  }
 }
 // The language: the preset first, then the browser's, German where none has
 // a catalogue, as the desktop chooses.
-for (const [query, languages] of [['', []], ['', ['de-CH']], ['lang=de', ['xx']],
-                                  ['lang=fr', ['en', 'pt-BR']]]) {
+for (const [query, languages, want] of [['', [], 'de'], ['', ['de-CH'], 'de'],
+                                        ['lang=de', ['xx'], 'de'], ['lang=fr', ['pt-BR'], 'de'],
+                                        ['lang=fr', ['en', 'pt-BR'], 'en'],
+                                        ['lang=en-GB', ['de'], 'en'], ['lang=de', ['en'], 'de']]) {
   const language = readPresets(query, languages).language;
-  if (language !== 'de') fail(`presets ${query} ${languages}: language ${language}, not de`);
+  if (language !== want) fail(`presets ${query} ${languages}: language ${language}, not ${want}`);
 }
 console.log(`preset rows compared: ${presetRows}`);
-process.exit(failures === 0 && compared === 3001 && pictures === 30 && presetRows === table.length &&
+process.exit(failures === 0 && compared === 3001 && pictures === 30 && presetRows === 2 * table.length &&
              presetRows > 0 ? 0 : 1);
