@@ -53,7 +53,17 @@ struct FitCase {
   int position;
 };
 
-class FitDisplayTest : public WindowTest, public ::testing::WithParamInterface<FitCase> {};
+class FitDisplayTest : public WindowTest, public ::testing::WithParamInterface<FitCase> {
+ protected:
+  // The chart and its curve stay as they are, device pixel for device pixel.
+  void ExpectChartShows(int position) {
+    const QRect chart(8, 8, 691, 678);
+    const DeviceMismatch mismatch =
+        CompareShownDevicePixels(ExpectedChartView(position), chart.topLeft(), chart);
+    EXPECT_EQ(mismatch.count, 0) << "the chart at " << mismatch.first.x() << ","
+                                 << mismatch.first.y();
+  }
+};
 
 TEST_P(FitDisplayTest, ShownOnlyWhenSwitchedOn) {
   const FitCase& c = GetParam();
@@ -67,7 +77,7 @@ TEST_P(FitDisplayTest, ShownOnlyWhenSwitchedOn) {
   Settle();
   ASSERT_FALSE(form_->Panel2->isVisible());
   ASSERT_EQ(form_->ScrollBar1->value(), c.position);
-  EXPECT_EQ(ShownChart(), ExpectedChart(c.position)) << "the chart stays as it is";
+  ExpectChartShows(c.position);
 
   for (const char* name : kFitNames)
     EXPECT_EQ(form_->findChild<QWidget*>(QString::fromLatin1(name)) != nullptr, c.on) << name;
@@ -103,7 +113,7 @@ TEST_P(FitDisplayTest, ShownOnlyWhenSwitchedOn) {
     const DeviceMismatch mismatch =
         CompareShownDevicePixels(wanted, kResidualView.topLeft(), kResidualView);
     EXPECT_EQ(mismatch.count, 0) << "first at " << mismatch.first.x() << "," << mismatch.first.y();
-    EXPECT_EQ(ShownChart(), ExpectedChart(position));
+    ExpectChartShows(position);
   }
   const model::FitDeviation fit =
       model::Deviation(form_->ScrollBar1->value(), model::ChartMeasuredPoints());

@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -74,6 +75,8 @@ std::vector<Case> Cases() {
   cases.push_back({"edges", edges});
   return cases;
 }
+
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 
 class ResidualPictureTest : public ::testing::TestWithParam<Case> {};
 
