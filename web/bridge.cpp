@@ -2,6 +2,8 @@
 
 #include "chart_points.h"
 #include "fit_deviation.h"
+#include "fit_display.h"
+#include "residual_picture.h"
 #include "spoken_text.h"
 #include "value_text.h"
 
@@ -27,6 +29,33 @@ SliderTexts SliderSpokenTexts(int position, const std::string& separator) {
   // The words the window's screen-reader text is made of, from the same producer.
   return {model::ValueText(pdot, separator), model::SpokenValue(pdot, separator),
           model::SpokenDeviation(fit, static_cast<int>(measured.size()), separator)};
+}
+
+void ResidualView::Compose(int position, double ratio, int left, int top, int width, int height) {
+  static const std::vector<model::MeasuredPoint> measured = model::ChartMeasuredPoints();
+  const std::vector<double> residuals = model::Residuals(position, measured);
+  fit_ = model::Deviation(position, measured);
+  picture_.assign(std::size_t(kRect.width) * std::size_t(kRect.height), 0);
+  off_scale_ = overlay::DrawResiduals(residuals, {picture_.data(), kRect.width}, kRect.width,
+                                      kRect.height, {kWhite, kWindowColor, kCurveColor});
+  width = std::max(width, 0);
+  height = std::max(height, 0);
+  device_.assign(std::size_t(width) * std::size_t(height), kWindowColor);
+  overlay::DeviceRect rect =
+      overlay::DevicePixelsOf(kRect.left, kRect.top, kRect.width, kRect.height, ratio);
+  rect.left = std::max(rect.left, left);
+  rect.top = std::max(rect.top, top);
+  rect.right = std::min(rect.right, left + width);
+  rect.bottom = std::min(rect.bottom, top + height);
+  if (rect.left >= rect.right || rect.top >= rect.bottom) return;
+  const overlay::PixelRows rows{picture_.data(), kRect.width, kRect.height, kRect.width};
+  overlay::ToDevicePixels(
+      rows, kRect.left, kRect.top, ratio, rect,
+      device_.data() + std::ptrdiff_t{rect.top - top} * width + (rect.left - left), width);
+}
+
+void ResidualView::SetNumber(const std::string& separator) {
+  number_ = model::DeviationNumber(fit_.rms, separator);
 }
 
 ChartView::ChartView()

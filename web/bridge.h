@@ -6,6 +6,7 @@
 
 #include "curve_canvas.h"
 #include "device_picture.h"
+#include "fit_deviation.h"
 #include "window_description.h"
 
 #include <cstdint>
@@ -49,6 +50,30 @@ struct SliderTexts {
   std::string description;   // the curve's distance from the points, in words
 };
 SliderTexts SliderSpokenTexts(int position, const std::string& separator);
+
+// The residual view of the fit display (Image3) on a canvas of its own,
+// beside the chart: the window's pixels from a device pixel of the window
+// (`left`, `top`) on, `width` x `height` of them. The view's pixels show its
+// picture by the window's device-pixel rule; the rest, the window's grey.
+class ResidualView {
+ public:
+  static constexpr window_description::Rect kRect = window_description::FindFit("Image3").rect;
+
+  void Compose(int position, double ratio, int left, int top, int width, int height);
+  std::uint32_t* device() { return device_.data(); }
+  const model::FitDeviation& fit() const { return fit_; }
+  int off_scale() const { return off_scale_; }
+  // The deviation in seconds as the panel shows it, "0,15".
+  const std::string& number() const { return number_; }
+  void SetNumber(const std::string& separator);
+
+ private:
+  std::vector<std::uint32_t> picture_;
+  std::vector<std::uint32_t> device_;
+  model::FitDeviation fit_;
+  int off_scale_ = 0;
+  std::string number_;
+};
 
 // The chart view's canvas: logical surface, curve, device pixels.
 class ChartView {

@@ -23,6 +23,7 @@ web::ChartView& View() {
 }
 
 web::SliderTexts texts;
+web::ResidualView residuals;
 
 }  // namespace
 
@@ -58,4 +59,27 @@ GW_EXPORT(gw_text) const char* gw_text(int which) {
   return which == 0   ? texts.value.c_str()
          : which == 1 ? texts.spoken_value.c_str()
                       : texts.description.c_str();
+}
+
+// The fit display's residual view for `position` at `ratio`, on a canvas of
+// `width` x `height` device pixels from the window's device pixel (`left`,
+// `top`); gw_fit_number() then holds the deviation's text ("0,15"), and
+// gw_fit_count(0, 1, 2) how many points the curve passes above, below, and
+// how many lie off the view's scale.
+GW_EXPORT(gw_fit)
+void gw_fit(int position, double ratio, int left, int top, int width, int height, int comma) {
+  residuals.Compose(position, ratio, left, top, width, height);
+  residuals.SetNumber(comma != 0 ? "," : ".");
+}
+GW_EXPORT(gw_fit_device) std::uint32_t* gw_fit_device() { return residuals.device(); }
+GW_EXPORT(gw_fit_number) const char* gw_fit_number() { return residuals.number().c_str(); }
+GW_EXPORT(gw_fit_count) int gw_fit_count(int which) {
+  return which == 0   ? residuals.fit().above
+         : which == 1 ? residuals.fit().below
+                      : residuals.off_scale();
+}
+// The first device pixel at or after the window's logical `edge` (see
+// overlay/device_picture.h), where the page places the view's canvas.
+GW_EXPORT(gw_first_device_pixel) int gw_first_device_pixel(int edge, double ratio) {
+  return overlay::FirstDevicePixelAt(edge, ratio);
 }

@@ -171,6 +171,7 @@
     canvas.style.width = width.css + 'px';
     canvas.style.height = height.css + 'px';
     put(gw.gw_rect_count());
+    drawFit();
     times.ratio = ratio;
   }
 
@@ -207,9 +208,73 @@
       fitEdit();
     }
     put(gw.gw_compose(position));
+    drawFit();
     times.redraws = (times.redraws || 0) + 1;
     if (times.firstCurve === undefined) times.firstCurve = performance.now();
   }
+
+  // --- The numbers behind the fit -------------------------------------------
+
+  // Shown with the preset fit=on, which the page's start puts on the root
+  // element (data-fit); otherwise none of it is drawn or in the
+  // accessibility tree. The residual view's canvas, like the chart's, is
+  // composed at the device pixels of its fitted size; its corner lies on a
+  // whole CSS pixel that is a whole device pixel, at or before the view's
+  // first device pixel, and the few pixels more show the window's grey.
+  const kFitView = { left: 704, top: 235, width: 313, height: 161 };
+  const fitView = $('Image3');
+  const fitContext = fitView.getContext('2d', { alpha: false, willReadFrequently: true });
+  const fitParts = [...document.querySelectorAll('.fit-display')];
+  let fitShown = false;
+
+  function wholeStart(device, screen) {
+    for (let css = Math.floor(device / screen + 1e-9); css > device / screen - 64; --css) {
+      const exact = css * screen;
+      if (Math.abs(exact - Math.round(exact)) < 1e-6) return { css, device: Math.round(exact) };
+    }
+    return { css: device / screen, device };
+  }
+
+  function drawFit() {
+    if (!fitShown || !gw) return;
+    const screen = screenRatio();
+    const left = wholeStart(gw.gw_first_device_pixel(kFitView.left, ratio), screen);
+    const top = wholeStart(gw.gw_first_device_pixel(kFitView.top, ratio), screen);
+    const right = gw.gw_first_device_pixel(kFitView.left + kFitView.width, ratio);
+    const bottom = gw.gw_first_device_pixel(kFitView.top + kFitView.height, ratio);
+    const width = wholeSize(right - left.device, screen);
+    const height = wholeSize(bottom - top.device, screen);
+    gw.gw_fit(position, ratio, left.device, top.device, width.device, height.device,
+              separator === ',' ? 1 : 0);
+    if (fitView.width !== width.device) fitView.width = width.device;
+    if (fitView.height !== height.device) fitView.height = height.device;
+    fitView.style.left = left.css + 'px';
+    fitView.style.top = top.css + 'px';
+    fitView.style.width = width.css + 'px';
+    fitView.style.height = height.css + 'px';
+    const pixels = new Uint8ClampedArray(gw.memory.buffer, gw.gw_fit_device(),
+                                         width.device * height.device * 4);
+    fitContext.putImageData(new ImageData(pixels, width.device, height.device), 0, 0);
+    const number = gw.gw_fit_number();
+    const bytes = new Uint8Array(gw.memory.buffer, number);
+    $('Label6').textContent = utf8.decode(bytes.subarray(0, bytes.indexOf(0))) + ' s';
+    $('residual-description').textContent = 'Für jeden der 29 Messpunkte, nach Jahren ' +
+      'geordnet, ein Strich von der Nulllinie, 20 Pixel je Sekunde: nach oben, wo die Kurve ' +
+      'über dem Punkt liegt, nach unten, wo darunter. Die Kurve liegt über ' +
+      `${gw.gw_fit_count(0)} Punkten und unter ${gw.gw_fit_count(1)}; ${gw.gw_fit_count(2)} ` +
+      'liegen mehr als 4 Sekunden von ihr entfernt, am Rand als leere Quadrate.';
+  }
+
+  // Follows the root element's data-fit; a test may set it and call this
+  // again (window.gwFitDisplay).
+  function showFit() {
+    fitShown = document.documentElement.dataset.fit === 'on';
+    for (const part of fitParts) part.hidden = !fitShown;
+    drawFit();
+  }
+  window.gwFitDisplay = showFit;
+  new MutationObserver(showFit).observe(document.documentElement,
+                                        { attributes: true, attributeFilter: ['data-fit'] });
 
   // --- ScrollBar1 --------------------------------------------------------
 
@@ -313,7 +378,8 @@
 
   // One view at a time: the one not shown is inert, so neither Tab nor a
   // screen reader reaches what the information page covers.
-  const chartView = ['ChartHeading', 'Image1', 'chart-description', 'Label3', 'Panel1'].map($);
+  const chartView = ['ChartHeading', 'Image1', 'chart-description', 'Label3', 'Panel1', 'Label7',
+                     'Image3', 'residual-description'].map($);
   const infoView = $('Panel2');
   function showChartView(shown) {
     form.classList.toggle('chart-view', shown);
@@ -353,6 +419,7 @@
     if (!gw) return;
     const value = updateTexts();
     if (edit.value !== '' && edit.value !== value) edit.value = value;
+    drawFit();
   });
 
   // --- Start-up --------------------------------------------------------------
@@ -453,6 +520,7 @@
 
   form.tabIndex = -1;
   readSeparator();
+  showFit();
   placeThumb();
   fitFrame();
   window.addEventListener('resize', refit);

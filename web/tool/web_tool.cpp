@@ -4,6 +4,8 @@
 //   web_tool device RATIO POSITION   the chart view's canvas at RATIO as the
 //                                    desktop composes it (POSITION 0: no
 //                                    curve yet), raw RGBA after "W H\n"
+//   web_tool residuals RATIO POSITION  the fit display's residual view at
+//                                    RATIO, at the window's device pixels
 //   web_tool png NAME FILE           a picture the program carries, as PNG
 //   web_tool info-html               the information page as HTML, its
 //                                    formulas in MathML
@@ -16,6 +18,11 @@
 #include "chart_buffer.h"
 #include "curve_model.h"
 #include "device_picture.h"
+#include "chart_points.h"
+#include "fit_deviation.h"
+#include "fit_display.h"
+#include "residual_picture.h"
+#include "window_description.h"
 #include "chart_description.h"
 #include "info_text.h"
 #include "plot_parabola.h"
@@ -85,6 +92,34 @@ int Device(double ratio, int position) {
                           device.bytesPerLine() / 4);
   const QImage rgba = device.convertToFormat(QImage::Format_RGBA8888);
   std::printf("%d %d\n", rgba.width(), rgba.height());
+  for (int y = 0; y < rgba.height(); ++y)
+    std::fwrite(rgba.constScanLine(y), 4, std::size_t(rgba.width()), stdout);
+  return std::fflush(stdout) == 0 ? 0 : 1;
+}
+
+// The fit display's residual view at RATIO as the desktop draws it (a
+// QImage of Image3's size), laid out at the window's device pixels: "LEFT TOP
+// W H RMS\n", then raw RGBA; LEFT and TOP are the view's first device pixels
+// in the window.
+int Residuals(double ratio, int position) {
+  const auto view = window_description::FindFit("Image3").rect;
+  QImage picture(view.width, view.height, QImage::Format_RGB32);
+  const std::vector<model::MeasuredPoint> points = model::ChartMeasuredPoints();
+  overlay::DrawResiduals(
+      model::Residuals(position, points),
+      {reinterpret_cast<std::uint32_t*>(picture.bits()), picture.bytesPerLine() / 4},
+      picture.width(), picture.height(), {qRgb(255, 255, 255), kWindowColor, qRgb(0, 0, 255)});
+  const overlay::PixelRows rows{reinterpret_cast<const std::uint32_t*>(picture.constBits()),
+                                picture.width(), picture.height(), picture.bytesPerLine() / 4};
+  const overlay::DeviceRect rect =
+      overlay::DevicePixelsOf(view.left, view.top, view.width, view.height, ratio);
+  QImage device(rect.right - rect.left, rect.bottom - rect.top, QImage::Format_RGB32);
+  overlay::ToDevicePixels(rows, view.left, view.top, ratio, rect,
+                          reinterpret_cast<std::uint32_t*>(device.bits()),
+                          device.bytesPerLine() / 4);
+  const QImage rgba = device.convertToFormat(QImage::Format_RGBA8888);
+  std::printf("%d %d %d %d %.17g\n", rect.left, rect.top, rgba.width(), rgba.height(),
+              model::Deviation(position, points).rms);
   for (int y = 0; y < rgba.height(); ++y)
     std::fwrite(rgba.constScanLine(y), 4, std::size_t(rgba.width()), stdout);
   return std::fflush(stdout) == 0 ? 0 : 1;
@@ -269,11 +304,15 @@ int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
     return Device(std::atof(argv[2]), std::atoi(argv[3]));
   }
+  if (command == "residuals" && argc == 4) {
+    QGuiApplication app(argc, argv);
+    return Residuals(std::atof(argv[2]), std::atoi(argv[3]));
+  }
   if (command == "png" && argc == 4) {
     QGuiApplication app(argc, argv);
     return Png(argv[2], argv[3]);
   }
-  std::cerr << "usage: web_tool points | device RATIO POSITION | png chart|info|icon FILE | "
-               "info-html | info-json | chart-html\n";
+  std::cerr << "usage: web_tool points | device RATIO POSITION | residuals RATIO POSITION | "
+               "png chart|info|icon FILE | info-html | info-json | chart-html\n";
   return 2;
 }
