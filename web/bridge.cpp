@@ -31,7 +31,8 @@ SliderTexts SliderSpokenTexts(int position, const std::string& separator) {
           model::SpokenDeviation(fit, static_cast<int>(measured.size()), separator)};
 }
 
-void ResidualView::Compose(int position, double ratio, int left, int top, int width, int height) {
+void ResidualView::Compose(int position, double ratio, int x, int y, int left, int top, int width,
+                           int height) {
   static const std::vector<model::MeasuredPoint> measured = model::ChartMeasuredPoints();
   const std::vector<double> residuals = model::Residuals(position, measured);
   fit_ = model::Deviation(position, measured);
@@ -41,8 +42,7 @@ void ResidualView::Compose(int position, double ratio, int left, int top, int wi
   width = std::max(width, 0);
   height = std::max(height, 0);
   device_.assign(std::size_t(width) * std::size_t(height), kWindowColor);
-  overlay::DeviceRect rect =
-      overlay::DevicePixelsOf(kRect.left, kRect.top, kRect.width, kRect.height, ratio);
+  overlay::DeviceRect rect = overlay::DevicePixelsOf(x, y, kRect.width, kRect.height, ratio);
   rect.left = std::max(rect.left, left);
   rect.top = std::max(rect.top, top);
   rect.right = std::min(rect.right, left + width);
@@ -50,7 +50,7 @@ void ResidualView::Compose(int position, double ratio, int left, int top, int wi
   if (rect.left >= rect.right || rect.top >= rect.bottom) return;
   const overlay::PixelRows rows{picture_.data(), kRect.width, kRect.height, kRect.width};
   overlay::ToDevicePixels(
-      rows, kRect.left, kRect.top, ratio, rect,
+      rows, x, y, ratio, rect,
       device_.data() + std::ptrdiff_t{rect.top - top} * width + (rect.left - left), width);
 }
 

@@ -51,15 +51,17 @@ struct SliderTexts {
 };
 SliderTexts SliderSpokenTexts(int position, const std::string& separator);
 
-// The residual view of the fit display (Image3) on a canvas of its own,
-// beside the chart: the window's pixels from a device pixel of the window
-// (`left`, `top`) on, `width` x `height` of them. The view's pixels show its
-// picture by the window's device-pixel rule; the rest, the window's grey.
+// The residual view of the fit display (Image3) on a canvas of its own: a
+// surface with the view at logical (`x`, `y`) (the window's place of it
+// beside the chart, or (0, 0) of a canvas of its own under a portrait
+// panel), `width` x `height` device pixels of it from device pixel (`left`,
+// `top`) on. The view's pixels show its picture by the device-pixel rule;
+// the rest, the window's grey.
 class ResidualView {
  public:
   static constexpr window_description::Rect kRect = window_description::FindFit("Image3").rect;
 
-  void Compose(int position, double ratio, int left, int top, int width, int height);
+  void Compose(int position, double ratio, int x, int y, int left, int top, int width, int height);
   std::uint32_t* device() { return device_.data(); }
   const model::FitDeviation& fit() const { return fit_; }
   int off_scale() const { return off_scale_; }

@@ -61,14 +61,15 @@ GW_EXPORT(gw_text) const char* gw_text(int which) {
                       : texts.description.c_str();
 }
 
-// The fit display's residual view for `position` at `ratio`, on a canvas of
-// `width` x `height` device pixels from the window's device pixel (`left`,
-// `top`); gw_fit_number() then holds the deviation's text ("0,15"), and
+// The fit display's residual view for `position` at `ratio`, placed at
+// logical (`x`, `y`), on a canvas of `width` x `height` device pixels from
+// device pixel (`left`, `top`); gw_fit_number() then holds the deviation's text ("0,15"), and
 // gw_fit_count(0, 1, 2) how many points the curve passes above, below, and
 // how many lie off the view's scale.
 GW_EXPORT(gw_fit)
-void gw_fit(int position, double ratio, int left, int top, int width, int height, int comma) {
-  residuals.Compose(position, ratio, left, top, width, height);
+void gw_fit(int position, double ratio, int x, int y, int left, int top, int width, int height,
+            int comma) {
+  residuals.Compose(position, ratio, x, y, left, top, width, height);
   residuals.SetNumber(comma != 0 ? "," : ".");
 }
 GW_EXPORT(gw_fit_device) std::uint32_t* gw_fit_device() { return residuals.device(); }

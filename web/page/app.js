@@ -146,8 +146,10 @@
       style.setProperty('--panel-top', kChartBottom * fit / panelFit + 'px');
       style.setProperty('--column-width', Math.max(kChartColumn * fit,
                                                    2 * kMargin * fit + kPanelWidth * panelFit) + 'px');
+      // The fit display's view lies below the panel, when it is shown.
       style.setProperty('--column-height', (kChartBottom + kMargin) * fit +
-                                           kPanelHeight * panelFit + 'px');
+                        (fitShown ? kStackedFitTop + kFitView.height : kPanelHeight) * panelFit +
+                        'px');
     }
   }
 
@@ -180,6 +182,7 @@
   function refit() {
     fitFrame();
     if (gw && Math.round(screenRatio() * fit * 1e6) / 1e6 !== ratio) layOut();
+    else drawFit();
   }
 
   function watchRatio() {
@@ -235,17 +238,26 @@
     return { css: device / screen, device };
   }
 
+  // Under a portrait chart the view follows the panel, below it at the
+  // panel's fit, on a canvas whose corner is the view's own.
+  const kStackedFitTop = 227;  // from the panel's top, in the panel's pixels
   function drawFit() {
     if (!fitShown || !gw) return;
     const screen = screenRatio();
-    const left = wholeStart(gw.gw_first_device_pixel(kFitView.left, ratio), screen);
-    const top = wholeStart(gw.gw_first_device_pixel(kFitView.top, ratio), screen);
-    const right = gw.gw_first_device_pixel(kFitView.left + kFitView.width, ratio);
-    const bottom = gw.gw_first_device_pixel(kFitView.top + kFitView.height, ratio);
+    const stacked = form.classList.contains('stacked');
+    const at = stacked ? { x: 0, y: 0 } : { x: kFitView.left, y: kFitView.top };
+    const viewRatio = stacked ? Math.round(screen * panelFit * 1e6) / 1e6 : ratio;
+    const corner = (css, edge) => stacked ? Math.round(css * screen)
+      : gw.gw_first_device_pixel(edge, viewRatio);
+    const left = wholeStart(corner(kMargin * fit, at.x), screen);
+    const top = wholeStart(corner(kChartBottom * fit + kStackedFitTop * panelFit, at.y), screen);
+    const origin = stacked ? { x: left.device, y: top.device } : { x: 0, y: 0 };
+    const right = origin.x + gw.gw_first_device_pixel(at.x + kFitView.width, viewRatio);
+    const bottom = origin.y + gw.gw_first_device_pixel(at.y + kFitView.height, viewRatio);
     const width = wholeSize(right - left.device, screen);
     const height = wholeSize(bottom - top.device, screen);
-    gw.gw_fit(position, ratio, left.device, top.device, width.device, height.device,
-              separator === ',' ? 1 : 0);
+    gw.gw_fit(position, viewRatio, at.x, at.y, left.device - origin.x, top.device - origin.y,
+              width.device, height.device, separator === ',' ? 1 : 0);
     if (fitView.width !== width.device) fitView.width = width.device;
     if (fitView.height !== height.device) fitView.height = height.device;
     fitView.style.left = left.css + 'px';
@@ -270,6 +282,7 @@
   function showFit() {
     fitShown = document.documentElement.dataset.fit === 'on';
     for (const part of fitParts) part.hidden = !fitShown;
+    fitFrame();
     drawFit();
   }
   window.gwFitDisplay = showFit;

@@ -239,13 +239,13 @@ try:
                                 check, PROGRAM, lambda key, times: press(driver, key, times), Keys)
     else:
         check(False, "no desktop program given: the fitted chart is not compared with its screen")
+    # The numbers behind the fit, off and on, at four ratios and on a phone.
+    fit_display_check.check_fit_display(driver, server.url, set_ratio, lambda: screen(driver),
+                                        TOOL, check, press, Keys, ax_shown, chart_view, set_frame)
     set_ratio(driver, 1)
     open_page(driver, server.url)
     fit_check.check_text_spacing(driver, check, "Chromium")
 
-    # The numbers behind the fit, off and on, at four ratios.
-    fit_display_check.check_fit_display(driver, server.url, set_ratio, lambda: screen(driver),
-                                        TOOL, check, press, Keys, ax_shown, chart_view)
 
     # The keys: each row starts from a position and expects one redraw per
     # real change, none otherwise.

@@ -4,7 +4,8 @@ already open: off, nothing of it is drawn or in the accessibility tree and the
 free column under the panel is the window's grey; on, at each ratio and at
 positions 1003, 4003 and 2423, the residual view's device pixels equal the
 desktop's picture (web_tool residuals) and the panel's number is the
-deviation, printed here from the desktop's own root-mean-square value."""
+deviation, printed here from the desktop's own root-mean-square value. On a
+phone's portrait frame the view lies under the panel at the panel's fit."""
 import subprocess
 
 import page_check
@@ -14,8 +15,9 @@ FIT_NAMES = ("Mittlere Abweichung der Kurve von den Messpunkten",
              "Abstand der Kurve von jedem Messpunkt")
 
 
-def residual_reference(tool, ratio, position):
-    out = subprocess.run([tool, "residuals", str(ratio), str(position)], check=True,
+def residual_reference(tool, ratio, position, place=()):
+    out = subprocess.run([tool, "residuals", str(ratio), str(position)] + [str(v) for v in place],
+                         check=True,
                          capture_output=True,
                          env={"QT_QPA_PLATFORM": "offscreen", "PATH": "/usr/bin:/bin"}).stdout
     head, pixels = out.split(b"\n", 1)
@@ -35,8 +37,33 @@ def names_in_tree(nodes):
     return [(n.get("name") or {}).get("value") or "" for n in nodes]
 
 
+def check_phone(driver, url, set_frame, screen, tool, check, chart_view):
+    set_frame(390, 844, 3, True)
+    page_check.open_page(driver, url, check, 6)
+    driver.execute_script("document.documentElement.dataset.fit = 'on';")
+    chart_view(driver)
+    driver.execute_script("window.scrollTo(0, document.documentElement.scrollHeight)")
+    box, panel_fit, scroll = driver.execute_script(
+        "const b = document.getElementById('Image3').getBoundingClientRect();"
+        "return [[b.left, b.top, b.right, b.bottom], "
+        "getComputedStyle(document.getElementById('Form1')).getPropertyValue('--panel-fit'), "
+        "window.scrollY]")
+    ratio = round(3 * float(panel_fit), 6)
+    left, top = round(box[0] * 3), round(box[1] * 3)
+    _, _, w, h, rms, expected = residual_reference(tool, ratio, 1003, (0, 0))
+
+    def shoot():
+        sw, sh, s = screen()
+        return (w, h, cut(sw, s, left, top, w, h)) if sh >= top + h else (0, 0, b"")
+    _, count, first = page_check.settled(shoot, w, h, expected)
+    check(count == 0, "fit on, phone: the view under the panel at %s equals the desktop's "
+          "%d x %d device pixels (%s differ, first %s; box %s, scrolled %s)"
+          % (ratio, w, h, count, first, box, scroll))
+    driver.execute_script("window.scrollTo(0, 0)")
+
+
 def check_fit_display(driver, url, set_ratio, screen, tool, check, press, keys, ax_shown,
-                      chart_view):
+                      chart_view, set_frame):
     for ratio in RATIOS:
         set_ratio(driver, ratio)
         page_check.open_page(driver, url, check, 6)
@@ -82,4 +109,5 @@ def check_fit_display(driver, url, set_ratio, screen, tool, check, press, keys, 
             wanted = ("%.2f s" % rms).replace(".", ",")
             check(number == wanted, "fit on at %s, %d: the panel shows %r (%r)"
                   % (ratio, position, number, wanted))
+    check_phone(driver, url, set_frame, screen, tool, check, chart_view)
     driver.execute_script("delete document.documentElement.dataset.fit; window.gwFitDisplay();")
