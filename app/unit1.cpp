@@ -195,10 +195,14 @@ void TForm1::CreateFitControls() {
 
 void TForm1::UpdateFitControls(const model::FitDeviation& fit) {
   if (Image3 == nullptr) return;
-  const QString number =
-      Text("fit.seconds",
-           {QString::fromStdString(model::DeviationNumber(fit.rms, separator_.toStdString()))});
-  if (Label6->text() != number) Label6->setText(number);
+  const QString digits =
+      QString::fromStdString(model::DeviationNumber(fit.rms, separator_.toStdString()));
+  const QString number = Text("fit.seconds", {digits});
+  if (Label6->text() != number) {
+    Label6->setText(number);
+    // The name says what the number is; the description, the number in words.
+    Label6->setAccessibleDescription(Text("fit.seconds_spoken", {digits}));
+  }
   const std::vector<double> residuals = model::Residuals(ScrollBar1->value(), measured_points_);
   QImage picture(Image3->picture().size(), QImage::Format_RGB32);
   const overlay::ResidualColours colours{PaletteColour(wd::ColourRole::kChartGround).rgb(),

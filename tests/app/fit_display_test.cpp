@@ -123,6 +123,9 @@ TEST_P(FitDisplayTest, ShownOnlyWhenSwitchedOn) {
       << description.toStdString();
   EXPECT_EQ(form_->Label6->accessibleName(),
             QStringLiteral("Mittlere Abweichung der Kurve von den Messpunkten"));
+  EXPECT_EQ(form_->Label6->accessibleDescription(),
+            ShownNumber(form_->ScrollBar1->value())
+                .replace(QStringLiteral(" s"), QStringLiteral(" Sekunden")));
   // In the panel, beside nothing else: under the slider and the value box.
   for (QWidget* control :
        {static_cast<QWidget*>(form_->Label5), static_cast<QWidget*>(form_->Label6)}) {
