@@ -26,6 +26,11 @@ class PictureBox : public QWidget {
  public:
   PictureBox(const QImage& picture, QWidget* parent);
   const QImage& picture() const { return picture_; }
+  // A new picture of the same size, shown at once where Qt next paints.
+  void SetPicture(const QImage& picture) {
+    picture_ = picture;
+    update();
+  }
   // Set before the picture's accessible interface is first asked for.
   void SetText(std::vector<PictureText> blocks) { text_ = std::move(blocks); }
   const std::vector<PictureText>& text() const { return text_; }

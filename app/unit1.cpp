@@ -23,10 +23,12 @@
 #include "curve_region.h"
 #include "curve_model.h"
 #include "decimal_separator.h"
+#include "fit_display.h"
 #include "form_widgets.h"
 #include "info_page_focus.h"
 #include "period_scroll_bar.h"
 #include "plot_parabola.h"
+#include "residual_picture.h"
 #include "texts.h"
 #include "value_box_focus.h"
 #include "window_description.h"
@@ -170,6 +172,52 @@ void TForm1::CreateControls() {
     TrackExtentOf(control);
 }
 
+void TForm1::CreateFitControls() {
+  if (Image3 != nullptr) return;
+  Label5 = MakeLabel(Panel1, wd::FindFit("Label5"));
+  Label6 = MakeLabel(Panel1, wd::FindFit("Label6"));
+  Label6->setAccessibleName(Text("fit.deviation_name"));
+  Label7 = MakeLabel(client(), wd::FindFit("Label7"));
+  const wd::Rect view = wd::FindFit("Image3").rect;
+  Image3 = new PictureBox(QImage(view.width, view.height, QImage::Format_RGB32), client());
+  Place(Image3, wd::FindFit("Image3"));
+  Image3->setAccessibleName(Text("fit.residuals_name"));
+  // Beside the chart, so the information page covers them as it covers the chart.
+  for (QWidget* control : {static_cast<QWidget*>(Label7), static_cast<QWidget*>(Image3)}) {
+    control->stackUnder(Panel2);
+    TrackExtentOf(control);
+  }
+  for (QWidget* control : {static_cast<QWidget*>(Label5), static_cast<QWidget*>(Label6),
+                           static_cast<QWidget*>(Label7), static_cast<QWidget*>(Image3)})
+    control->show();
+  UpdateSliderText();
+}
+
+void TForm1::UpdateFitControls(const model::FitDeviation& fit) {
+  if (Image3 == nullptr) return;
+  const QString digits =
+      QString::fromStdString(model::DeviationNumber(fit.rms, separator_.toStdString()));
+  const QString number = Text("fit.seconds", {digits});
+  if (Label6->text() != number) {
+    Label6->setText(number);
+    // The name says what the number is; the description, the number in words.
+    Label6->setAccessibleDescription(Text("fit.seconds_spoken", {digits}));
+  }
+  const std::vector<double> residuals = model::Residuals(ScrollBar1->value(), measured_points_);
+  QImage picture(Image3->picture().size(), QImage::Format_RGB32);
+  const overlay::ResidualColours colours{
+      PaletteColour(wd::ColourRole::kChartGround, profile_).rgb(),
+      PaletteColour(wd::ColourRole::kWindow, profile_).rgb(),
+      PaletteColour(wd::ColourRole::kCurve, profile_).rgb()};
+  const int off_scale = overlay::DrawResiduals(
+      residuals, {reinterpret_cast<std::uint32_t*>(picture.bits()), picture.bytesPerLine() / 4},
+      picture.width(), picture.height(), colours);
+  Image3->SetPicture(picture);
+  Image3->setAccessibleDescription(Text(
+      "fit.residuals_description", {QString::number(residuals.size()), QString::number(fit.above),
+                                    QString::number(fit.below), QString::number(off_scale)}));
+}
+
 void TForm1::ConnectEvents() {
   connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
   connect(Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
@@ -225,6 +273,7 @@ void TForm1::ApplyPresets(const model::Presets& presets) {
     UpdateSliderText();
   }
   start_in_chart_ = presets.view == model::StartView::kChart;
+  if (presets.fit.value_or(false)) CreateFitControls();
   if (presets.profile) ApplyProfile(*presets.profile);
 }
 
@@ -241,10 +290,12 @@ void TForm1::ApplyProfile(model::ColourProfile profile) {
   set(Panel1, QPalette::Window, colour(wd::Find("Panel1").background));
   set(Panel2, QPalette::Window, colour(wd::Find("Panel2").background));
   set(Label3, QPalette::Window, colour(wd::Find("Label3").background));
-  for (QLabel* label : {Label1, Label2, Label3, Label4})
-    set(label, QPalette::WindowText, colour(wd::ColourRole::kText));
+  for (QLabel* label : {Label1, Label2, Label3, Label4, Label5, Label6, Label7})
+    if (label != nullptr) set(label, QPalette::WindowText, colour(wd::ColourRole::kText));
   set(Edit1, QPalette::Base, colour(wd::Find("Edit1").background));
-  // The curve shown now is drawn again in the profile's pen.
+  // The residual view and the curve shown now are drawn again in the
+  // profile's colours and pen.
+  UpdateSliderText();
   if (PaintBox1->shown_picture() != nullptr) {
     ChartBuffer->CopyChart(Image1->picture());
     PaintBox1->SetPicture(nullptr);
@@ -264,6 +315,7 @@ void TForm1::UpdateSliderText() {
   const model::FitDeviation fit = model::Deviation(ScrollBar1->value(), measured_points_);
   ScrollBar1->SetSpokenText(
       SliderText(ScrollBar1->value(), fit, int(measured_points_.size()), separator_));
+  UpdateFitControls(fit);
 }
 
 void TForm1::ReadSeparatorAgain() {

@@ -55,13 +55,19 @@ class TForm1 : public ClientScrollArea {
   PictureBox* Image2 = nullptr;
   QLabel* Label4 = nullptr;
   QPushButton* Button4 = nullptr;
+  // The numbers behind the fit, made only when a preset switches them on
+  // (otherwise null): the deviation in Panel1, the residual view under it.
+  QLabel* Label5 = nullptr;
+  QLabel* Label6 = nullptr;
+  QLabel* Label7 = nullptr;
+  PictureBox* Image3 = nullptr;
 
   // Redraw: the value text into Edit1, the chart with the curve for
   // ScrollBar1's position composed in ChartBuffer and shown on PaintBox1.
   void PlotParabola();
   // A teacher's presets, before the window is shown: the slider's start
   // position, the chart view instead of the information page, and the
-  // colour profile.
+  // colour profile and the numbers behind the fit.
   void ApplyPresets(const model::Presets& presets);
   // The palette of `profile` on every control, and its curve from the next
   // redraw on.
@@ -91,6 +97,9 @@ class TForm1 : public ClientScrollArea {
 
  private:
   void CreateControls();
+  void CreateFitControls();
+  // The deviation's number and the residual view for the slider's position.
+  void UpdateFitControls(const model::FitDeviation& fit);
   void ConnectEvents();
   void FormCreate();
   // What a screen reader says for the slider: the value of its position and

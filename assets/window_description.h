@@ -179,6 +179,52 @@ consteval const Control& Find(std::string_view name) {
   return kControls[i];
 }
 
+// The numbers behind the fit, made only when the teacher switches them on
+// (the preset fit=on); in creation order, after every control above. The
+// deviation stands in Panel1 under the slider, and the residual view in the
+// window's free column under Panel1, beside the chart: the window keeps its
+// size, and nothing of the chart or the panel moves.
+inline constexpr std::array kFitControls = {
+    Control{"Label5",
+            Kind::kLabel,
+            "Panel1",
+            {24, 172, 132, 16},
+            {13, false},
+            ColourRole::kNone,
+            -1,
+            "Label5.caption"},
+    Control{"Label6",
+            Kind::kLabel,
+            "Panel1",
+            {160, 172, 64, 16},
+            {13, true},
+            ColourRole::kNone,
+            -1,
+            ""},
+    Control{"Label7",
+            Kind::kLabel,
+            kForm,
+            {704, 217, 313, 16},
+            {13, false},
+            ColourRole::kNone,
+            -1,
+            "Label7.caption"},
+    Control{"Image3",
+            Kind::kPicture,
+            kForm,
+            {704, 235, 313, 161},
+            {0, false},
+            ColourRole::kChartGround,
+            -1,
+            ""},
+};
+
+consteval const Control& FindFit(std::string_view name) {
+  std::size_t i = 0;
+  while (kFitControls[i].name != name) ++i;
+  return kFitControls[i];
+}
+
 // The window itself.
 inline constexpr std::string_view kCaption = "Form1.caption";
 // The window's font: 8 points at 96 pixels per inch, for controls without text.

@@ -5,6 +5,9 @@
 #include "fit_deviation.h"
 #include "catalogue.h"
 #include "spoken_words.h"
+#include "fit_display.h"
+#include "residual_picture.h"
+#include "spoken_text.h"
 #include "value_text.h"
 
 #include <algorithm>
@@ -72,20 +75,6 @@ std::vector<std::pair<std::string, std::string>> QueryPairs(std::string_view que
   return pairs;
 }
 
-std::string Filled(std::string_view pattern, const std::vector<std::string>& args) {
-  std::string out;
-  for (std::size_t i = 0; i < pattern.size(); ++i) {
-    const int n = i + 1 < pattern.size() ? pattern[i + 1] - '0' : -1;
-    if (pattern[i] == '%' && n >= 1 && n <= 9 && std::size_t(n) <= args.size()) {
-      out += args[std::size_t(n) - 1];
-      ++i;
-    } else {
-      out += pattern[i];
-    }
-  }
-  return out;
-}
-
 PagePresets ReadPagePresets(std::string_view query, const std::vector<std::string>& languages) {
   PagePresets page;
   std::vector<model::IgnoredPreset> ignored;
@@ -96,7 +85,7 @@ PagePresets ReadPagePresets(std::string_view query, const std::vector<std::strin
   if (preset && !unknown_language) wanted.insert(wanted.begin(), *preset);
   page.language = std::string(catalogue::Choose(wanted));
   const auto note = [&](std::string_view key, const std::vector<std::string>& args) {
-    page.notes.push_back(Filled(catalogue::Text(page.language, key), args));
+    page.notes.push_back(catalogue::Text(page.language, key, args));
   };
   // The notes in the language now chosen, as the desktop writes them.
   for (const model::IgnoredPreset& entry : ignored) {
@@ -117,6 +106,37 @@ PagePresets ReadPagePresets(std::string_view query, const std::vector<std::strin
   }
   if (unknown_language) note("preset.unknown_language", {*preset});
   return page;
+}
+
+void ResidualView::Compose(int position, double ratio, int x, int y, int left, int top, int width,
+                           int height) {
+  static const std::vector<model::MeasuredPoint> measured = model::ChartMeasuredPoints();
+  const std::vector<double> residuals = model::Residuals(position, measured);
+  fit_ = model::Deviation(position, measured);
+  count_ = static_cast<int>(residuals.size());
+  picture_.assign(std::size_t(kRect.width) * std::size_t(kRect.height), 0);
+  using window_description::ColourRole;
+  const std::uint32_t window = Rgba(ColourRole::kWindow, profile_);
+  off_scale_ = overlay::DrawResiduals(
+      residuals, {picture_.data(), kRect.width}, kRect.width, kRect.height,
+      {Rgba(ColourRole::kChartGround, profile_), window, Rgba(ColourRole::kCurve, profile_)});
+  width = std::max(width, 0);
+  height = std::max(height, 0);
+  device_.assign(std::size_t(width) * std::size_t(height), window);
+  overlay::DeviceRect rect = overlay::DevicePixelsOf(x, y, kRect.width, kRect.height, ratio);
+  rect.left = std::max(rect.left, left);
+  rect.top = std::max(rect.top, top);
+  rect.right = std::min(rect.right, left + width);
+  rect.bottom = std::min(rect.bottom, top + height);
+  if (rect.left >= rect.right || rect.top >= rect.bottom) return;
+  const overlay::PixelRows rows{picture_.data(), kRect.width, kRect.height, kRect.width};
+  overlay::ToDevicePixels(
+      rows, x, y, ratio, rect,
+      device_.data() + std::ptrdiff_t{rect.top - top} * width + (rect.left - left), width);
+}
+
+void ResidualView::SetNumber(const std::string& separator) {
+  number_ = model::DeviationNumber(fit_.rms, separator);
 }
 
 ChartView::ChartView()

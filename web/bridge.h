@@ -7,6 +7,7 @@
 #include "curve_canvas.h"
 #include "device_picture.h"
 #include "presets.h"
+#include "fit_deviation.h"
 #include "window_description.h"
 
 #include <cstdint>
@@ -60,10 +61,6 @@ SliderTexts SliderSpokenTexts(int position, const std::string& separator);
 // are passed over.
 std::vector<std::pair<std::string, std::string>> QueryPairs(std::string_view query);
 
-// A catalogue text with %1, %2 ... replaced by `args` in one pass, so that a
-// "%2" inside the first argument stays as it is.
-std::string Filled(std::string_view pattern, const std::vector<std::string>& args);
-
 // The teacher's presets of the page's address, as the desktop reads its
 // command line: the page's language chosen from the preset and then the
 // browser's languages (German where none has a catalogue), and a note in
@@ -74,6 +71,37 @@ struct PagePresets {
   std::vector<std::string> notes;
 };
 PagePresets ReadPagePresets(std::string_view query, const std::vector<std::string>& languages);
+
+// The residual view of the fit display (Image3) on a canvas of its own: a
+// surface with the view at logical (`x`, `y`) (the window's place of it
+// beside the chart, or (0, 0) of a canvas of its own under a portrait
+// panel), `width` x `height` device pixels of it from device pixel (`left`,
+// `top`) on. The view's pixels show its picture by the device-pixel rule;
+// the rest, the window's grey.
+class ResidualView {
+ public:
+  static constexpr window_description::Rect kRect = window_description::FindFit("Image3").rect;
+
+  void Compose(int position, double ratio, int x, int y, int left, int top, int width, int height);
+  // The colours of the next Compose: the profile's ground, zero line and marks.
+  void SetProfile(model::ColourProfile profile) { profile_ = profile; }
+  std::uint32_t* device() { return device_.data(); }
+  const model::FitDeviation& fit() const { return fit_; }
+  int off_scale() const { return off_scale_; }
+  int count() const { return count_; }  // the measured points
+  // The deviation in seconds as the panel shows it, "0,15".
+  const std::string& number() const { return number_; }
+  void SetNumber(const std::string& separator);
+
+ private:
+  std::vector<std::uint32_t> picture_;
+  std::vector<std::uint32_t> device_;
+  model::FitDeviation fit_;
+  int off_scale_ = 0;
+  int count_ = 0;
+  model::ColourProfile profile_ = model::ColourProfile::kStandard;
+  std::string number_;
+};
 
 // The chart view's canvas: logical surface, curve, device pixels.
 class ChartView {

@@ -2,6 +2,7 @@
 // comes from its own heap, and every result is left in memory for the
 // script to read.
 #include "bridge.h"
+#include "catalogue.h"
 #include "chart_geometry.h"
 #include "curve_model.h"
 #include "window_description.h"
@@ -31,6 +32,9 @@ web::SliderTexts texts;
 char separator[16] = ".";
 std::string input;
 web::PagePresets presets;
+web::ResidualView residuals;
+std::string fit_value;
+std::string fit_description;
 
 }  // namespace
 
@@ -44,8 +48,10 @@ GW_EXPORT(gw_start) void gw_start(double ratio) {
 }
 // The colour profile (0 standard, 1 projector), taken by the next gw_start.
 GW_EXPORT(gw_set_profile) void gw_set_profile(int profile) {
-  View().SetProfile(profile == 1 ? model::ColourProfile::kProjector
-                                 : model::ColourProfile::kStandard);
+  const model::ColourProfile chosen =
+      profile == 1 ? model::ColourProfile::kProjector : model::ColourProfile::kStandard;
+  View().SetProfile(chosen);
+  residuals.SetProfile(chosen);
 }
 // The canvas at `ratio`, at least `width` x `height` device pixels.
 GW_EXPORT(gw_set_ratio) void gw_set_ratio(double ratio, int width, int height) {
@@ -133,4 +139,32 @@ GW_EXPORT(gw_preset_note) const char* gw_preset_note(int which) {
   return which >= 0 && std::size_t(which) < presets.notes.size()
              ? presets.notes[std::size_t(which)].c_str()
              : "";
+}
+
+// The fit display's residual view for `position` at `ratio`, placed at
+// logical (`x`, `y`), on a canvas of `width` x `height` device pixels from
+// device pixel (`left`, `top`), and its texts in the page's language with
+// the separator in gw_separator().
+GW_EXPORT(gw_fit)
+void gw_fit(int position, double ratio, int x, int y, int left, int top, int width, int height) {
+  residuals.Compose(position, ratio, x, y, left, top, width, height);
+  separator[sizeof separator - 1] = '\0';
+  residuals.SetNumber(separator);
+  const std::string& language = presets.language;
+  const model::FitDeviation& fit = residuals.fit();
+  fit_value = catalogue::Text(language, "fit.seconds", {residuals.number()});
+  fit_description =
+      catalogue::Text(language, "fit.residuals_description",
+                      {std::to_string(residuals.count()), std::to_string(fit.above),
+                       std::to_string(fit.below), std::to_string(residuals.off_scale())});
+}
+GW_EXPORT(gw_fit_device) std::uint32_t* gw_fit_device() { return residuals.device(); }
+// The deviation with its unit, as the panel shows it ("0,15 s").
+GW_EXPORT(gw_fit_value) const char* gw_fit_value() { return fit_value.c_str(); }
+// The residual view in words, for screen readers.
+GW_EXPORT(gw_fit_description) const char* gw_fit_description() { return fit_description.c_str(); }
+// The first device pixel at or after the window's logical `edge` (see
+// overlay/device_picture.h), where the page places the view's canvas.
+GW_EXPORT(gw_first_device_pixel) int gw_first_device_pixel(int edge, double ratio) {
+  return overlay::FirstDevicePixelAt(edge, ratio);
 }

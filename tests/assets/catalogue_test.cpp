@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -18,8 +19,10 @@ namespace wd = window_description;
 
 std::set<std::string> DescribedKeys() {
   std::set<std::string> keys{std::string(wd::kCaption)};
-  for (const wd::Control& control : wd::kControls)
-    if (!control.text.empty()) keys.insert(std::string(control.text));
+  for (const auto& controls : {std::span<const wd::Control>(wd::kControls),
+                               std::span<const wd::Control>(wd::kFitControls)})
+    for (const wd::Control& control : controls)
+      if (!control.text.empty()) keys.insert(std::string(control.text));
   return keys;
 }
 

@@ -150,8 +150,10 @@
       style.setProperty('--panel-top', kChartBottom * fit / panelFit + 'px');
       style.setProperty('--column-width', Math.max(kChartColumn * fit,
                                                    2 * kMargin * fit + kPanelWidth * panelFit) + 'px');
+      // The fit display's view lies below the panel, when it is shown.
       style.setProperty('--column-height', (kChartBottom + kMargin) * fit +
-                                           kPanelHeight * panelFit + 'px');
+                        (fitShown ? kStackedFitTop + kFitView.height : kPanelHeight) * panelFit +
+                        'px');
     }
   }
 
@@ -175,6 +177,7 @@
     canvas.style.width = width.css + 'px';
     canvas.style.height = height.css + 'px';
     put(gw.gw_rect_count());
+    drawFit();
     times.ratio = ratio;
   }
 
@@ -183,6 +186,7 @@
   function refit() {
     fitFrame();
     if (gw && Math.round(screenRatio() * fit * 1e6) / 1e6 !== ratio) layOut();
+    else drawFit();
   }
 
   function watchRatio() {
@@ -211,6 +215,7 @@
       fitEdit();
     }
     put(gw.gw_compose(position));
+    drawFit();
     times.redraws = (times.redraws || 0) + 1;
     if (times.firstCurve === undefined) times.firstCurve = performance.now();
   }
@@ -237,6 +242,73 @@
     { attributes: true, attributeFilter: ['data-profile'] });
   for (const query of ['(prefers-contrast: more)', '(forced-colors: active)'])
     window.matchMedia(query).addEventListener('change', followProfile);
+
+  // --- The numbers behind the fit -------------------------------------------
+
+  // Shown with the preset fit=on, which the page's start puts on the root
+  // element (data-fit); otherwise none of it is drawn or in the
+  // accessibility tree. The residual view's canvas, like the chart's, is
+  // composed at the device pixels of its fitted size; its corner lies on a
+  // whole CSS pixel that is a whole device pixel, at or before the view's
+  // first device pixel, and the few pixels more show the window's grey.
+  const kFitView = { left: 704, top: 235, width: 313, height: 161 };
+  const fitView = $('Image3');
+  const fitContext = fitView.getContext('2d', { alpha: false, willReadFrequently: true });
+  const fitParts = [...document.querySelectorAll('.fit-display')];
+  let fitShown = false;
+
+  function wholeStart(device, screen) {
+    for (let css = Math.floor(device / screen + 1e-9); css > device / screen - 64; --css) {
+      const exact = css * screen;
+      if (Math.abs(exact - Math.round(exact)) < 1e-6) return { css, device: Math.round(exact) };
+    }
+    return { css: device / screen, device };
+  }
+
+  // Under a portrait chart the view follows the panel, below it at the
+  // panel's fit, on a canvas whose corner is the view's own.
+  const kStackedFitTop = 227;  // from the panel's top, in the panel's pixels
+  function drawFit() {
+    if (!fitShown || !gw) return;
+    const screen = screenRatio();
+    const stacked = form.classList.contains('stacked');
+    const at = stacked ? { x: 0, y: 0 } : { x: kFitView.left, y: kFitView.top };
+    const viewRatio = stacked ? Math.round(screen * panelFit * 1e6) / 1e6 : ratio;
+    const corner = (css, edge) => stacked ? Math.round(css * screen)
+      : gw.gw_first_device_pixel(edge, viewRatio);
+    const left = wholeStart(corner(kMargin * fit, at.x), screen);
+    const top = wholeStart(corner(kChartBottom * fit + kStackedFitTop * panelFit, at.y), screen);
+    const origin = stacked ? { x: left.device, y: top.device } : { x: 0, y: 0 };
+    const right = origin.x + gw.gw_first_device_pixel(at.x + kFitView.width, viewRatio);
+    const bottom = origin.y + gw.gw_first_device_pixel(at.y + kFitView.height, viewRatio);
+    const width = wholeSize(right - left.device, screen);
+    const height = wholeSize(bottom - top.device, screen);
+    gw.gw_fit(position, viewRatio, at.x, at.y, left.device - origin.x, top.device - origin.y,
+              width.device, height.device);
+    if (fitView.width !== width.device) fitView.width = width.device;
+    if (fitView.height !== height.device) fitView.height = height.device;
+    fitView.style.left = left.css + 'px';
+    fitView.style.top = top.css + 'px';
+    fitView.style.width = width.css + 'px';
+    fitView.style.height = height.css + 'px';
+    const pixels = new Uint8ClampedArray(gw.memory.buffer, gw.gw_fit_device(),
+                                         width.device * height.device * 4);
+    fitContext.putImageData(new ImageData(pixels, width.device, height.device), 0, 0);
+    $('Label6').textContent = text(gw.gw_fit_value());
+    $('residual-description').textContent = text(gw.gw_fit_description());
+  }
+
+  // Follows the root element's data-fit; a test may set it and call this
+  // again (window.gwFitDisplay).
+  function showFit() {
+    fitShown = document.documentElement.dataset.fit === 'on';
+    for (const part of fitParts) part.hidden = !fitShown;
+    fitFrame();
+    drawFit();
+  }
+  window.gwFitDisplay = showFit;
+  new MutationObserver(showFit).observe(document.documentElement,
+                                        { attributes: true, attributeFilter: ['data-fit'] });
 
   // --- ScrollBar1 --------------------------------------------------------
 
@@ -346,7 +418,8 @@
 
   // One view at a time: the one not shown is inert, so neither Tab nor a
   // screen reader reaches what the information page covers.
-  const chartView = ['ChartHeading', 'Image1', 'chart-description', 'Label3', 'Panel1'].map($);
+  const chartView = ['ChartHeading', 'Image1', 'chart-description', 'Label3', 'Panel1', 'Label7',
+                     'Image3', 'residual-description'].map($);
   const infoView = $('Panel2');
   function showChartView(shown) {
     form.classList.toggle('chart-view', shown);
@@ -386,6 +459,7 @@
     if (!gw) return;
     const value = updateTexts();
     if (edit.value !== '' && edit.value !== value) edit.value = value;
+    drawFit();
   });
 
   // --- Presets ---------------------------------------------------------------
@@ -550,6 +624,7 @@
 
   form.tabIndex = -1;
   readSeparator();
+  showFit();
   placeThumb();
   fitFrame();
   window.addEventListener('resize', refit);

@@ -22,6 +22,9 @@
   slider's track under forced colours;
 - "Ende", and the single file from file://;
 - an offline reload through the service worker;
+- the fit display (fit=on) off and on at ratios 1, 1.1, 1.3 and 2: its
+  residual view against the desktop's device pixels, its number, the tree
+  (fit_display_check);
 - the SCORM package under scorm-again as the learning platform (scorm_check).
 - updates under three cache settings, a second copy under another path, the
   single file over http, a failed start's message, axe-core on both views
@@ -39,6 +42,7 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import fit_check  # noqa: E402
+import fit_display_check  # noqa: E402
 import page_check  # noqa: E402
 import profile_check  # noqa: E402
 import scorm_check  # noqa: E402
@@ -243,6 +247,9 @@ try:
                                 check, PROGRAM, lambda key, times: press(driver, key, times), Keys)
     else:
         check(False, "no desktop program given: the fitted chart is not compared with its screen")
+    # The numbers behind the fit, off and on, at four ratios and on a phone.
+    fit_display_check.check_fit_display(driver, server.url, set_ratio, lambda: screen(driver),
+                                        TOOL, check, press, Keys, ax_shown, chart_view, set_frame)
     set_ratio(driver, 1)
     open_page(driver, server.url)
     fit_check.check_text_spacing(driver, check, "Chromium")

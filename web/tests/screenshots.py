@@ -1,12 +1,14 @@
 #!/usr/bin/python3
 """Screenshots of the browser edition in headless Chromium, to look at:
-    screenshots.py SITE_FOLDER OUT_FOLDER
+    screenshots.py SITE_FOLDER OUT_FOLDER [--fit]
 the information page and the chart view at 2423, at ratios 1 and 2, on a
 phone-sized viewport (390 x 844 CSS pixels at ratio 3), in an 800 x 600
 iframe, on a 1366 x 768 laptop and on projectors of 1920 x 1080 and
 1024 x 768, there also in the projector profile (chart-projector-*.png); and
 started from an address with presets: notes on the information page (also
-on the phone), and the chart at a preset value."""
+on the phone), and the chart at a preset value. With --fit, the page starts
+with the numbers behind the fit (data-fit="on", as ?fit=on sets it), and
+ratio 1.3 is taken too."""
 import base64
 import os
 import shutil
@@ -23,6 +25,7 @@ from selenium.webdriver.common.by import By  # noqa: E402
 from selenium.webdriver.common.keys import Keys  # noqa: E402
 
 site, out = sys.argv[1:3]
+fit = "--fit" in sys.argv[3:]
 os.makedirs(out, exist_ok=True)
 profile = tempfile.mkdtemp(prefix="gw-shots-")
 options = webdriver.ChromeOptions()
@@ -36,9 +39,17 @@ if os.geteuid() == 0:
 options.add_experimental_option("prefs", {"intl.accept_languages": "de-DE"})
 driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
 server = page_check.Server(site)
+if fit:
+    driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument",
+                           {"source": "new MutationObserver((_, watch) => {"
+                                      "  if (!document.documentElement) return;"
+                                      "  document.documentElement.dataset.fit = 'on';"
+                                      "  watch.disconnect();"
+                                      "}).observe(document, {childList: true});"})
 try:
     for name, width, height, ratio, mobile in (("ratio1", 1100, 760, 1, False),
                                                ("ratio2", 1100, 760, 2, False),
+                                               ("ratio1.3", 1100, 760, 1.3, False),
                                                ("phone", 390, 844, 3, True),
                                                ("iframe", 800, 600, 1, False),
                                                ("laptop", 1366, 768, 1, False),

@@ -8,6 +8,9 @@
 //                                    PROFILE (standard when not given), raw
 //                                    RGBA after "W H\n"
 //   web_tool palette-css             the palettes as CSS custom properties
+//   web_tool residuals RATIO POSITION [X Y]  the fit display's residual
+//                                    view at RATIO, at device pixels, placed
+//                                    at the window's place or at (X, Y)
 //   web_tool png NAME FILE           a picture the program carries, as PNG
 //   web_tool info-html [LANGUAGE]    the information page as HTML, its
 //                                    formulas in MathML, in LANGUAGE's words
@@ -21,6 +24,11 @@
 #include "chart_buffer.h"
 #include "curve_model.h"
 #include "device_picture.h"
+#include "chart_points.h"
+#include "fit_deviation.h"
+#include "fit_display.h"
+#include "residual_picture.h"
+#include "window_description.h"
 #include "chart_description.h"
 #include "catalogue.h"
 #include "info_text.h"
@@ -97,6 +105,32 @@ int Device(double ratio, int position, model::ColourProfile profile) {
   std::printf("%d %d\n", rgba.width(), rgba.height());
   for (int y = 0; y < rgba.height(); ++y)
     std::fwrite(rgba.constScanLine(y), 4, std::size_t(rgba.width()), stdout);
+  return std::fflush(stdout) == 0 ? 0 : 1;
+}
+
+// The fit display's residual view at RATIO as the desktop draws it (a
+// QImage of Image3's size), placed at logical (x, y) (the window's place by
+// default), laid out at device pixels: "LEFT TOP W H RMS\n", then raw RGBA;
+// LEFT and TOP are the view's first device pixels.
+int Residuals(double ratio, int position, int x, int y) {
+  const auto view = window_description::FindFit("Image3").rect;
+  QImage picture(view.width, view.height, QImage::Format_RGB32);
+  const std::vector<model::MeasuredPoint> points = model::ChartMeasuredPoints();
+  overlay::DrawResiduals(
+      model::Residuals(position, points),
+      {reinterpret_cast<std::uint32_t*>(picture.bits()), picture.bytesPerLine() / 4},
+      picture.width(), picture.height(), {qRgb(255, 255, 255), kWindowColor, qRgb(0, 0, 255)});
+  const overlay::PixelRows rows{reinterpret_cast<const std::uint32_t*>(picture.constBits()),
+                                picture.width(), picture.height(), picture.bytesPerLine() / 4};
+  const overlay::DeviceRect rect = overlay::DevicePixelsOf(x, y, view.width, view.height, ratio);
+  QImage device(rect.right - rect.left, rect.bottom - rect.top, QImage::Format_RGB32);
+  overlay::ToDevicePixels(rows, x, y, ratio, rect, reinterpret_cast<std::uint32_t*>(device.bits()),
+                          device.bytesPerLine() / 4);
+  const QImage rgba = device.convertToFormat(QImage::Format_RGBA8888);
+  std::printf("%d %d %d %d %.17g\n", rect.left, rect.top, rgba.width(), rgba.height(),
+              model::Deviation(position, points).rms);
+  for (int row = 0; row < rgba.height(); ++row)
+    std::fwrite(rgba.constScanLine(row), 4, std::size_t(rgba.width()), stdout);
   return std::fflush(stdout) == 0 ? 0 : 1;
 }
 
@@ -318,12 +352,19 @@ int main(int argc, char** argv) {
                   profile == "projector" ? model::ColourProfile::kProjector
                                          : model::ColourProfile::kStandard);
   }
+  if (command == "residuals" && (argc == 4 || argc == 6)) {
+    QGuiApplication app(argc, argv);
+    const auto view = window_description::FindFit("Image3").rect;
+    return Residuals(std::atof(argv[2]), std::atoi(argv[3]),
+                     argc == 6 ? std::atoi(argv[4]) : view.left,
+                     argc == 6 ? std::atoi(argv[5]) : view.top);
+  }
   if (command == "png" && argc == 4) {
     QGuiApplication app(argc, argv);
     return Png(argv[2], argv[3]);
   }
-  std::cerr << "usage: web_tool points | device RATIO POSITION [standard|projector] | png "
-               "chart|info|icon FILE | info-html [LANGUAGE] | info-json [LANGUAGE] | chart-html | "
-               "palette-css\n";
+  std::cerr << "usage: web_tool points | device RATIO POSITION [standard|projector] | "
+               "residuals RATIO POSITION [X Y] | png chart|info|icon FILE | info-html [LANGUAGE] | "
+               "info-json [LANGUAGE] | chart-html | palette-css\n";
   return 2;
 }
