@@ -24,6 +24,18 @@ TEXTS = {
         "at_2423": ["2,423 mal 10 hoch minus 12 Sekunden pro Sekunde.",
                     "im quadratischen Mittel 0,15 Sekunden von den 29 Messpunkten ab",
                     "überwiegend über ihnen"],
+        "page_lines": [
+            "Indirekter Nachweis von Gravitationswellen im Binärsystem PSR",
+            "ein Lernprogramm",
+            "Neutronensternen, die einander auf stark elliptischen Bahnen umkreisen, ein Umlauf dauert 7,752 Stunden",
+            "strahlen die beiden Sterne Gravitationswellen ab",
+            "heißt Periastron. Weil die Umlaufdauer abnimmt",
+            "lässt durch Delta T kumuliert gleich ein halb mal Delta T U mal N Quadrat. Dabei ist Delta T U",
+            "Mit Delta T U gleich T Punkt mal T U und N gleich t durch T U wird daraus",
+            "Mit einem Schieberegler lässt sich der Parameter T Punkt so lange verändern",
+            "Bestimmung der Periastron-Verzögerung, englisch periastron delay, des Pulsars",
+        ],
+        "formula_over_time": "Delta T kumuliert gleich ein halb mal T Punkt durch T U mal t Quadrat",
     },
     "en": {
         "info": "Info", "end": "Exit", "to_program": "To the program",
@@ -36,6 +48,18 @@ TEXTS = {
         "at_2423": ["2.423 times 10 to the minus 12 seconds per second.",
                     "deviation of the blue curve from the 29 measured points is 0.15 seconds",
                     "lies mostly above them"],
+        "page_lines": [
+            "Indirect Detection of Gravitational Waves in the Binary System PSR",
+            "a teaching program",
+            "two neutron stars that orbit each other on highly elliptical paths, one orbit takes 7.752 hours",
+            "the two stars radiate gravitational waves",
+            "is called the periastron. Because the orbital period decreases",
+            "approximated by Delta T cumulative equals one half times Delta T orb times N squared. Here Delta T orb",
+            "With Delta T orb equals T dot times T orb and N equals t over T orb this gives",
+            "With a slider, the parameter T dot can be changed",
+            "determine the periastron delay of the pulsar",
+        ],
+        "formula_over_time": "Delta T cumulative equals one half times T dot over T orb times t squared",
     },
 }
 if len(sys.argv) != 2 or sys.argv[1] not in TEXTS:
@@ -125,17 +149,7 @@ print("--- information page")
 page = find(app, T["page"])
 lines = text_of(page).split("\n")
 # One excerpt per line, in reading order: heading, subtitle, paragraphs 1 to 7.
-excerpts = [
-    "Indirekter Nachweis von Gravitationswellen im Binärsystem PSR",
-    "ein Lernprogramm",
-    "Neutronensternen, die einander auf stark elliptischen Bahnen umkreisen, ein Umlauf dauert 7,752 Stunden",
-    "strahlen die beiden Sterne Gravitationswellen ab",
-    "heißt Periastron. Weil die Umlaufdauer abnimmt",
-    "lässt durch Delta T kumuliert gleich ein halb mal Delta T U mal N Quadrat. Dabei ist Delta T U",
-    "Mit Delta T U gleich T Punkt mal T U und N gleich t durch T U wird daraus",
-    "Mit einem Schieberegler lässt sich der Parameter T Punkt so lange verändern",
-    "Bestimmung der Periastron-Verzögerung, englisch periastron delay, des Pulsars",
-]
+excerpts = T["page_lines"]
 if len(lines) != len(excerpts):
     fail("the page has %d lines, not %d" % (len(lines), len(excerpts)))
 for i, (line, excerpt) in enumerate(zip(lines, excerpts)):
@@ -145,7 +159,7 @@ for i, (line, excerpt) in enumerate(zip(lines, excerpts)):
         if symbol in line:
             fail("line %d shows %r: %r" % (i, symbol, line))
     print("%3d characters: %s ..." % (len(line), line[:60]))
-formula = "Delta T kumuliert gleich ein halb mal T Punkt durch T U mal t Quadrat"
+formula = T["formula_over_time"]
 if sum(line.count(formula) for line in lines) != 2:
     fail("the formula over time is not spoken twice")
 

@@ -15,8 +15,9 @@ language=${2:-de}
 here=$(cd "$(dirname "$0")" && pwd)
 
 # What Orca and the program say, by language: the locale, Orca's own words,
-# and the program's texts at the steps below. The information page is German
-# in both.
+# and the program's texts at the steps below, the information page's
+# excerpts that Say All reads in order (heading, subtitle, the seven
+# paragraphs), and its last words.
 case $language in
   de)
     locale=de_DE
@@ -36,6 +37,14 @@ case $language in
     # The control names are the program's own ("dP/dt"), the box shows its value.
     say_exempt='s|dP Schrägstrich dt||g; s|4,003E-12||g'
     say_symbols="Schrägstrich|Semikolon|Doppelpunkt|Klammer"
+    say_formula="Delta T kumuliert gleich"
+    say_all=("Indirekter Nachweis von Gravitationswellen im Binärsystem PSR 1913 plus 16"
+      "ein Lernprogramm" "rund 21000 Lichtjahre von der Erde entfernt" "Pulsfrequenz etwa 17 Hz"
+      "strahlen die beiden Sterne Gravitationswellen ab" "heißt Periastron"
+      "annähern lässt durch Delta T kumuliert gleich ein halb mal Delta T U mal N Quadrat"
+      "Mit Delta T U gleich T Punkt mal T U und N gleich t durch T U"
+      "Das Programm stellt Delta T kumuliert gleich ein halb mal T Punkt durch T U mal t Quadrat als Funktion von t dar"
+      "englisch periastron delay" "mit dem Literaturwert vergleichen")
     ;;
   en)
     locale=en_US
@@ -53,10 +62,17 @@ case $language in
     say_slider="Sets the period derivative"
     # The box's own text, whose "-" the English symbols turn into a word.
     say_value="4.003E dash 12"
-    # As in German, and the German page's "Periastron-Verzögerung" read with
-    # English symbols, and Orca's echo of the flat review's key (KP_Subtract).
-    say_exempt='s|dP slash dt||g; s|4.003E dash 12||g; s|Periastron dash Verzögerung||g; s|^dash $||'
+    # As in German, and Orca's echo of the flat review's key (KP_Subtract).
+    say_exempt='s|dP slash dt||g; s|4.003E dash 12||g; s|^dash $||'
     say_symbols="slash|semicolon|colon|paren|bracket|dash"
+    say_formula="Delta T cumulative equals"
+    say_all=("Indirect Detection of Gravitational Waves in the Binary System PSR 1913 plus 16"
+      "a teaching program" "light years away from the Earth" "pulse frequency about 17 Hz"
+      "the two stars radiate gravitational waves" "is called the periastron"
+      "approximated by Delta T cumulative equals one half times Delta T orb times N squared"
+      "With Delta T orb equals T dot times T orb and N equals t over T orb"
+      "The program plots Delta T cumulative equals one half times T dot over T orb times t squared as a function of t"
+      "determine the periastron delay of the pulsar" "compared with the literature value")
     ;;
   *)
     echo "FAIL: no such language: $language (de or en)" >&2
@@ -214,7 +230,7 @@ for covered in "${say_covered[@]}"; do
   [[ $count =~ ^[0-9]+$ ]] || xs_fail "cannot count the flat review's lines"
   [ "$count" -eq 0 ] || { report; xs_fail "flat review reads the covered chart view: $covered"; }
 done
-paragraphs=$(count_spoken "Delta T kumuliert gleich")
+paragraphs=$(count_spoken "$say_formula")
 [[ $paragraphs =~ ^[0-9]+$ ]] && [ "$paragraphs" -ge 3 ] ||
   { report; xs_fail "flat review does not read the formulas line by line"; }
 echo "flat review: $(since | grep -c .) lines, none of the chart view"
@@ -224,28 +240,16 @@ set_mark
 echo "--- Say All reads the page in order"
 set_mark
 key KP_Add
-wait_spoken "mit dem Literaturwert vergleichen" 30
+wait_spoken "${say_all[-1]}" 30
 page=$(since)
 # Excerpts of the heading, the subtitle and the seven paragraphs, in order.
 line=0
-while IFS= read -r excerpt; do
+for excerpt in "${say_all[@]}"; do
   found=$(since | grep -nF -- "$excerpt" | head -1 | cut -d: -f1)
   [[ $found =~ ^[0-9]+$ ]] || { report; xs_fail "Say All did not read: $excerpt"; }
   [ "$found" -ge "$line" ] || { report; xs_fail "Say All read out of order: $excerpt"; }
   line=$found
-done <<'EOF'
-Indirekter Nachweis von Gravitationswellen im Binärsystem PSR 1913 plus 16
-ein Lernprogramm
-rund 21000 Lichtjahre von der Erde entfernt
-Pulsfrequenz etwa 17 Hz
-strahlen die beiden Sterne Gravitationswellen ab
-heißt Periastron
-annähern lässt durch Delta T kumuliert gleich ein halb mal Delta T U mal N Quadrat
-Mit Delta T U gleich T Punkt mal T U und N gleich t durch T U
-Das Programm stellt Delta T kumuliert gleich ein halb mal T Punkt durch T U mal t Quadrat als Funktion von t dar
-englisch periastron delay
-mit dem Literaturwert vergleichen
-EOF
+done
 lines=$(wc -l <<<"$page")
 [[ $lines =~ ^[0-9]+$ ]] && [ "$lines" -ge 20 ] || { report; xs_fail "Say All read $lines lines, not the whole page sentence by sentence"; }
 echo "Say All: $lines lines, in order"
