@@ -58,7 +58,8 @@ class ChartView {
   // The chart picture's pixels (kChartWidth x kChartHeight, RGBA), to be
   // filled by the page before Start().
   std::uint32_t* chart() { return chart_.data(); }
-  // Lays out the margin and the chart; no curve yet.
+  // Lays out the margin and the chart; no curve yet. Before it, SetRatio
+  // only sizes the device pixels.
   void Start();
 
   // Restores the chart, draws the curve of `position`, and brings the device
@@ -88,6 +89,7 @@ class ChartView {
   overlay::CurveCanvas canvas_;
   std::vector<model::CurvePoint> points_;
   double ratio_ = 1;
+  bool started_ = false;
   overlay::DeviceRect device_rect_;  // the surface's device pixels
   int device_width_ = 0;
   int device_height_ = 0;
