@@ -162,6 +162,7 @@ void ChartView::Start() {
     std::copy_n(chart_.data() + y * kChartWidth, kChartWidth,
                 surface_.data() + (kChartTop + y) * kSurfaceWidth + kChartLeft);
   canvas_.CopyChart(chart_.data(), kChartWidth, kChartHeight, kChartWidth, BufferSurface());
+  started_ = true;
   SetRatio(ratio_, device_width_, device_height_);
 }
 
@@ -171,7 +172,9 @@ void ChartView::SetRatio(double ratio, int width, int height) {
   device_width_ = std::max(width, device_rect_.right);
   device_height_ = std::max(height, device_rect_.bottom);
   device_.assign(std::size_t(device_width_) * std::size_t(device_height_), window_color_);
-  Lay(device_rect_);
+  // Before the start the surface is the window's colour alone, as the
+  // device pixels are now: a slow device is spared laying it out.
+  if (started_) Lay(device_rect_);
   rects_.assign({0, 0, device_width_, device_height_});
 }
 

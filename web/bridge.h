@@ -111,7 +111,8 @@ class ChartView {
   // The chart picture's pixels (kChartWidth x kChartHeight, RGBA), to be
   // filled by the page before Start().
   std::uint32_t* chart() { return chart_.data(); }
-  // Lays out the margin and the chart; no curve yet.
+  // Lays out the margin and the chart; no curve yet. Before it, SetRatio
+  // only sizes the device pixels.
   void Start();
   // The margin's and the curve's colours and the curve's pen by `profile`'s
   // palette; Start() lays the margin out in them again.
@@ -146,6 +147,7 @@ class ChartView {
   double ratio_ = 1;
   std::uint32_t window_color_ = kWindowColor;
   std::uint32_t curve_color_ = kCurveColor;
+  bool started_ = false;
   overlay::DeviceRect device_rect_;  // the surface's device pixels
   int device_width_ = 0;
   int device_height_ = 0;

@@ -42,8 +42,10 @@ std::string fit_description;
 
 // Where the page puts the chart picture's RGBA pixels.
 GW_EXPORT(gw_chart) std::uint32_t* gw_chart() { return View().chart(); }
-GW_EXPORT(gw_start) void gw_start(double ratio) {
-  View().SetRatio(ratio);
+// Starts at `ratio`, on a device canvas of at least `width` x `height`
+// (0 x 0: the surface's own), laid out once.
+GW_EXPORT(gw_start) void gw_start(double ratio, int width, int height) {
+  View().SetRatio(ratio, width, height);
   View().Start();
 }
 // The colour profile (0 standard, 1 projector), taken by the next gw_start.

@@ -1,6 +1,6 @@
 #!/usr/bin/python3
-"""The browser edition's three figures, in Debian's headless Chromium:
-    bench/web/web_bench.py [BUILD_DIR]      (after web/build.sh; default build)
+"""The browser edition's figures, in Debian's headless Chromium:
+    bench/web/web_bench.py [BUILD_DIR] [RUNS]   (after web/build.sh; default build, 7 runs)
 - the single file's size (goal: at most 500 KB);
 - the first curve on screen after navigation (goal: at most 1 s): the page
   is opened, "zum Programm" pressed as soon as the module is ready, and the
@@ -13,14 +13,18 @@
   Emulation.setCPUThrottlingRate): the first paint of the information page
   (goal: at most 0.5 s), and the first curve after "zum Programm" (goal: at
   most 100 ms), pressed once the page is ready and pressed the moment the
-  information page is painted;
+  information page is painted; the median of RUNS cold loads, with the
+  fastest and slowest beside it;
 - Lighthouse's mobile scores (goal: performance at least 95, accessibility
-  and best practices 100), when bench/web/lighthouse has it (npm ci there).
-A benchmark, not a test: it prints, and fails nothing. On a busy machine run
-it a few times and take the best.
+  and best practices 100), when bench/web/lighthouse has it (npm ci there):
+  its simulated phone, slow 4G and the CPU four times slower, the median of
+  three runs.
+A benchmark, not a test: it prints, and fails nothing. Other work on the
+machine slows every figure; the medians say less about it than single runs.
 """
 import json
 import os
+import statistics
 import shutil
 import sys
 import tempfile
@@ -33,6 +37,7 @@ from selenium import webdriver  # noqa: E402
 from selenium.webdriver.chrome.service import Service  # noqa: E402
 
 build = sys.argv[1] if len(sys.argv) > 1 else "build"
+runs = int(sys.argv[2]) if len(sys.argv) > 2 else 7
 single = os.path.join(build, "web", "gravitationswellen.html")
 site = os.path.join(build, "web", "site")
 results = {"single_file_bytes": os.path.getsize(single)}
@@ -112,13 +117,14 @@ try:
           press();
         };
         go();"""
+    phone = {}
     for slowdown in (1, 4):
         driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
                                {"width": 390, "height": 844, "deviceScaleFactor": 3, "mobile": True})
         driver.execute_cdp_cmd("Emulation.setCPUThrottlingRate", {"rate": slowdown})
         for early in (False, True):
             paints, curves = [], []
-            for _ in range(5):
+            for _ in range(runs):
                 driver.get("about:blank")
                 driver.execute_cdp_cmd("Network.clearBrowserCache", {})
                 driver.execute_cdp_cmd("Storage.clearDataForOrigin",
@@ -129,9 +135,13 @@ try:
                 curves.append(curve)
             tag = "cpu_x%d" % slowdown
             if not early:
-                results["phone_first_paint_ms_" + tag] = round(min(paints), 1)
+                phone["first paint, cold"] = phone.get("first paint, cold", {})
+                phone["first paint, cold"][slowdown] = paints
+                results["phone_first_paint_ms_" + tag] = round(statistics.median(paints), 1)
+            name = "first curve, %s" % ("pressed at the paint" if early else "pressed when ready")
+            phone.setdefault(name, {})[slowdown] = curves
             results["phone_first_curve_ms_%s_%s" % ("pressed_at_paint" if early else "pressed_when_ready",
-                                                    tag)] = round(min(curves), 1)
+                                                    tag)] = round(statistics.median(curves), 1)
         driver.execute_cdp_cmd("Emulation.setCPUThrottlingRate", {"rate": 1})
         driver.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
 
@@ -142,21 +152,31 @@ try:
         import subprocess
         report = os.path.join(profile, "lighthouse.json")
         flags = "--headless --no-sandbox --disable-gpu" if os.geteuid() == 0 else "--headless"
-        run = subprocess.run([lighthouse, server.url, "--output=json", "--output-path=" + report,
-                              "--quiet", "--chrome-flags=" + flags,
-                              "--only-categories=performance,accessibility,best-practices"],
-                             env=dict(os.environ, CHROME_PATH="/usr/bin/chromium"),
-                             capture_output=True, text=True)
-        if run.returncode == 0:
+        scores = {}
+        for _ in range(3):
+            # Lighthouse's mobile defaults, written out: a simulated slow 4G
+            # and the CPU four times slower.
+            run = subprocess.run([lighthouse, server.url, "--output=json", "--output-path=" + report,
+                                  "--quiet", "--chrome-flags=" + flags, "--form-factor=mobile",
+                                  "--throttling-method=simulate",
+                                  "--throttling.cpuSlowdownMultiplier=4",
+                                  "--only-categories=performance,accessibility,best-practices"],
+                                 env=dict(os.environ, CHROME_PATH="/usr/bin/chromium"),
+                                 capture_output=True, text=True)
+            if run.returncode != 0:
+                results["lighthouse"] = "failed: " + run.stderr.strip()[-300:]
+                break
             with open(report) as f:
                 audit = json.load(f)
             for key, category in audit["categories"].items():
-                results["lighthouse_mobile_" + key.replace("-", "_")] = round(category["score"] * 100)
-            for key in ("first-contentful-paint", "largest-contentful-paint", "total-blocking-time"):
-                results["lighthouse_" + key.replace("-", "_") + "_ms"] = round(
+                scores.setdefault("lighthouse_mobile_x4_" + key.replace("-", "_"), []).append(
+                    round(category["score"] * 100))
+            for key in ("first-contentful-paint", "largest-contentful-paint", "total-blocking-time",
+                        "cumulative-layout-shift"):
+                scores.setdefault("lighthouse_x4_" + key.replace("-", "_"), []).append(
                     audit["audits"][key]["numericValue"])
-        else:
-            results["lighthouse"] = "failed: " + run.stderr.strip()[-300:]
+        for key, values in scores.items():
+            results[key] = round(statistics.median(values), 3 if "shift" in key else None)
     else:
         results["lighthouse"] = "not installed: npm ci in bench/web/lighthouse"
 finally:
@@ -165,6 +185,14 @@ finally:
     shutil.rmtree(profile, ignore_errors=True)
 
 print(json.dumps(results, indent=2))
+if phone:
+    print("\nOn a phone, cold, in ms: the median of %d runs [fastest, slowest]" % runs)
+    print("%-36s %24s %24s" % ("", "CPU as it is", "CPU four times slower"))
+    for name, by_rate in phone.items():
+        print("%-36s %24s %24s" % (name, *("%.0f [%.0f, %.0f]" % (statistics.median(v), min(v), max(v))
+                                         for v in (by_rate[1], by_rate[4]))))
+print("\nload average while it ran: %.1f (%d processors)" % (os.getloadavg()[0], os.cpu_count()))
 print("goals: single file <= 500000 bytes, first curve <= 1000 ms, slider change <= 1 ms; on a\n"
       "phone, also four times slower: first paint <= 500 ms, first curve after the press <= 100 ms;\n"
-      "Lighthouse mobile: performance >= 95, accessibility and best practices 100")
+      "Lighthouse mobile (CPU four times slower): performance >= 95, accessibility and best\n"
+      "practices 100")

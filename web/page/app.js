@@ -548,25 +548,56 @@
     const chartStart = exports.gw_chart();  // may grow the memory: its buffer is read after
     new Uint8Array(exports.memory.buffer, chartStart, chart.length).set(chart);
     fitFrame();
-    laidRatio = Math.round(screenRatio() * fit * 1e6) / 1e6;
+    // The canvas's size at its ratio first, which costs nothing before the
+    // start; then the start lays the chart out once, at that size, in the
+    // palette in force.
+    const screen = screenRatio();
+    laidRatio = Math.round(screen * fit * 1e6) / 1e6;
     shownProfile = profileCode();
     exports.gw_set_profile(shownProfile);
-    exports.gw_start(laidRatio);
+    exports.gw_set_ratio(laidRatio, 0, 0);
+    exports.gw_start(laidRatio, wholeSize(exports.gw_device_width(), screen).device,
+                     wholeSize(exports.gw_device_height(), screen).device);
     await nextTask();
     gw = exports;
     kMin = gw.gw_min_position();
     kMax = gw.gw_max_position();
     kSmallChange = gw.gw_small_change();
     kLargeChange = gw.gw_large_change();
-    // The separator goes in as UTF-8, NUL-terminated: one character takes
-    // at most four of the module's sixteen bytes.
+    // Only the slider's texts need the language's separator: asked here, as
+    // the browser's first number format costs a slow device a frame or more.
+    // It goes in as UTF-8, NUL-terminated: one character takes at most four
+    // of the module's sixteen bytes.
+    readSeparator();
     utf8Encoder.encodeInto(separator + '\0', new Uint8Array(gw.memory.buffer, gw.gw_separator(), 16));
     updateTexts();  // the slider's real texts from the start
     layOut();
     watchRatio();
     if (presetQuery) startAsPreset();
-    times.ready = performance.now();
-    document.documentElement.dataset.ready = 'true';
+    warmCanvas().then(() => {
+      times.ready = performance.now();
+      document.documentElement.dataset.ready = 'true';
+    });
+  }
+
+  // A canvas costs a slow device most in its first two frames on the screen,
+  // while the compositor takes its first buffers: they are spent now, with
+  // the canvas painted unseen under the information page (style.css), so
+  // that "zum Programm" only draws the curve. A page not shown has no
+  // frames, and waits no longer than a moment for them.
+  function warmCanvas() {
+    const frame = () => new Promise((resolve) => {
+      const timer = setTimeout(resolve, 250);
+      requestAnimationFrame(() => setTimeout(() => {
+        clearTimeout(timer);
+        resolve();
+      }));
+    });
+    return frame().then(() => {
+      // The corner's pixel once more, unchanged: the canvas changes, as at a curve.
+      context.putImageData(deviceImage(), 0, 0, 0, 0, 1, 1);
+      return frame();
+    });
   }
 
   // A start that fails says why, and what a teacher or an administrator can
@@ -623,10 +654,10 @@
   });
 
   form.tabIndex = -1;
-  readSeparator();
+  // Fitted first, so that the view is laid out once, at its fitted size
+  // (with the fit display where the address asks for it).
   showFit();
   placeThumb();
-  fitFrame();
   window.addEventListener('resize', refit);
   const afterPaint = () => requestAnimationFrame(() => setTimeout(() => startOnce().catch(() => {})));
   // Presets wait for the module, so it starts at once; a failed start shows
