@@ -92,7 +92,9 @@ TEST(CatalogueTest, EveryCatalogueHasEveryKeyWithItsPlaceholders) {
     for (std::string_view key : german) {
       ASSERT_TRUE(present.count(key)) << language << " lacks " << key;
       const std::string_view text = catalogue::Text(language, key);
-      EXPECT_FALSE(text.empty()) << language << ": " << key;
+      // A list of rules may be empty: English writes no abbreviation that a
+      // screen reader must hear spelled out.
+      if (key != "info.spoken.abbreviations") EXPECT_FALSE(text.empty()) << language << ": " << key;
       EXPECT_EQ(Placeholders(text), Placeholders(catalogue::Text("de", key)))
           << language << ": " << key << " = " << text;
     }
