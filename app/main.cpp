@@ -37,14 +37,16 @@ int main(int argc, char* argv[]) {
   // Below ratio 1 the window cannot be drawn to scale (ratio_floor.h): the
   // application is made again with the factor that brings it to 1. Qt reads
   // its factors only while an application object is made.
-  if (const double ratio = SmallestScreenRatio(); ratio < 1) {
-    const QByteArray factor = ScaleFactorForRatioOne(GlobalScaleFactor(), ratio);
+  const auto restart_at = [&](const QByteArray& factor) {
     application.reset();
     qputenv("QT_SCALE_FACTOR", factor);
     arguments = std::make_unique<ApplicationArguments>(argc, argv);
     guard = std::make_unique<PlatformFailureGuard>();
     application = std::make_unique<Application>(arguments->argc(), arguments->argv());
     guard->Release();
+  };
+  if (const double ratio = SmallestScreenRatio(); ratio < 1) {
+    restart_at(ScaleFactorForRatioOne(GlobalScaleFactor(), ratio));
     ReportStartUpNote(BelowOneRatioNote(ratio));
   }
 
@@ -61,14 +63,7 @@ int main(int argc, char* argv[]) {
     const double ratio = screen->devicePixelRatio();
     const QByteArray factor =
         ScaleFactorFor(FillRatio(screen->geometry().size() * ratio), ratio, GlobalScaleFactor());
-    if (!factor.isEmpty()) {
-      application.reset();
-      qputenv("QT_SCALE_FACTOR", factor);
-      arguments = std::make_unique<ApplicationArguments>(argc, argv);
-      guard = std::make_unique<PlatformFailureGuard>();
-      application = std::make_unique<Application>(arguments->argc(), arguments->argv());
-      guard->Release();
-    }
+    if (!factor.isEmpty()) restart_at(factor);
   }
 
   if (const QString failed = LoadCarriedFonts(); !failed.isEmpty()) {

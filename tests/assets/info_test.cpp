@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <vector>
 
+#include "info_blocks.h"
 #include "pictures.h"
 
 namespace {
@@ -14,16 +15,12 @@ using pictures::Level;
 
 const QImage& I() { return pictures::Info(); }
 
-constexpr int kInk = 250;  // anything darker than this is ink
-
-struct Block {
-  const char* name;
-  int left, top, right, bottom;
-};
-constexpr Block kHeading{"heading", 243, 28, 758, 42};
-constexpr Block kSubtitle{"subtitle", 430, 63, 570, 77};
-constexpr Block kLeft{"left column", 10, 98, 475, 528};
-constexpr Block kRight{"right column", 525, 99, 989, 536};
+using info_blocks::Block;
+using info_blocks::kHeading;
+using info_blocks::kInk;
+using info_blocks::kLeft;
+using info_blocks::kRight;
+using info_blocks::kSubtitle;
 
 using pictures::Bounds;
 Bounds InkBounds(const Block& area, int threshold = kInk) {
