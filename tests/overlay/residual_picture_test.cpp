@@ -107,7 +107,10 @@ TEST_P(ResidualPictureTest, ExactAtEveryRatio) {
   int off_scale = 0;
   const std::vector<std::uint32_t> pixels = Drawn(GetParam().residuals, &off_scale);
   const overlay::PixelRows rows{pixels.data(), kWidth, kHeight, kWidth};
-  const struct { int num, den; } ratios[] = {{1, 1}, {11, 10}, {13, 10}, {2, 1}, {5, 4}, {7, 4}};
+  struct Ratio {
+    int num, den;
+  };
+  const Ratio ratios[] = {{1, 1}, {11, 10}, {13, 10}, {2, 1}, {5, 4}, {7, 4}};
   for (const auto& r : ratios) {
     const double ratio = double(r.num) / r.den;
     SCOPED_TRACE(ratio);
