@@ -34,6 +34,7 @@ case $language in
     say_box="Die eingestellte Änderung der Umlaufperiode"
     say_slider="Stellt die Änderung der Umlaufperiode ein"
     say_value="4,003E-12"
+    say_value_re="4,003E-12"
     # The control names are the program's own ("dP/dt"), the box shows its value.
     say_exempt='s|dP Schrägstrich dt||g; s|4,003E-12||g'
     say_symbols="Schrägstrich|Semikolon|Doppelpunkt|Klammer"
@@ -60,10 +61,12 @@ case $language in
     say_fit="deviation of the blue curve from the 29 measured points is 13.47 seconds, and the curve lies mostly below them"
     say_box="The period derivative that is set"
     say_slider="Sets the period derivative"
-    # The box's own text, whose "-" the English symbols turn into a word.
-    say_value="4.003E dash 12"
+    # The box's own text, whose "-" the English symbols turn into a word:
+    # "dash 12" in bookworm's speech-dispatcher, "dash-12" in trixie's.
+    say_value="4.003E dash"
+    say_value_re="4\.003E dash[ -]12"
     # As in German, and Orca's echo of the flat review's key (KP_Subtract).
-    say_exempt='s|dP slash dt||g; s|4.003E dash 12||g; s|^dash $||'
+    say_exempt='s|dP slash dt||g; s|4\.003E dash[ -]12||g; s|^dash $||'
     say_symbols="slash|semicolon|colon|paren|bracket|dash"
     say_formula="Delta T cumulative equals"
     say_all=("Indirect Detection of Gravitational Waves in the Binary System PSR 1913 plus 16"
@@ -293,7 +296,7 @@ wait_spoken "$say_box"
 key shift+Tab
 wait_spoken "$say_slider"
 since
-whole=$(count_spoken "$say_value")
+whole=$(since | grep -cE -- "$say_value_re")
 any=$(count_spoken "${say_value:0:6}")
 [[ $whole =~ ^[0-9]+$ && $any =~ ^[0-9]+$ ]] || xs_fail "cannot count the readings of the value box"
 [ "$whole" -eq 1 ] && [ "$any" -eq 1 ] ||
