@@ -1,6 +1,7 @@
 // Test helper: writes the pictures the end-to-end test compares the screen
 // against. `compose_dump <position> <file>` writes the composed chart with
-// the curve of that slider position; `compose_dump info <file>` and
+// the curve of that slider position; `compose_dump info <file>` (or
+// `info:<language>`, that language's information picture) and
 // `compose_dump chart <file>` write the pictures as the window carries them;
 // `compose_dump view:<position> <file>` the chart as the chart view shows it,
 // the composition over its top-left part. `projector:` before a position or
@@ -43,7 +44,8 @@ QImage OnDevicePixels(const QImage& picture, double ratio, QPoint at) {
 int main(int argc, char* argv[]) {
   if (argc < 3 || argc > 5) {
     std::fprintf(stderr,
-                 "usage: %s <[projector:]position|[projector:]view:position|info|chart> <file.png> "
+                 "usage: %s <[projector:]position|[projector:]view:position|info[:language]|chart> "
+                 "<file.png> "
                  "[device-pixel ratio [x,y]]\n",
                  argv[0]);
     return 2;
@@ -55,6 +57,8 @@ int main(int argc, char* argv[]) {
   QImage out;
   if (what == QLatin1String("info")) {
     out = QImage(QString::fromLatin1(assets::kInfoPicture));
+  } else if (what.startsWith(QLatin1String("info:"))) {
+    out = QImage(assets::InfoPicture(what.mid(5).toStdString()));
   } else if (what == QLatin1String("chart")) {
     out = QImage(QString::fromLatin1(assets::kChartPicture));
   } else {

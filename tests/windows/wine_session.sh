@@ -5,9 +5,9 @@
 #   wn_start TOOL...         checks the tools, makes WN_WORK, sets the trap
 #   wn_new_prefix NAME LANG  makes a fresh prefix whose user locale is LANG's
 #                            and sets WN_PREFIX to it; a failure ends the test
-#   wn_wait_info_page COMPOSE [SECONDS]
+#   wn_wait_info_page COMPOSE [SECONDS] [LANGUAGE]
 #                            waits until the launched program shows its
-#                            information page
+#                            information page (German, or LANGUAGE's)
 
 WN_WORK=""
 
@@ -46,10 +46,11 @@ wn_new_prefix() {
 # The information page (its picture's visible 1000 x 570 at (16, 40) of the
 # window) on the screen, before anything is clicked.
 wn_wait_info_page() {
-  local page=$WN_WORK/info-shown.png
+  local what=info${3:+:$3}
+  local page=$WN_WORK/$what-shown.png
   if [ ! -f "$page" ]; then
-    "$1" info "$WN_WORK/info.png" || xs_fail "cannot compose the information page"
-    convert "$WN_WORK/info.png" -crop 1000x570+0+0 +repage "$page" || xs_fail "cannot crop the information page"
+    "$1" "$what" "$WN_WORK/$what.png" || xs_fail "cannot compose the information page"
+    convert "$WN_WORK/$what.png" -crop 1000x570+0+0 +repage "$page" || xs_fail "cannot crop the information page"
   fi
   xs_wait_region $((XS_X + 16)) $((XS_Y + 40)) "$page" "${2:-10}" ||
     xs_fail "the program does not show its information page ($XS_LAST_DIFF pixels differ)"

@@ -98,7 +98,7 @@ english=$WN_PREFIX
   # The slider in screen coordinates: 201 x 12 at (24, 148) in the panel at
   # (704, 8); its arrow buttons are 16 px long, and so is the thumb.
   bar_x=$((XS_X + 704 + 24)) bar_y=$((XS_Y + 8 + 148 + 6))
-  wn_wait_info_page "$compose"
+  wn_wait_info_page "$compose" 10 en
   xs_to_program
   expect_curve 1003 "after leaving the page"
   expect_value "1.003E-12"
