@@ -18,7 +18,8 @@ ensure_packages "${RUN_PACKAGES[@]}" "${TEST_PACKAGES[@]}" "${WEB_PACKAGES[@]}" 
 # The tests never reach the network: the one package they unpack is fetched
 # here, once.
 tests/assets/second_liberation.sh fetch || exit 1
-# The Firefox test's driver library, at the versions package-lock.json names
+# The scripts the browser tests put into the page (axe-core, scorm-again), at the
+# versions web/firefox/package-lock.json names
 # (npm comes with Debian's nodejs on some systems, as a package of its own on others).
 command -v npm >/dev/null 2>&1 || ensure_packages npm
 (cd web/firefox && npm ci --ignore-scripts --no-audit --no-fund --loglevel=error >/dev/null) ||

@@ -18,10 +18,10 @@ TEST_PACKAGES=(ninja-build libgtest-dev libbenchmark-dev libxtst-dev libxdamage-
 WEB_PACKAGES=(clang lld llvm wasi-libc libc++-dev-wasm32 libclang-rt-dev-wasm32 python3 python3-fonttools
   python3-brotli)
 # What its tests add: Node for the module, Chromium through its WebDriver,
-# Firefox ESR through WebDriver BiDi (with puppeteer-core from npm), WebKit
+# Firefox ESR through WebDriver BiDi (a small client on python3-websocket), WebKit
 # through WebKitWebDriver under Xvfb (in TEST_PACKAGES).
 WEB_TEST_PACKAGES=(nodejs chromium chromium-driver python3-selenium python3-pil firefox-esr
-  webkit2gtk-driver)
+  python3-websocket webkit2gtk-driver)
 # What the Windows program's cross build adds: MinGW-w64, Ninja, the tools
 # that fetch and unpack Debian's Qt source, the faces the program carries.
 WINDOWS_BUILD_PACKAGES=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 ninja-build dpkg-dev perl

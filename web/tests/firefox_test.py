@@ -1,0 +1,126 @@
+#!/usr/bin/python3
+"""The browser edition in Debian's Firefox ESR, over WebDriver BiDi (bidi.py):
+    firefox_test.py SITE_FOLDER SINGLE_FILE WEB_TOOL
+- at device-pixel ratios 1, 1.5 and 2, the screen's device pixels of the
+  chart view equal the desktop's device picture after "zum Programm", after
+  End, Home and 142 x Page Up;
+- the view fitted to frames from an iframe to a phone and a projector, the
+  chart at the screen's ratio times the fit; WCAG text spacing clips no box;
+- the information page (info_page_check.js); the keys (page_keys.json); the
+  value box, which takes no typing; one view at a time in the focus order;
+  the value text under German and English;
+- the main rows of the presets table (presets_check.js);
+- axe-core on both views; the message of a failed start (site_serving.py);
+- the single file from file://.
+"""
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import bidi  # noqa: E402
+import fit_check  # noqa: E402
+import page_check  # noqa: E402
+import site_serving  # noqa: E402
+
+from selenium.webdriver.common.keys import Keys  # noqa: E402
+
+SITE, SINGLE, TOOL = sys.argv[1:4]
+reference = page_check.Reference(TOOL)
+failures = []
+
+
+def check(ok, message):
+    print(("ok   " if ok else "FAIL ") + message, flush=True)
+    if not ok:
+        failures.append(message)
+
+
+def open_page(driver, url):
+    page_check.open_page(driver, url, check, 20)
+
+
+def screen(driver):
+    return page_check.read_png(driver.get_screenshot_as_png())
+
+
+def compare(driver, ratio, position, what):
+    page_check.compare_screen(reference, check, lambda: screen(driver), ratio, position, what)
+
+
+def position(driver):
+    return page_check.slider_position(driver)
+
+
+def press(driver, key, times=1):
+    """`times` presses of `key` to the slider, in one action sequence."""
+    driver.find_element("id", "ScrollBar1").send_keys(key * times)
+
+
+def chart_view(driver):
+    driver.find_element("id", "Button4").click()
+
+
+def chart_ratio_of(driver, screen_ratio, chart_ratio):
+    """Firefox lays out in 60ths of a CSS pixel and may give a screen ratio of
+    60/n for the one asked for (1.3 as 60/46): the chart's ratio is the one
+    it gives, times the table's fit."""
+    fit = round(chart_ratio / screen_ratio, 2)
+    return round(round(driver.execute_script("return window.devicePixelRatio"), 6) * fit, 6)
+
+
+SINGLE_URL = "file://" + os.path.abspath(SINGLE)
+server = page_check.Server(SITE)
+driver = bidi.Firefox("de-DE")
+try:
+    for ratio in (1, 1.5, 2):
+        driver.set_viewport(1025, 705, ratio)
+        open_page(driver, server.url)
+        chart_view(driver)
+        page_check.walk_the_slider(driver, ratio, compare, press, position, check, Keys)
+
+    # The view fitted to frames from an iframe to a projector.
+    fit_check.check_frames(
+        driver, server.url, lambda width, height, ratio, _mobile:
+        driver.set_viewport(width, height, ratio), lambda: screen(driver), reference, check,
+        lambda key, times: press(driver, key, times), Keys,
+        ratio_of=lambda screen_ratio, chart_ratio: chart_ratio_of(driver, screen_ratio,
+                                                                  chart_ratio))
+    driver.set_viewport(1025, 705, 1)
+    open_page(driver, server.url)
+    fit_check.check_text_spacing(driver, check, "Firefox")
+
+    # The information page, then the keys and the value box in the chart.
+    open_page(driver, server.url)
+    page_check.check_info_page(driver, TOOL, check)
+    chart_view(driver)
+    page_check.check_keys(driver, press, check, Keys)
+    press(driver, Keys.HOME)
+    value = driver.find_element("id", "Edit1").get_attribute("value")
+    check(value == "1,003E-12", "de: the value box shows %r" % value)
+    page_check.check_value_box(driver, press, check, Keys)
+    open_page(driver, server.url)
+    page_check.check_views_and_focus(driver, check, Keys)
+    page_check.check_presets(driver, server.url, open_page, compare, check, everywhere_only=True)
+
+    site_serving.check_axe(driver, SITE, check)
+    site_serving.check_failed_starts(driver, SITE, check)
+
+    open_page(driver, SINGLE_URL)
+    chart_view(driver)
+    compare(driver, 1, 1003, "single file from file://")
+finally:
+    driver.quit()
+    server.stop()
+
+# English: the full stop.
+driver = bidi.Firefox("en-US")
+try:
+    open_page(driver, SINGLE_URL)
+    chart_view(driver)
+    value = driver.find_element("id", "Edit1").get_attribute("value")
+    check(value == "1.003E-12", "en: the value box shows %r" % value)
+finally:
+    driver.quit()
+
+print("%d failures" % len(failures))
+sys.exit(1 if failures else 0)
