@@ -183,8 +183,12 @@ class Firefox:
         self.ids = itertools.count(1)
         self.script_timeout = 30
         self.command("session.new", {"capabilities": {}})
-        self.top = self.context = self.command("browsingContext.getTree",
-                                               {"maxDepth": 0})["contexts"][0]["context"]
+        # The window's first tab never gets the focus in headless Firefox, so
+        # a key reaches a button without pressing it: a tab of its own.
+        first = self.command("browsingContext.getTree", {"maxDepth": 0})["contexts"][0]["context"]
+        self.top = self.context = self.command("browsingContext.create",
+                                               {"type": "tab"})["context"]
+        self.command("browsingContext.close", {"context": first})
         self.switch_to = _SwitchTo(self)
         self.ratio = 1
         self.set_viewport(width, height, 1)
