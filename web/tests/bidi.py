@@ -2,7 +2,8 @@
 selenium's WebDriver calls the shared browser checks make (execute_script,
 execute_async_script, get, find_element by id, click, send_keys, switch_to,
 get_screenshot_as_png, set_window_size), so that they run on Firefox as they
-run on Chromium and WebKit. Keys are selenium's (the same code points as
+run on Chromium and WebKit; set_viewport and set_locale for the ratio and the
+language. Keys are selenium's (the same code points as
 WebDriver BiDi's key actions). A test tool: only what the checks use."""
 import base64
 import itertools
@@ -268,6 +269,12 @@ class Firefox:
 
     def get_window_size(self):
         return {"width": self.viewport[0], "height": self.viewport[1]}
+
+    def set_locale(self, tag):
+        """The language the page sees (navigator.languages, Intl) from its
+        next load on, as if the browser were set to `tag`; None for the
+        profile's own again."""
+        self.command("emulation.setLocaleOverride", {"locale": tag, "contexts": [self.top]})
 
     def get_screenshot_as_png(self):
         """The page's frame in device pixels."""

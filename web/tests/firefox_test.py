@@ -60,14 +60,6 @@ def chart_view(driver):
     driver.find_element("id", "Button4").click()
 
 
-def chart_ratio_of(driver, screen_ratio, chart_ratio):
-    """Firefox lays out in 60ths of a CSS pixel and may give a screen ratio of
-    60/n for the one asked for (1.3 as 60/46): the chart's ratio is the one
-    it gives, times the table's fit."""
-    fit = round(chart_ratio / screen_ratio, 2)
-    return round(round(driver.execute_script("return window.devicePixelRatio"), 6) * fit, 6)
-
-
 SINGLE_URL = "file://" + os.path.abspath(SINGLE)
 server = page_check.Server(SITE)
 driver = bidi.Firefox("de-DE")
@@ -79,12 +71,11 @@ try:
         page_check.walk_the_slider(driver, ratio, compare, press, position, check, Keys)
 
     # The view fitted to frames from an iframe to a projector.
+    # BiDi's setViewport gives the ratio asked for (1.3 too, not 60ths).
     fit_check.check_frames(
         driver, server.url, lambda width, height, ratio, _mobile:
         driver.set_viewport(width, height, ratio), lambda: screen(driver), reference, check,
-        lambda key, times: press(driver, key, times), Keys,
-        ratio_of=lambda screen_ratio, chart_ratio: chart_ratio_of(driver, screen_ratio,
-                                                                  chart_ratio))
+        lambda key, times: press(driver, key, times), Keys)
     driver.set_viewport(1025, 705, 1)
     open_page(driver, server.url)
     fit_check.check_text_spacing(driver, check, "Firefox")
@@ -108,19 +99,18 @@ try:
     open_page(driver, SINGLE_URL)
     chart_view(driver)
     compare(driver, 1, 1003, "single file from file://")
+
+    # English, in the same browser with its language overridden for the
+    # page (no second start): the full stop.
+    driver.set_locale("en-US")
+    open_page(driver, SINGLE_URL)
+    languages = driver.execute_script("return navigator.languages")
+    chart_view(driver)
+    value = driver.find_element("id", "Edit1").get_attribute("value")
+    check(value == "1.003E-12", "en (%s): the value box shows %r" % (languages, value))
 finally:
     driver.quit()
     server.stop()
-
-# English: the full stop.
-driver = bidi.Firefox("en-US")
-try:
-    open_page(driver, SINGLE_URL)
-    chart_view(driver)
-    value = driver.find_element("id", "Edit1").get_attribute("value")
-    check(value == "1.003E-12", "en: the value box shows %r" % value)
-finally:
-    driver.quit()
 
 print("%d failures" % len(failures))
 sys.exit(1 if failures else 0)

@@ -75,13 +75,11 @@ def inside(rect, frame):
 
 
 def check_frames(driver, url, set_frame, shoot, reference, check, press, keys, steps=300,
-                 frames=None, ratio_of=None):
+                 frames=None):
     """Each frame of the table (or of `frames`) in one session:
     `set_frame(width, height, ratio, mobile)` sets it up, `shoot()` takes
     the screen as (width, height, RGBA), `press(key, times)` sends keys to
-    the slider; `ratio_of(screen, chart_ratio)`, where given, is the chart's
-    ratio the engine gives for the table's (Firefox rounds a screen ratio
-    to 60ths of a CSS pixel)."""
+    the slider."""
     for name, width, height, screen, mobile, chart_ratio, stacked in frames or FRAMES:
         set_frame(width, height, screen, mobile)
         page_check.open_page(driver, url, check, 20)
@@ -107,12 +105,11 @@ def check_frames(driver, url, set_frame, shoot, reference, check, press, keys, s
             check(fits and inside(chart["panel"], chart["frame"]),
                   "%s: the chart view fits the width with its panel inside the frame %s"
                   % (name, chart))
-        ratio = ratio_of(screen, chart_ratio) if ratio_of else chart_ratio
-        page_check.compare_screen(reference, check, shoot, ratio, 1003,
+        page_check.compare_screen(reference, check, shoot, chart_ratio, 1003,
                                   "%s, after zum Programm" % name)
         press(keys.HOME, 1)
         press(keys.ARROW_RIGHT * steps, 1)  # one command: the steps as quick as a held key
-        page_check.compare_screen(reference, check, shoot, ratio, 1003 + steps,
+        page_check.compare_screen(reference, check, shoot, chart_ratio, 1003 + steps,
                                   "%s, after %d single steps" % (name, steps))
 
 
