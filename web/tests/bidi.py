@@ -16,7 +16,10 @@ import subprocess
 import tempfile
 import threading
 
-import websocket
+try:
+    import websocket
+except ImportError:
+    raise SystemExit("FAIL: python3-websocket is missing (./test.sh installs it)")
 
 FIREFOX = "/usr/bin/firefox-esr"
 
