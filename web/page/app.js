@@ -544,7 +544,13 @@
 
     const exports = instance.exports;
     exports._initialize();
-    if (presetQuery) readPresets(exports);
+    // The module chooses the language of its texts (notes, the slider's and
+    // the fit's words) as texts.js chose the page's; should they ever differ,
+    // the page follows the module, so that the page speaks one language.
+    readPresets(exports);
+    const chosen = new Uint8Array(exports.memory.buffer, exports.gw_preset_language());
+    const moduleLanguage = utf8.decode(chosen.subarray(0, chosen.indexOf(0)));
+    if (moduleLanguage !== window.gwPage.language) window.gwPage.apply(moduleLanguage);
     const chartStart = exports.gw_chart();  // may grow the memory: its buffer is read after
     new Uint8Array(exports.memory.buffer, chartStart, chart.length).set(chart);
     fitFrame();
@@ -603,31 +609,24 @@
   // A start that fails says why, and what a teacher or an administrator can
   // do about it: the two causes seen on learning platforms first.
   function startFailed(error) {
+    const text = window.gwPage.text;
     let cause, help;
     if (error instanceof WebAssembly.CompileError) {
-      cause = 'Der Browser hat das Rechenmodul (WebAssembly) nicht ausführen dürfen: Die ' +
-        'Sicherheitsrichtlinie (Content-Security-Policy) der Seite verbietet es.';
-      help = 'Die Administratorin oder der Administrator der Lernplattform kann in der ' +
-        "Content-Security-Policy bei script-src die Quelle 'wasm-unsafe-eval' erlauben. " +
-        'Oder Sie öffnen die Datei gravitationswellen.html direkt, ohne die Plattform.';
+      cause = text('page.start_error.csp_cause');
+      help = text('page.start_error.csp_help');
     } else if (window.origin === 'null' && location.protocol.startsWith('http')) {
-      cause = 'Die Seite läuft in einem abgeschotteten Rahmen (iframe mit sandbox) und darf ' +
-        'deshalb ihre eigenen Dateien nicht laden.';
-      help = 'Der Rahmen braucht sandbox="allow-scripts allow-same-origin". Oder Sie geben ' +
-        'den Schülerinnen und Schülern die Datei gravitationswellen.html, die alles enthält.';
+      cause = text('page.start_error.sandbox_cause');
+      help = text('page.start_error.sandbox_help');
     } else if (location.protocol === 'file:') {
-      cause = 'Der Browser lädt die Dateien dieses Ordners nicht, wenn index.html direkt ' +
-        'geöffnet wird.';
-      help = 'Öffnen Sie stattdessen die Datei gravitationswellen.html, die alles enthält, ' +
-        'oder stellen Sie den Ordner auf einen Webserver.';
+      cause = text('page.start_error.file_cause');
+      help = text('page.start_error.file_help');
     } else {
-      cause = 'Die Dateien des Programms konnten nicht geladen werden.';
-      help = 'Laden Sie die Seite neu. Hilft das nicht, prüfen Sie, ob alle Dateien des ' +
-        'Ordners auf dem Server liegen, oder öffnen Sie die Datei gravitationswellen.html.';
+      cause = text('page.start_error.load_cause');
+      help = text('page.start_error.load_help');
     }
     $('start-error-cause').textContent = cause;
     $('start-error-help').textContent = help;
-    $('start-error-detail').textContent = 'Meldung des Browsers: ' + String(error);
+    $('start-error-detail').textContent = text('page.start_error.detail', String(error));
     $('start-error').hidden = false;
   }
 
