@@ -17,6 +17,8 @@
 //                                    (German without one)
 //   web_tool info-json [LANGUAGE]    the information page's plain text, for
 //                                    the page's tests
+//   web_tool languages               the languages that have a catalogue,
+//                                    German first, one a line
 //   web_tool page-texts LANGUAGE KEY...
 //                                    the page's texts in LANGUAGE as JSON:
 //                                    each KEY's catalogue text, the
@@ -353,8 +355,7 @@ int PageTexts(const std::string& language, const std::vector<std::string>& keys)
   std::ostringstream info;
   WriteInfoHtml(language, info);
   out += "}, \"info\": " + JsonInScript(info.str()) +
-         ", \"chart\": " + JsonInScript(Escaped(chart_description::ChartDescription(language))) +
-         "}\n";
+         ", \"chart\": " + JsonInScript(chart_description::ChartDescription(language)) + "}\n";
   std::cout << out;
   return std::cout.good() ? 0 : 1;
 }
@@ -402,6 +403,10 @@ int main(int argc, char** argv) {
     return command == "info-html" ? InfoHtml(language) : InfoJson(language);
   }
   if (command == "chart-html" && argc == 2) return ChartHtml();
+  if (command == "languages" && argc == 2) {
+    for (const std::string_view language : catalogue::Languages()) std::cout << language << '\n';
+    return std::cout.good() ? 0 : 1;
+  }
   if (command == "page-texts" && argc >= 3) {
     if (!catalogue::Has(argv[2])) {
       std::cerr << "web_tool: no catalogue for the language \"" << argv[2] << "\"\n";
@@ -432,6 +437,6 @@ int main(int argc, char** argv) {
   std::cerr << "usage: web_tool points | device RATIO POSITION [standard|projector] | "
                "residuals RATIO POSITION [X Y] | png chart|info|icon FILE | info-html [LANGUAGE] | "
                "info-json [LANGUAGE] | chart-html | palette-css | "
-               "page-texts LANGUAGE KEY...\n";
+               "languages | page-texts LANGUAGE KEY...\n";
   return 2;
 }
