@@ -111,7 +111,11 @@
   };
   page.apply = apply;
   page.languages = languages;
-  const navigator = root.navigator || {};
-  apply(pageLanguage(root.location.search.replace(/^\?/, ''),
-                     (navigator.languages || [navigator.language]).filter(Boolean), languages));
+  // The language for the address and the browser's languages now.
+  page.chooseNow = () => {
+    const navigator = root.navigator || {};
+    return pageLanguage(root.location.search.replace(/^\?/, ''),
+                        (navigator.languages || [navigator.language]).filter(Boolean), languages);
+  };
+  apply(page.chooseNow());
 })(typeof window !== 'undefined' ? window : globalThis);

@@ -15,6 +15,7 @@
 - the page in every language (language_check): English under an English
   browser and by ?lang=en under a German one, German by ?lang=de under an
   English one: texts, accessible names, the information page, the end screen;
+  a change of the browser's languages while the page is open;
 - the information page: its text and formulas in the page, its flow at
   320 CSS px, nothing over its first formula; in the accessibility tree, its
   text;
@@ -274,6 +275,8 @@ try:
     page_check.check_presets(driver, server.url, open_page, compare, check)
     # English by the address under a German browser.
     check_language(driver, server.url + "?lang=en", "en")
+    language_check.check_language_change(driver, server.url, TOOL, check,
+                                         lambda address: open_page(driver, address))
 
     # The keys: each row starts from a position and expects one redraw per
     # real change, none otherwise.

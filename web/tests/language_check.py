@@ -15,7 +15,10 @@ into the page:
   words, the slider's words from the module;
 - with `ax_names` (Chromium's accessibility tree), the names a screen reader
   is given, in both views;
-- with `end_screen`, "Ende"'s end screen and its button.
+- with `end_screen`, "Ende"'s end screen and its button;
+- check_language_change: a change of the browser's languages while the page
+  is open (the languagechange event) brings the page into the new language
+  and back.
 """
 import json
 import os
@@ -143,3 +146,17 @@ def check_language(driver, url, language, tool, check, open_page, ax_names=None,
               plain(texts["page.end.restart"]) in plain(shown[1]) and
               shown[2] == texts["page.end.name"],
               "%s: the end screen says %r (%r)" % (where, plain(shown[1]), shown[2]))
+
+
+def check_language_change(driver, url, tool, check, open_page):
+    """Under a German browser without a preset: the browser's languages become
+    English, then German again, while the page is open."""
+    open_page(url)
+    for languages, language in ((["en-GB", "de"], "en"), (["de-DE"], "de")):
+        driver.execute_script(
+            "Object.defineProperty(navigator, 'languages', {get: () => arguments[0],"
+            " configurable: true});"
+            "window.dispatchEvent(new Event('languagechange'));", languages)
+        where = "after a change of the browser's languages to %s" % languages
+        check_texts(driver, language, check, where)
+        page_check.check_info_page(driver, tool, check, language)
