@@ -91,10 +91,11 @@ def info_fonts(font_dir, info_html):
 
 def page_keys(index, scripts):
     """The catalogue keys the page names: its elements' data-text,
-    data-title and data-label, and its scripts' gwPage.text('KEY')."""
+    data-title and data-label, and the page's own keys its scripts name
+    ('page.KEY')."""
     keys = re.findall(r'data-(?:text|title|label)="([^"]+)"', index)
     for script in scripts:
-        keys += re.findall(r"gwPage\.text\('([^']+)'", script)
+        keys += re.findall(r"'(page\.[A-Za-z0-9_.]+)'", script)
     return sorted(set(keys))
 
 

@@ -107,7 +107,8 @@
   // The catalogue text of `key` in the page's language, %1 ... filled in.
   page.text = (key, ...args) => {
     const text = tables[page.language].texts[key];
-    return format(text === undefined ? tables[kDefaultLanguage].texts[key] : text, args);
+    const german = tables[kDefaultLanguage].texts[key];
+    return format(text !== undefined ? text : german !== undefined ? german : key, args);
   };
   page.apply = apply;
   page.languages = languages;

@@ -15,7 +15,8 @@
 - the page in every language (language_check): English under an English
   browser and by ?lang=en under a German one, German by ?lang=de under an
   English one: texts, accessible names, the information page, the end screen;
-  a change of the browser's languages while the page is open;
+  a change of the browser's languages while the page is open; a failed
+  start's message in English;
 - the information page: its text and formulas in the page, its flow at
   320 CSS px, nothing over its first formula; in the accessibility tree, its
   text;
@@ -463,6 +464,8 @@ try:
     # The page in English, and in German by the address.
     check_language(driver, "file://" + os.path.abspath(SINGLE), "en")
     check_language(driver, "file://" + os.path.abspath(SINGLE) + "?lang=de", "de")
+    language_check.check_failed_start(
+        driver, "file://" + os.path.join(os.path.abspath(SITE), "index.html"), "en", check)
     # A separator beyond the comma and the full stop reaches the box as it
     # is: Arabic's decimal mark, two bytes in UTF-8.
     driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {

@@ -16,6 +16,8 @@ into the page:
 - with `ax_names` (Chromium's accessibility tree), the names a screen reader
   is given, in both views;
 - with `end_screen`, "Ende"'s end screen and its button;
+- check_failed_start: the message of a start that fails (the folder's
+  index.html opened from file://), in the language;
 - check_language_change: a change of the browser's languages while the page
   is open (the languagechange event) brings the page into the new language
   and back.
@@ -160,3 +162,33 @@ def check_language_change(driver, url, tool, check, open_page):
         where = "after a change of the browser's languages to %s" % languages
         check_texts(driver, language, check, where)
         page_check.check_info_page(driver, tool, check, language)
+
+
+def check_failed_start(driver, url, language, check):
+    """`url` is the folder's index.html from file://, which a browser does not
+    let load its files: the page says why and what to do in `language`."""
+    texts = catalogue(language)
+    driver.get(url)
+    said = driver.execute_async_script("""
+        const done = arguments[arguments.length - 1];
+        const started = Date.now();
+        (function wait() {
+          const state = document.documentElement.dataset.ready;
+          if (state || Date.now() - started > 10000) {
+            const box = document.getElementById('start-error');
+            done([state, box.hidden, box.querySelector('h2').textContent,
+                  document.getElementById('start-error-cause').textContent,
+                  document.getElementById('start-error-help').textContent,
+                  document.getElementById('start-error-detail').textContent]);
+          } else {
+            setTimeout(wait, 20);
+          }
+        })();""")
+    state, hidden, heading, cause, help_text, detail = said
+    detail_opening = re.split(r"%[1-9]", texts["page.start_error.detail"])[0]
+    check(state == "failed" and not hidden and heading == texts["page.start_error.heading"] and
+          cause == texts["page.start_error.file_cause"] and
+          help_text == texts["page.start_error.file_help"] and
+          detail.startswith(detail_opening) and len(detail) > len(detail_opening),
+          "%s: a failed start from file:// says %r %r %r %r" % (language, heading, cause[:40],
+                                                                 help_text[:40], detail[:40]))
