@@ -91,8 +91,9 @@ def check_texts(driver, language, check, where):
            if not key.startswith("info.") and plain(text) != plain(texts.get(key, text))}
     left = sorted({"%s: %s" % (where_, plain(value)[:40]) for where_, value in got["own"]
                    if plain(value) in own.values()})
-    check(language == "de" or (len(own) > 20 and not left),
-          "%s: no German text of the window is left (%s)" % (where, left))
+    if language != "de":
+        check(len(own) > 20 and not left,
+              "%s: no German text of the window is left (%s)" % (where, left))
     check(re.match(_pattern(texts["chart.description"]), plain(got["chart"])) is not None,
           "%s: the chart's description is the catalogue's: %r" % (where, got["chart"][:60]))
     unit = texts["spoken.value"].replace("%1", "")
