@@ -17,6 +17,9 @@
 //                                    (German without one)
 //   web_tool info-json [LANGUAGE]    the information page's plain text, for
 //                                    the page's tests
+//   web_tool chart-html [LANGUAGE]   the chart's description for screen
+//                                    readers, as HTML text, in LANGUAGE's
+//                                    words (German without one)
 //   web_tool languages               the languages that have a catalogue,
 //                                    German first, one a line
 //   web_tool page-texts LANGUAGE KEY...
@@ -308,8 +311,8 @@ int InfoJson(const std::string& language) {
 }
 
 // The chart in words, as the window's screen-reader text has it.
-int ChartHtml() {
-  std::cout << Escaped(chart_description::ChartDescription());
+int ChartHtml(const std::string& language) {
+  std::cout << Escaped(chart_description::ChartDescription(language));
   return std::cout.good() ? 0 : 1;
 }
 
@@ -402,7 +405,14 @@ int main(int argc, char** argv) {
     }
     return command == "info-html" ? InfoHtml(language) : InfoJson(language);
   }
-  if (command == "chart-html" && argc == 2) return ChartHtml();
+  if (command == "chart-html" && (argc == 2 || argc == 3)) {
+    const std::string language = argc == 3 ? argv[2] : std::string(catalogue::kDefaultLanguage);
+    if (!catalogue::Has(language)) {
+      std::cerr << "web_tool: no catalogue for the language \"" << language << "\"\n";
+      return 2;
+    }
+    return ChartHtml(language);
+  }
   if (command == "languages" && argc == 2) {
     for (const std::string_view language : catalogue::Languages()) std::cout << language << '\n';
     return std::cout.good() ? 0 : 1;
@@ -436,7 +446,7 @@ int main(int argc, char** argv) {
   }
   std::cerr << "usage: web_tool points | device RATIO POSITION [standard|projector] | "
                "residuals RATIO POSITION [X Y] | png chart|info|icon FILE | info-html [LANGUAGE] | "
-               "info-json [LANGUAGE] | chart-html | palette-css | "
+               "info-json [LANGUAGE] | chart-html [LANGUAGE] | palette-css | "
                "languages | page-texts LANGUAGE KEY...\n";
   return 2;
 }
