@@ -1,22 +1,27 @@
 #!/usr/bin/env python3
 """Puts the browser edition together from the page's sources, the module and
 the pictures and text the native web_tool hands over:
-  the folder (--site): index.html, app.js, platform.js (the learning
-  platform's status), style.css, the module, the pictures as PNG, the
+  the folder (--site): index.html, texts.js (the page's language),
+  app.js, platform.js (the learning platform's status), style.css, the module, the pictures as PNG, the
   measured points as CSV (--points, for a spreadsheet), the service worker
   and the web-app manifest;
   the single file (--single): the same page with everything inside it, for
   file:// (no service worker there: the file itself is the offline copy).
 The information page's faces (Liberation Sans and Serif, the files the
 desktop's picture is drawn with) go into the page itself, cut down to the
-letters the page's text uses.
+letters the page's text uses in every language.
+The page is written in German; the texts of every language, by the keys its
+elements and scripts name, go into it as one table (German: the texts alone,
+as the page has its information page and chart description already).
 """
 import argparse
 import base64
 import hashlib
 import html.parser
 import io
+import json
 import os
+import re
 import shutil
 import subprocess
 
@@ -84,6 +89,40 @@ def info_fonts(font_dir, info_html):
     return "\n".join(rules)
 
 
+def page_keys(index, scripts):
+    """The catalogue keys the page names: its elements' data-text,
+    data-title and data-label, and the page's own keys its scripts name
+    ('page.KEY')."""
+    keys = re.findall(r'data-(?:text|title|label)="([^"]+)"', index)
+    for script in scripts:
+        keys += re.findall(r"'(page\.[A-Za-z0-9_.]+)'", script)
+    return sorted(set(keys))
+
+
+def page_texts(tool, keys):
+    """Every catalogue's table for the page, German first; web_tool fails on
+    a key a catalogue lacks."""
+    languages = subprocess.run([tool, "languages"], check=True, capture_output=True,
+                               text=True).stdout.split()
+    tables = {}
+    for language in languages:
+        table = json.loads(subprocess.run([tool, "page-texts", language] + keys, check=True,
+                                          capture_output=True, text=True).stdout)
+        tables[language] = table
+    return tables
+
+
+def texts_script(tables):
+    """The tables as the page's JSON data block: '<' written as an escape, so
+    that no text can end the element."""
+    inline = {}
+    for index, (language, table) in enumerate(tables.items()):
+        inline[language] = {"texts": table["texts"]} if index == 0 else {
+            "texts": table["texts"], "info": table["info"], "chart": table["chart"]}
+    data = json.dumps(inline, ensure_ascii=False, separators=(",", ":")).replace("<", "\\u003c")
+    return '<script type="application/json" id="page-texts">%s</script>' % data
+
+
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("--page", required=True)
@@ -115,11 +154,15 @@ def main():
         with open(os.path.join(args.page, name), encoding="utf-8") as f:
             return f.read()
 
-    index = page("index.html").replace("<!--INFO_TEXT-->", info_html)
-    index = index.replace("<!--INFO_FONTS-->", "<style>\n%s\n</style>"
-                          % info_fonts(args.fonts, info_html))
-    index = index.replace("<!--CHART_DESCRIPTION-->", chart_html)
     script, platform, style = page("app.js"), page("platform.js"), page("style.css")
+    texts = page("texts.js")
+    index = page("index.html")
+    tables = page_texts(args.tool, page_keys(index, [script, texts]))
+    index = index.replace("<!--INFO_TEXT-->", info_html)
+    index = index.replace("<!--INFO_FONTS-->", "<style>\n%s\n</style>"
+                          % info_fonts(args.fonts, "".join(t["info"] for t in tables.values())))
+    index = index.replace("<!--CHART_DESCRIPTION-->", chart_html)
+    index = index.replace("<!--PAGE_TEXTS-->", texts_script(tables))
     # The colours come from the palette files, not from a copy in the style sheet.
     palette_css = subprocess.run([args.tool, "palette-css"], check=True, capture_output=True,
                                  text=True).stdout
@@ -128,7 +171,7 @@ def main():
     # The folder: files side by side; the service worker's cache is named
     # after their contents, so a new build brings a new worker, which fetches
     # every file anew into a new cache.
-    files = {"index.html": index, "app.js": script, "platform.js": platform,
+    files = {"index.html": index, "texts.js": texts, "app.js": script, "platform.js": platform,
              "style.css": style,
              "manifest.webmanifest": page("manifest.webmanifest")}
     digest = hashlib.sha256()
@@ -155,11 +198,12 @@ def main():
                             'href="%s"' % data(POINTS, "text/csv;charset=utf-8"))
     inline = ('<script>window.gwInline = {module: "%s", chart: "%s"};</script>\n'
               % (data(MODULE, "application/wasm"), data("chart.png", "image/png")))
+    single = single.replace('<script src="texts.js"></script>', "<script>\n%s</script>" % texts)
     single = single.replace('<script src="platform.js"></script>',
                             "<script>\n%s</script>" % platform)
     single = single.replace('<script src="app.js"></script>',
                             inline + "<script>\n%s</script>" % script)
-    for leftover in ('href="style.css"', 'src="app.js"', 'src="platform.js"',
+    for leftover in ('href="style.css"', 'src="app.js"', 'src="platform.js"', 'src="texts.js"',
                      'href="messpunkte.csv"'):
         if leftover in single:
             raise SystemExit("assemble.py: %s is still referenced in the single file" % leftover)

@@ -51,12 +51,12 @@ std::string FormDecoded(std::string_view part) {
 
 }  // namespace
 
-SliderTexts SliderSpokenTexts(int position, const std::string& separator) {
+SliderTexts SliderSpokenTexts(int position, const std::string& separator,
+                              std::string_view language) {
   static const std::vector<model::MeasuredPoint> measured = model::ChartMeasuredPoints();
   const double pdot = model::Pdot(position);
   const model::FitDeviation fit = model::Deviation(position, measured);
   // The words the window's screen-reader text is made of, from the same producer.
-  const std::string_view language = catalogue::kDefaultLanguage;
   return {model::ValueText(pdot, separator), spoken_words::Value(language, pdot, separator),
           spoken_words::Deviation(language, fit, static_cast<int>(measured.size()), separator)};
 }

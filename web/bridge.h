@@ -4,6 +4,7 @@
 // and the curve, and lays it out at the screen's device pixels.
 #pragma once
 
+#include "catalogue.h"
 #include "curve_canvas.h"
 #include "device_picture.h"
 #include "presets.h"
@@ -53,7 +54,8 @@ struct SliderTexts {
   std::string spoken_value;  // the value with its unit, in words (model::SpokenValue)
   std::string description;   // the curve's distance from the points, in words
 };
-SliderTexts SliderSpokenTexts(int position, const std::string& separator);
+SliderTexts SliderSpokenTexts(int position, const std::string& separator,
+                              std::string_view language = catalogue::kDefaultLanguage);
 
 // The name and value pairs of an address's query ("view=chart&value=2%2C423E-12",
 // without the '?'), in order, decoded as a browser encodes a form: '+' is a

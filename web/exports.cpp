@@ -83,7 +83,10 @@ GW_EXPORT(gw_separator) char* gw_separator() { return separator; }
 // each then read by its own name as NUL-terminated UTF-8.
 GW_EXPORT(gw_texts) void gw_texts(int position) {
   separator[sizeof separator - 1] = '\0';
-  texts = web::SliderSpokenTexts(position, separator);
+  // In the page's language, which gw_presets chose (German before it).
+  texts = web::SliderSpokenTexts(
+      position, separator,
+      presets.language.empty() ? catalogue::kDefaultLanguage : std::string_view(presets.language));
 }
 // The value text, as the value box shows it.
 GW_EXPORT(gw_value_text) const char* gw_value_text() { return texts.value.c_str(); }

@@ -454,9 +454,17 @@
   $('Button3').addEventListener('click', Button3Click);
   $('restart').addEventListener('click', () => window.location.reload());
 
+  // The browser's languages changed: the separator, and the language where
+  // the address does not name one (the module's presets are read again for
+  // it, and only the language and the notes are taken).
   window.addEventListener('languagechange', () => {
     readSeparator();
-    if (!gw) return;
+    if (!gw) {
+      window.gwPage.apply(window.gwPage.chooseNow());
+      return;
+    }
+    showNotes(gw, modulePresets(gw));
+    followModuleLanguage(gw);
     const value = updateTexts();
     if (edit.value !== '' && edit.value !== value) edit.value = value;
     drawFit();
@@ -473,7 +481,9 @@
   const root = document.documentElement;
   if (presetQuery) root.classList.add('presets-pending');
 
-  function readPresets(exports) {
+  // The module reads the address and the browser's languages now: the
+  // presets, the language and the notes in it. Returns the number of notes.
+  function modulePresets(exports) {
     const utf8Encoder = new TextEncoder();
     const query = utf8Encoder.encode(presetQuery);
     const languages = utf8Encoder.encode(
@@ -482,11 +492,31 @@
     const input = new Uint8Array(exports.memory.buffer, start, query.length + languages.length);
     input.set(query);
     input.set(languages, query.length);
-    const notes = exports.gw_presets(query.length);
-    const note = (which) => {
-      const bytes = new Uint8Array(exports.memory.buffer, exports.gw_preset_note(which));
-      return utf8.decode(bytes.subarray(0, bytes.indexOf(0)));
-    };
+    return exports.gw_presets(query.length);
+  }
+  const moduleText = (exports, start) => {
+    const bytes = new Uint8Array(exports.memory.buffer, start);
+    return utf8.decode(bytes.subarray(0, bytes.indexOf(0)));
+  };
+  function showNotes(exports, notes) {
+    const status = $('preset-notes');
+    status.replaceChildren();
+    for (let i = 0; i < notes; ++i) {
+      const line = document.createElement('span');
+      line.textContent = moduleText(exports, exports.gw_preset_note(i));
+      status.append(line);
+    }
+    status.hidden = notes === 0;
+  }
+  // The module chooses the language of its texts (notes, the slider's and
+  // the fit's words) as texts.js chose the page's; should they ever differ,
+  // the page follows the module, so that the page speaks one language.
+  function followModuleLanguage(exports) {
+    window.gwPage.apply(moduleText(exports, exports.gw_preset_language()));
+  }
+
+  function readPresets(exports) {
+    const notes = modulePresets(exports);
     // Absent is the default: the palette and the fit display follow these.
     const profile = exports.gw_preset_profile(), fitShown = exports.gw_preset_fit();
     if (profile === 1) root.dataset.profile = 'projector';
@@ -498,13 +528,8 @@
       placeThumb();
     }
     startInChart = exports.gw_preset_view() === 1;
-    const status = $('preset-notes');
-    for (let i = 0; i < notes; ++i) {
-      const line = document.createElement('span');
-      line.textContent = note(i);
-      status.append(line);
-    }
-    status.hidden = notes === 0;
+    showNotes(exports, notes);
+    followModuleLanguage(exports);
   }
 
   // Once the module has started: the view shown, and the chart as after
@@ -544,7 +569,7 @@
 
     const exports = instance.exports;
     exports._initialize();
-    if (presetQuery) readPresets(exports);
+    readPresets(exports);
     const chartStart = exports.gw_chart();  // may grow the memory: its buffer is read after
     new Uint8Array(exports.memory.buffer, chartStart, chart.length).set(chart);
     fitFrame();
@@ -603,31 +628,24 @@
   // A start that fails says why, and what a teacher or an administrator can
   // do about it: the two causes seen on learning platforms first.
   function startFailed(error) {
+    const text = window.gwPage.text;
     let cause, help;
     if (error instanceof WebAssembly.CompileError) {
-      cause = 'Der Browser hat das Rechenmodul (WebAssembly) nicht ausführen dürfen: Die ' +
-        'Sicherheitsrichtlinie (Content-Security-Policy) der Seite verbietet es.';
-      help = 'Die Administratorin oder der Administrator der Lernplattform kann in der ' +
-        "Content-Security-Policy bei script-src die Quelle 'wasm-unsafe-eval' erlauben. " +
-        'Oder Sie öffnen die Datei gravitationswellen.html direkt, ohne die Plattform.';
+      cause = text('page.start_error.csp_cause');
+      help = text('page.start_error.csp_help');
     } else if (window.origin === 'null' && location.protocol.startsWith('http')) {
-      cause = 'Die Seite läuft in einem abgeschotteten Rahmen (iframe mit sandbox) und darf ' +
-        'deshalb ihre eigenen Dateien nicht laden.';
-      help = 'Der Rahmen braucht sandbox="allow-scripts allow-same-origin". Oder Sie geben ' +
-        'den Schülerinnen und Schülern die Datei gravitationswellen.html, die alles enthält.';
+      cause = text('page.start_error.sandbox_cause');
+      help = text('page.start_error.sandbox_help');
     } else if (location.protocol === 'file:') {
-      cause = 'Der Browser lädt die Dateien dieses Ordners nicht, wenn index.html direkt ' +
-        'geöffnet wird.';
-      help = 'Öffnen Sie stattdessen die Datei gravitationswellen.html, die alles enthält, ' +
-        'oder stellen Sie den Ordner auf einen Webserver.';
+      cause = text('page.start_error.file_cause');
+      help = text('page.start_error.file_help');
     } else {
-      cause = 'Die Dateien des Programms konnten nicht geladen werden.';
-      help = 'Laden Sie die Seite neu. Hilft das nicht, prüfen Sie, ob alle Dateien des ' +
-        'Ordners auf dem Server liegen, oder öffnen Sie die Datei gravitationswellen.html.';
+      cause = text('page.start_error.load_cause');
+      help = text('page.start_error.load_help');
     }
     $('start-error-cause').textContent = cause;
     $('start-error-help').textContent = help;
-    $('start-error-detail').textContent = 'Meldung des Browsers: ' + String(error);
+    $('start-error-detail').textContent = text('page.start_error.detail', String(error));
     $('start-error').hidden = false;
   }
 

@@ -6,7 +6,7 @@
 // names its caches after its own scope and touches no other.
 const kPrefix = 'gravitationswellen ' + self.registration.scope + ' ';
 const kCache = kPrefix + '@VERSION@';
-const kFiles = ['./', 'index.html', 'app.js', 'platform.js', 'style.css', 'manifest.webmanifest',
+const kFiles = ['./', 'index.html', 'texts.js', 'app.js', 'platform.js', 'style.css', 'manifest.webmanifest',
                 'gravitationswellen.wasm', 'chart.png', 'icon.png', 'icon-256.png',
                 'icon-192.png', 'icon-512.png', 'icon-maskable-512.png',
                 'messpunkte.csv'];

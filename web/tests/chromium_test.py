@@ -12,6 +12,11 @@
   also offline and in the single file;
 - the slider's keys, one redraw per change and none without one;
 - the value text under German and English;
+- the page in every language (language_check): English under an English
+  browser and by ?lang=en under a German one, German by ?lang=de under an
+  English one: texts, accessible names, the information page, the end screen;
+  a change of the browser's languages while the page is open; a failed
+  start's message in English;
 - the information page: its text and formulas in the page, its flow at
   320 CSS px, nothing over its first formula; in the accessibility tree, its
   text;
@@ -43,6 +48,7 @@ import time
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import fit_check  # noqa: E402
 import fit_display_check  # noqa: E402
+import language_check  # noqa: E402
 import page_check  # noqa: E402
 import profile_check  # noqa: E402
 import scorm_check  # noqa: E402
@@ -130,6 +136,17 @@ def ax_shown(driver):
     """The accessibility tree's nodes a screen reader is given."""
     return [n for n in driver.execute_cdp_cmd("Accessibility.getFullAXTree", {})["nodes"]
             if not n.get("ignored")]
+
+
+def ax_names(driver):
+    """The (role, name) of each node a screen reader is given."""
+    return [(ax_prop(n, "role"), str(ax_prop(n, "name") or "")) for n in ax_shown(driver)]
+
+
+def check_language(driver, url, language):
+    language_check.check_language(driver, url, language, TOOL, check,
+                                  lambda address: open_page(driver, address),
+                                  ax_names=lambda: ax_names(driver), end_screen=True)
 
 
 def check_slider_texts_from_the_start(driver):
@@ -257,6 +274,10 @@ try:
     # The teacher's presets in the address: every row of presets_table.json.
     set_ratio(driver, 1)
     page_check.check_presets(driver, server.url, open_page, compare, check)
+    # English by the address under a German browser.
+    check_language(driver, server.url + "?lang=en", "en")
+    language_check.check_language_change(driver, server.url, TOOL, check,
+                                         lambda address: open_page(driver, address))
 
     # The keys: each row starts from a position and expects one redraw per
     # real change, none otherwise.
@@ -440,6 +461,11 @@ try:
     chart_view(driver)
     value = driver.find_element(By.ID, "Edit1").get_attribute("value")
     check(value == "1.003E-12", "en: the value box shows %r" % value)
+    # The page in English, and in German by the address.
+    check_language(driver, "file://" + os.path.abspath(SINGLE), "en")
+    check_language(driver, "file://" + os.path.abspath(SINGLE) + "?lang=de", "de")
+    language_check.check_failed_start(
+        driver, "file://" + os.path.join(os.path.abspath(SITE), "index.html"), "en", check)
     # A separator beyond the comma and the full stop reaches the box as it
     # is: Arabic's decimal mark, two bytes in UTF-8.
     driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {

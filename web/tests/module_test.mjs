@@ -7,10 +7,13 @@
 //    out by the same device-pixel rule (web_tool device), after each of a
 //    row of slider changes.
 // 3. The presets of the page's address, every row of presets_table.json.
+// 4. The language, every row of language_choice.json: the module's choice
+//    and the page's own (texts.js) alike, and the slider's words in it.
 import { execFileSync } from 'node:child_process';
 import { readFileSync } from 'node:fs';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
+import vm from 'node:vm';
 
 const [modulePath, tool] = process.argv.slice(2);
 if (!modulePath || !tool) {
@@ -187,5 +190,29 @@ for (const [query, languages, want] of [['', [], 'de'], ['', ['de-CH'], 'de'],
   if (language !== want) fail(`presets ${query} ${languages}: language ${language}, not ${want}`);
 }
 console.log(`preset rows compared: ${presetRows}`);
+
+// 4. The page chooses its language before the module has started, by
+//    texts.js; the module chooses again. Both against the shared table.
+const sandbox = {};
+vm.runInNewContext(readFileSync(path.join(here, '../page/texts.js'), 'utf8'), sandbox);
+const pageChoice = sandbox.gwPage;
+const languages = execFileSync(tool, ['languages']).toString().split('\n').filter(Boolean);
+const choices = JSON.parse(readFileSync(path.join(here, 'language_choice.json'), 'utf8')).rows;
+let choiceRows = 0;
+for (const row of choices) {
+  const query = row.lang.map((value) => 'lang=' + encodeURIComponent(value)).join('&');
+  const module = readPresets(query, row.languages).language;
+  const page = pageChoice.pageLanguage(query, row.languages, languages);
+  if (module !== row.language || page !== row.language)
+    fail(`language of ${query} under ${row.languages}: module ${module}, page ${page}, ` +
+         `not ${row.language}`);
+  // The slider's words follow the module's choice.
+  gw.gw_texts(2423);
+  const unit = catalogues[row.language]['spoken.value'].replace('%1', '');
+  if (!text(gw.gw_spoken_value()).endsWith(unit))
+    fail(`${query} under ${row.languages}: the slider says ${text(gw.gw_spoken_value())}`);
+  choiceRows += 1;
+}
+console.log(`language rows compared: ${choiceRows}`);
 process.exit(failures === 0 && compared === 3001 && pictures === 30 && presetRows === 2 * table.length &&
-             presetRows > 0 ? 0 : 1);
+             presetRows > 0 && choiceRows === choices.length && choiceRows > 0 ? 0 : 1);

@@ -240,13 +240,15 @@ def check_value_box(driver, press, check, keys):
           "after a change the value box shows %r" % value)
 
 
-def info_expected(tool):
-    """The information page's text as info_text has it, by web_tool."""
-    out = subprocess.run([tool, "info-json"], check=True, capture_output=True, text=True).stdout
+def info_expected(tool, language=None):
+    """The information page's text as info_text has it, by web_tool (in
+    `language`, German without one)."""
+    out = subprocess.run([tool, "info-json"] + ([language] if language else []), check=True,
+                         capture_output=True, text=True).stdout
     return json.loads(out)
 
 
-def check_info_page(driver, tool, check):
+def check_info_page(driver, tool, check, language=None):
     """Runs info_page_check.js in the page (the information page shown) and
     reports each of its checks."""
     with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "info_page_check.js"),
@@ -255,7 +257,7 @@ def check_info_page(driver, tool, check):
     results = driver.execute_async_script(
         "const done = arguments[arguments.length - 1];"
         "(" + source + ")(arguments[0]).then(done, (e) => done([[false, String(e)]]));",
-        info_expected(tool))
+        info_expected(tool, language))
     check(len(results) > 0, "the information page's checks ran (%d)" % len(results))
     for ok, message in results:
         check(ok, message)

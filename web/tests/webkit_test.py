@@ -11,7 +11,9 @@ box, which takes no typing; one view at a time in the focus order; the value
 text under German and English (the browser's language follows the
 locale); the single file from file://; the main rows of the presets table
 (presets_check.js); the view fitted to an 800 x 600
-iframe, the chart at the fit's ratio; WCAG text spacing clips no box.
+iframe, the chart at the fit's ratio; WCAG text spacing clips no box; the
+page in English under an English locale and by ?lang=en under a German
+one, in German by ?lang=de under an English one (language_check).
 """
 import glob
 import inspect
@@ -24,6 +26,7 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import fit_check  # noqa: E402
+import language_check  # noqa: E402
 import page_check  # noqa: E402
 
 from selenium import webdriver  # noqa: E402
@@ -107,6 +110,11 @@ def position(driver):
     return page_check.slider_position(driver)
 
 
+def check_language(driver, url, language):
+    language_check.check_language(driver, url, language, TOOL, check,
+                                  lambda address: open_page(driver, address))
+
+
 def press(driver, key, times=1):
     slider = driver.find_element(By.ID, "ScrollBar1")
     for _ in range(times):
@@ -153,6 +161,7 @@ try:
                 page_check.check_views_and_focus(driver, check, Keys)
                 page_check.check_presets(driver, server.url, open_page, compare, check,
                                          everywhere_only=True)
+                check_language(driver, server.url + "?lang=en", "en")
                 open_page(driver, "file://" + os.path.abspath(SINGLE))
                 driver.find_element(By.ID, "Button4").click()
                 compare(driver, 1, 1003, "single file from file://")
@@ -164,6 +173,8 @@ try:
         driver.find_element(By.ID, "Button4").click()
         value = driver.find_element(By.ID, "Edit1").get_attribute("value")
         check(value == "1.003E-12", "en: the value box shows %r" % value)
+        check_language(driver, "file://" + os.path.abspath(SINGLE), "en")
+        check_language(driver, "file://" + os.path.abspath(SINGLE) + "?lang=de", "de")
         # The view fitted to an 800 x 600 iframe, and WCAG text spacing (the
         # other frames are Chromium's and Firefox's: WebKit's keys are slow).
         fit_check.check_frames(

@@ -17,6 +17,16 @@
 //                                    (German without one)
 //   web_tool info-json [LANGUAGE]    the information page's plain text, for
 //                                    the page's tests
+//   web_tool chart-html [LANGUAGE]   the chart's description for screen
+//                                    readers, as HTML text, in LANGUAGE's
+//                                    words (German without one)
+//   web_tool languages               the languages that have a catalogue,
+//                                    German first, one a line
+//   web_tool page-texts LANGUAGE KEY...
+//                                    the page's texts in LANGUAGE as JSON:
+//                                    each KEY's catalogue text, the
+//                                    information page's HTML and the chart's
+//                                    description
 // Pictures come from the program's own resources, so the page shows the
 // very bytes the desktop program shows.
 #include "assets.h"
@@ -39,9 +49,11 @@
 #include <QImage>
 #include <QPainter>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -239,22 +251,26 @@ std::string Formula(const info_text::Formula& formula, bool display) {
 
 // The page as the picture sets it: the heading, the subtitle, and the
 // paragraphs with their formulas, inline or on a line of their own.
-int InfoHtml(const std::string& language) {
+void WriteInfoHtml(const std::string& language, std::ostream& out) {
   const info_text::Page& page = info_text::InfoPage(language);
-  std::cout << "<h1 id=\"info-heading\">" << Prose(page.heading) << "</h1>\n"
-            << "<p class=\"subtitle\">" << Prose(page.subtitle) << "</p>\n"
-            << "<div class=\"columns\">\n";
+  out << "<h1 id=\"info-heading\">" << Prose(page.heading) << "</h1>\n"
+      << "<p class=\"subtitle\">" << Prose(page.subtitle) << "</p>\n"
+      << "<div class=\"columns\">\n";
   for (const info_text::Paragraph& paragraph : page.paragraphs) {
-    std::cout << (paragraph.blankBefore ? "<p class=\"after-blank\">" : "<p>");
+    out << (paragraph.blankBefore ? "<p class=\"after-blank\">" : "<p>");
     for (const info_text::Piece& piece : paragraph.pieces) {
       if (piece.kind == info_text::Piece::Kind::Text)
-        std::cout << Prose(piece.text);
+        out << Prose(piece.text);
       else
-        std::cout << Formula(piece.formula, piece.kind == info_text::Piece::Kind::Display);
+        out << Formula(piece.formula, piece.kind == info_text::Piece::Kind::Display);
     }
-    std::cout << "</p>\n";
+    out << "</p>\n";
   }
-  std::cout << "</div>\n";
+  out << "</div>\n";
+}
+
+int InfoHtml(const std::string& language) {
+  WriteInfoHtml(language, std::cout);
   return std::cout.good() ? 0 : 1;
 }
 
@@ -295,8 +311,55 @@ int InfoJson(const std::string& language) {
 }
 
 // The chart in words, as the window's screen-reader text has it.
-int ChartHtml() {
-  std::cout << Escaped(chart_description::ChartDescription());
+int ChartHtml(const std::string& language) {
+  std::cout << Escaped(chart_description::ChartDescription(language));
+  return std::cout.good() ? 0 : 1;
+}
+
+// `text` as a JSON string that may stand inside a <script> element: control
+// characters escaped, and '<' too, so that no "</script>" ends it early.
+std::string JsonInScript(const std::string& text) {
+  std::string out = "\"";
+  char escaped[8];
+  for (const char c : text) {
+    const unsigned char byte = static_cast<unsigned char>(c);
+    if (c == '"' || c == '\\') {
+      out += '\\';
+      out += c;
+    } else if (byte < 0x20 || c == '<') {
+      std::snprintf(escaped, sizeof escaped, "\\u%04x", byte);
+      out += escaped;
+    } else {
+      out += c;
+    }
+  }
+  return out + '"';
+}
+
+// The texts the page shows in `language`, for the page's own runtime: each
+// of `keys` as its catalogue has it (the end's blanks, which the window's
+// labels carry, left off), the information page and the chart's description.
+// A key the language's catalogue lacks is an error: the page would fall back
+// to German unseen.
+int PageTexts(const std::string& language, const std::vector<std::string>& keys) {
+  const std::vector<std::string_view> known = catalogue::Keys(language);
+  std::string out = "{\"language\": " + JsonInScript(language) + ", \"texts\": {";
+  const char* separator = "";
+  for (const std::string& key : keys) {
+    if (std::find(known.begin(), known.end(), key) == known.end()) {
+      std::cerr << "web_tool: the catalogue \"" << language << "\" has no key \"" << key << "\"\n";
+      return 2;
+    }
+    std::string text(catalogue::Text(language, key));
+    text.erase(text.find_last_not_of(' ') + 1);
+    out += separator + JsonInScript(key) + ": " + JsonInScript(text);
+    separator = ", ";
+  }
+  std::ostringstream info;
+  WriteInfoHtml(language, info);
+  out += "}, \"info\": " + JsonInScript(info.str()) +
+         ", \"chart\": " + JsonInScript(chart_description::ChartDescription(language)) + "}\n";
+  std::cout << out;
   return std::cout.good() ? 0 : 1;
 }
 
@@ -342,7 +405,25 @@ int main(int argc, char** argv) {
     }
     return command == "info-html" ? InfoHtml(language) : InfoJson(language);
   }
-  if (command == "chart-html" && argc == 2) return ChartHtml();
+  if (command == "chart-html" && (argc == 2 || argc == 3)) {
+    const std::string language = argc == 3 ? argv[2] : std::string(catalogue::kDefaultLanguage);
+    if (!catalogue::Has(language)) {
+      std::cerr << "web_tool: no catalogue for the language \"" << language << "\"\n";
+      return 2;
+    }
+    return ChartHtml(language);
+  }
+  if (command == "languages" && argc == 2) {
+    for (const std::string_view language : catalogue::Languages()) std::cout << language << '\n';
+    return std::cout.good() ? 0 : 1;
+  }
+  if (command == "page-texts" && argc >= 3) {
+    if (!catalogue::Has(argv[2])) {
+      std::cerr << "web_tool: no catalogue for the language \"" << argv[2] << "\"\n";
+      return 2;
+    }
+    return PageTexts(argv[2], std::vector<std::string>(argv + 3, argv + argc));
+  }
   if (command == "palette-css" && argc == 2) return PaletteCss();
   if (command == "device" && (argc == 4 || argc == 5)) {
     const std::string profile = argc == 5 ? argv[4] : "standard";
@@ -365,6 +446,7 @@ int main(int argc, char** argv) {
   }
   std::cerr << "usage: web_tool points | device RATIO POSITION [standard|projector] | "
                "residuals RATIO POSITION [X Y] | png chart|info|icon FILE | info-html [LANGUAGE] | "
-               "info-json [LANGUAGE] | chart-html | palette-css\n";
+               "info-json [LANGUAGE] | chart-html [LANGUAGE] | palette-css | "
+               "languages | page-texts LANGUAGE KEY...\n";
   return 2;
 }

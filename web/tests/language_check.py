@@ -1,0 +1,195 @@
+"""The page in a language, checked from any engine's session:
+    check_language(driver, url, language, tool, check, open_page, ...)
+`driver` needs only get/execute_script/execute_async_script (a Selenium
+driver or one like it); `open_page(url)` loads a page and waits for its start.
+The reference is the catalogue file itself (assets/texts/LANGUAGE.json) and
+web_tool's plain text of the information page, not the tables the build put
+into the page:
+- the root's lang;
+- every element that names a catalogue key shows that key's text (its text,
+  title or aria-label), and the window's own texts are there: no element, no
+  title, no accessible name of the page is left with a German text the
+  language has its own word for;
+- the information page's heading and paragraphs (info_page_check.js, with
+  web_tool info-json LANGUAGE), the chart's description in the catalogue's
+  words, the slider's words from the module;
+- with `ax_names` (Chromium's accessibility tree), the names a screen reader
+  is given, in both views;
+- with `end_screen`, "Ende"'s end screen and its button;
+- check_failed_start: the message of a start that fails (the folder's
+  index.html opened from file://), in the language;
+- check_language_change: a change of the browser's languages while the page
+  is open (the languagechange event) brings the page into the new language
+  and back.
+"""
+import json
+import os
+import re
+
+import page_check
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+
+
+def catalogue(language):
+    with open(os.path.join(HERE, "..", "..", "assets", "texts", language + ".json"),
+              encoding="utf-8") as f:
+        return json.load(f)
+
+
+def plain(text):
+    return " ".join(str(text).replace("\u00ad", "").split())
+
+
+# Every element's own texts as a reader meets them: the text of the
+# element itself (without its children's), its title, its accessible name.
+_PAGE_TEXTS = """
+const out = {lang: document.documentElement.lang, title: document.title, keyed: [], own: []};
+for (const e of document.querySelectorAll('[data-text], [data-title], [data-label]')) {
+  out.keyed.push({id: e.id || e.tagName, text: e.dataset.text || null,
+                  shown: e.textContent, title: e.dataset.title || null, titleShown: e.title,
+                  label: e.dataset.label || null, labelShown: e.getAttribute('aria-label')});
+}
+for (const e of document.querySelectorAll('body *')) {
+  let own = '';
+  for (const n of e.childNodes) if (n.nodeType === Node.TEXT_NODE) own += n.data;
+  for (const value of [own, e.getAttribute('title'), e.getAttribute('aria-label'),
+                       e.getAttribute('alttext')])
+    if (value && value.trim()) out.own.push([e.id || e.tagName, value]);
+}
+out.chart = document.getElementById('chart-description').textContent;
+out.valuetext = document.getElementById('ScrollBar1').getAttribute('aria-valuetext');
+out.slider = document.getElementById('slider-description').textContent;
+return out;
+"""
+
+
+def _pattern(text):
+    """A catalogue text with %1, %2 ... as a regular expression."""
+    return "^" + re.sub(r"%[1-9]", ".+?", re.escape(text).replace(r"\%", "%")) + "$"
+
+
+def check_texts(driver, language, check, where):
+    """The page's texts in `language`, against its catalogue."""
+    texts = catalogue(language)
+    german = catalogue("de")
+    got = driver.execute_script(_PAGE_TEXTS)
+    check(got["lang"] == language, "%s: <html lang=%r>" % (where, got["lang"]))
+    check(got["title"] == texts["Form1.caption"], "%s: the title %r" % (where, got["title"]))
+    wrong = []
+    for element in got["keyed"]:
+        for kind, shown in (("text", "shown"), ("title", "titleShown"), ("label", "labelShown")):
+            key = element[kind]
+            if key and plain(element[shown]) != plain(texts.get(key, "(no key %s)" % key)):
+                wrong.append("%s %s %s: %r" % (element["id"], kind, key, element[shown][:40]))
+    check(len(got["keyed"]) >= 20 and not wrong,
+          "%s: %d elements show their keys' texts (wrong: %s)"
+          % (where, len(got["keyed"]), wrong))
+    # No German text left where the language has a text of its own. The
+    # information page's words are checked by info_page_check.js.
+    own = {key: plain(text) for key, text in german.items()
+           if not key.startswith("info.") and plain(text) != plain(texts.get(key, text))}
+    left = sorted({"%s: %s" % (where_, plain(value)[:40]) for where_, value in got["own"]
+                   if plain(value) in own.values()})
+    if language != "de":
+        check(len(own) > 20 and not left,
+              "%s: no German text of the window is left (%s)" % (where, left))
+    check(re.match(_pattern(texts["chart.description"]), plain(got["chart"])) is not None,
+          "%s: the chart's description is the catalogue's: %r" % (where, got["chart"][:60]))
+    unit = texts["spoken.value"].replace("%1", "")
+    opening = re.split(r"%[1-9]", texts["spoken.deviation"])[0]
+    check(str(got["valuetext"]).endswith(unit) and got["slider"].startswith(opening),
+          "%s: the slider speaks the language: %r, %r"
+          % (where, got["valuetext"], got["slider"][:50]))
+
+
+def check_names(ax_names, language, check, where, view):
+    """The names a screen reader is given in `view`, as `ax_names()` lists
+    them (role, name)."""
+    texts = catalogue(language)
+    names = ax_names()
+    by_role = {}
+    for role, name in names:
+        by_role.setdefault(role, set()).add(plain(name))
+    if view == "info":
+        wanted = [("button", texts["Button4.caption"]), ("heading", texts["info.heading"]),
+                  ("link", texts["page.points_link"])]
+    else:
+        wanted = [("button", texts["Button2.caption"]), ("button", texts["Button3.caption"]),
+                  ("heading", texts["Image1.name"]), ("slider", texts["ScrollBar1.name"]),
+                  ("textbox", texts["Edit1.name"]), ("image", texts["Image1.name"])]
+    missing = [(role, plain(name)) for role, name in wanted
+               if plain(name).replace("|", "") not in by_role.get(role, set())]
+    check(len(names) > 5 and not missing,
+          "%s, %s: the accessible names are the catalogue's (missing %s)" % (where, view, missing))
+
+
+def check_language(driver, url, language, tool, check, open_page, ax_names=None,
+                   end_screen=False, where=None):
+    """Opens `url` and checks that the page speaks `language` in both views."""
+    where = where or "%s at %s" % (language, url.rsplit("/", 1)[-1][:50])
+    open_page(url)
+    check_texts(driver, language, check, where)
+    page_check.check_info_page(driver, tool, check, language)
+    if ax_names:
+        check_names(ax_names, language, check, where, "info")
+    driver.execute_script("document.getElementById('Button4').click()")
+    if ax_names:
+        check_names(ax_names, language, check, where, "chart")
+    if end_screen:
+        texts = catalogue(language)
+        driver.execute_script("document.getElementById('Button3').click()")
+        shown = driver.execute_async_script("""
+            const done = arguments[arguments.length - 1];
+            setTimeout(() => {
+              const end = document.getElementById('end-screen');
+              done([end.hidden, end.innerText, end.getAttribute('aria-label')]);
+            }, 200);""")
+        check(not shown[0] and plain(texts["page.end.text"]) in plain(shown[1]) and
+              plain(texts["page.end.restart"]) in plain(shown[1]) and
+              shown[2] == texts["page.end.name"],
+              "%s: the end screen says %r (%r)" % (where, plain(shown[1]), shown[2]))
+
+
+def check_language_change(driver, url, tool, check, open_page):
+    """Under a German browser without a preset: the browser's languages become
+    English, then German again, while the page is open."""
+    open_page(url)
+    for languages, language in ((["en-GB", "de"], "en"), (["de-DE"], "de")):
+        driver.execute_script(
+            "Object.defineProperty(navigator, 'languages', {get: () => arguments[0],"
+            " configurable: true});"
+            "window.dispatchEvent(new Event('languagechange'));", languages)
+        where = "after a change of the browser's languages to %s" % languages
+        check_texts(driver, language, check, where)
+        page_check.check_info_page(driver, tool, check, language)
+
+
+def check_failed_start(driver, url, language, check):
+    """`url` is the folder's index.html from file://, which a browser does not
+    let load its files: the page says why and what to do in `language`."""
+    texts = catalogue(language)
+    driver.get(url)
+    said = driver.execute_async_script("""
+        const done = arguments[arguments.length - 1];
+        const started = Date.now();
+        (function wait() {
+          const state = document.documentElement.dataset.ready;
+          if (state || Date.now() - started > 10000) {
+            const box = document.getElementById('start-error');
+            done([state, box.hidden, box.querySelector('h2').textContent,
+                  document.getElementById('start-error-cause').textContent,
+                  document.getElementById('start-error-help').textContent,
+                  document.getElementById('start-error-detail').textContent]);
+          } else {
+            setTimeout(wait, 20);
+          }
+        })();""")
+    state, hidden, heading, cause, help_text, detail = said
+    detail_opening = re.split(r"%[1-9]", texts["page.start_error.detail"])[0]
+    check(state == "failed" and not hidden and heading == texts["page.start_error.heading"] and
+          cause == texts["page.start_error.file_cause"] and
+          help_text == texts["page.start_error.file_help"] and
+          detail.startswith(detail_opening) and len(detail) > len(detail_opening),
+          "%s: a failed start from file:// says %r %r %r %r" % (language, heading, cause[:40],
+                                                                 help_text[:40], detail[:40]))
