@@ -8,7 +8,8 @@
   chart at the screen's ratio times the fit; WCAG text spacing clips no box;
 - the information page (info_page_check.js); the keys (page_keys.json); the
   value box, which takes no typing; one view at a time in the focus order;
-  the value text under German and English;
+  the value text under German and English; the page in English under an
+  English browser and by ?lang=en, in German by ?lang=de (language_check);
 - the main rows of the presets table (presets_check.js);
 - axe-core on both views; the message of a failed start (site_serving.py);
 - the single file from file://.
@@ -19,6 +20,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import bidi  # noqa: E402
 import fit_check  # noqa: E402
+import language_check  # noqa: E402
 import page_check  # noqa: E402
 import site_serving  # noqa: E402
 
@@ -93,6 +95,10 @@ try:
     page_check.check_views_and_focus(driver, check, Keys)
     page_check.check_presets(driver, server.url, open_page, compare, check, everywhere_only=True)
 
+    # English under a German browser, by the address.
+    language_check.check_language(driver, server.url + "?lang=en", "en", TOOL, check,
+                                  lambda address: open_page(driver, address))
+
     site_serving.check_axe(driver, SITE, check)
     site_serving.check_failed_starts(driver, SITE, check)
 
@@ -108,6 +114,11 @@ try:
     chart_view(driver)
     value = driver.find_element("id", "Edit1").get_attribute("value")
     check(value == "1.003E-12", "en (%s): the value box shows %r" % (languages, value))
+    # The whole page in English under an English browser, and German by the address.
+    language_check.check_language(driver, SINGLE_URL, "en", TOOL, check,
+                                  lambda address: open_page(driver, address))
+    language_check.check_language(driver, SINGLE_URL + "?lang=de", "de", TOOL, check,
+                                  lambda address: open_page(driver, address))
 finally:
     driver.quit()
     server.stop()
