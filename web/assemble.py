@@ -106,16 +106,17 @@ def weave_controls(template, controls):
         at = match.end()
         control = by_name.get(name)
         if control is None:
-            problems.append("the mark %r names no control of the window description" % name)
+            if kind == "control":
+                problems.append("the mark %r names no control of the window description" % name)
             continue
         if kind == "control":
             parent = open_marks[-1] if open_marks else FORM
             if control["parent"] != parent:
                 problems.append("%s stands in %s, the description puts it in %s"
                                 % (name, parent, control["parent"]))
-            if name in seen:
+            if name in (n for n, _ in seen):
                 problems.append("%s is marked twice" % name)
-            seen.append(name)
+            seen.append((name, parent))
             open_marks.append(name)
             out.append(control["open"])
         else:
@@ -127,10 +128,10 @@ def weave_controls(template, controls):
     out.append(template[at:])
     problems += ["%s has no end mark" % name for name in open_marks]
     problems += ["the window description's %s has no place in the page" % c["name"]
-                 for c in controls if c["name"] not in seen]
-    for parent in {c["parent"] for c in controls}:
+                 for c in controls if c["name"] not in (n for n, _ in seen)]
+    for parent in sorted({c["parent"] for c in controls}):
         wanted = [c["name"] for c in controls if c["parent"] == parent]
-        placed = [n for n in seen if by_name[n]["parent"] == parent]
+        placed = [n for n, there in seen if there == parent]
         if placed != wanted and set(placed) == set(wanted):
             problems.append("%s's controls stand as %s, not in creation order %s"
                             % (parent, placed, wanted))
