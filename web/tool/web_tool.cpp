@@ -430,6 +430,21 @@ std::string Tag(const Control& control, const PageElement& element) {
   return "";
 }
 
+// A label as wide as its box (one with a ground of its own) draws nothing
+// of the spaces after its text; the page leaves them out rather than lay
+// them out past the box, where they would move the box's edge by a device
+// pixel at some fits.
+bool FixedWidth(const Control& control) {
+  return control.kind == Kind::kLabel &&
+         control.background != window_description::ColourRole::kNone && control.rect.width > 0;
+}
+
+std::string Caption(const Control& control) {
+  std::string caption = German(control.text);
+  if (FixedWidth(control)) caption.erase(caption.find_last_not_of(' ') + 1);
+  return caption;
+}
+
 // The element of `control`: its opening (with its caption) and its closing,
 // between which the page's template puts what belongs inside.
 struct Markup {
@@ -462,7 +477,7 @@ Markup ControlMarkup(const Control& control, const PageElement& element, bool fi
     markup.open = "<input" + attributes + ">";
   } else {
     markup.open = "<" + tag + attributes + ">";
-    if (!control.text.empty()) markup.open += Escaped(German(control.text));
+    if (!control.text.empty()) markup.open += Escaped(Caption(control));
     markup.close = "</" + tag + ">";
   }
   // The drawn scroll bar takes the mouse and the finger; the range input
@@ -528,8 +543,7 @@ std::string ControlRule(const Control& control, const PageElement& element) {
     case Kind::kLabel:
       // A label's box grows with its text (WCAG's text spacing); only a
       // label with a ground of its own is as wide as its box.
-      if (control.background != window_description::ColourRole::kNone && r.width > 0)
-        rule += " width: " + Px(r.width) + ";";
+      if (FixedWidth(control)) rule += " width: " + Px(r.width) + ";";
       rule += " font-size: " + Px(font.pixels) + "; line-height: " + Px(r.height) +
               "; min-height: " + Px(r.height) + ";";
       if (font.bold) rule += " font-weight: bold;";
