@@ -123,6 +123,65 @@ def texts_script(tables):
     return '<script type="application/json" id="page-texts">%s</script>' % data
 
 
+MARK = re.compile(r"<!--(control|end) ([A-Za-z0-9_]+)-->")
+FORM = "Form1"
+
+
+def weave_controls(template, controls):
+    """The template with each control's element from the window description
+    in place of its marks: "<!--control NAME-->" opens it, "<!--end NAME-->"
+    closes it, and what stands between goes inside. Stops the build where
+    template and description disagree: a control without its marks, a mark
+    or a written element for a name the description lacks or gives the
+    template to make, a control inside another parent, or out of its
+    creation order among its siblings."""
+    by_name = {c["name"]: c for c in controls}
+    problems, open_marks, seen, out, at = [], [], [], [], 0
+    for match in MARK.finditer(template):
+        kind, name = match.groups()
+        out.append(template[at:match.start()])
+        at = match.end()
+        control = by_name.get(name)
+        if control is None:
+            if kind == "control":
+                problems.append("the mark %r names no control of the window description" % name)
+            continue
+        if kind == "control":
+            parent = open_marks[-1] if open_marks else FORM
+            if control["parent"] != parent:
+                problems.append("%s stands in %s, the description puts it in %s"
+                                % (name, parent, control["parent"]))
+            if name in (n for n, _ in seen):
+                problems.append("%s is marked twice" % name)
+            seen.append((name, parent))
+            open_marks.append(name)
+            out.append(control["open"])
+        else:
+            if not open_marks or open_marks[-1] != name:
+                problems.append("the end of %s does not close its control mark" % name)
+            else:
+                open_marks.pop()
+            out.append(control["close"])
+    out.append(template[at:])
+    problems += ["%s has no end mark" % name for name in open_marks]
+    problems += ["the window description's %s has no place in the page" % c["name"]
+                 for c in controls if c["name"] not in (n for n, _ in seen)]
+    for parent in sorted({c["parent"] for c in controls}):
+        wanted = [c["name"] for c in controls if c["parent"] == parent]
+        placed = [n for n, there in seen if there == parent]
+        if placed != wanted and set(placed) == set(wanted):
+            problems.append("%s's controls stand as %s, not in creation order %s"
+                            % (parent, placed, wanted))
+    # A control's element is the description's to make, never the template's.
+    for name in re.findall(r'\bid="([^"]+)"', MARK.sub("", template)):
+        if name in by_name or name.endswith("Picture") and name[:-len("Picture")] in by_name:
+            problems.append("the template writes the element of %s itself" % name)
+    if problems:
+        raise SystemExit("assemble.py: the page's template and the window description disagree:\n  "
+                         + "\n  ".join(problems))
+    return "".join(out)
+
+
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("--page", required=True)
@@ -154,9 +213,23 @@ def main():
         with open(os.path.join(args.page, name), encoding="utf-8") as f:
             return f.read()
 
+    def tool(*command):
+        return subprocess.run([args.tool, *command], check=True, capture_output=True,
+                              text=True).stdout
+
+    # The controls, their places and the window's sizes come from the window
+    # description, not from a copy in the page.
+    controls = json.loads(tool("page-controls"))
+    index = weave_controls(page("index.html"), controls)
+    for name, text, mark in (("index.html", index, "<!--WINDOW_DATA-->"),
+                             ("style.css", page("style.css"), "/*CONTROL_GEOMETRY*/")):
+        if text.count(mark) != 1:
+            raise SystemExit("assemble.py: %s needs %s once, where the window description goes"
+                             % (name, mark))
+    index = index.replace("<!--WINDOW_DATA-->", '<script type="application/json" id="gw-window">'
+                          '%s</script>' % tool("page-window-json").strip())
     script, platform, style = page("app.js"), page("platform.js"), page("style.css")
     texts = page("texts.js")
-    index = page("index.html")
     tables = page_texts(args.tool, page_keys(index, [script, texts]))
     index = index.replace("<!--INFO_TEXT-->", info_html)
     index = index.replace("<!--INFO_FONTS-->", "<style>\n%s\n</style>"
@@ -166,7 +239,7 @@ def main():
     # The colours come from the palette files, not from a copy in the style sheet.
     palette_css = subprocess.run([args.tool, "palette-css"], check=True, capture_output=True,
                                  text=True).stdout
-    style = palette_css + style
+    style = palette_css + style.replace("/*CONTROL_GEOMETRY*/", tool("page-geometry-css"))
 
     # The folder: files side by side; the service worker's cache is named
     # after their contents, so a new build brings a new worker, which fetches

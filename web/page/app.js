@@ -101,9 +101,15 @@
   // --- The fit -------------------------------------------------------------
 
   // The window's extent at one CSS pixel per pixel; the chart view's column
-  // (margin, chart, margin) and ScrollBar1's panel, for a portrait screen.
-  const kFormWidth = 1025, kFormHeight = 705, kChartColumn = 707, kChartBottom = 705;
-  const kPanelWidth = 313, kPanelHeight = 201, kMargin = 8;
+  // (margin, chart, margin) and ScrollBar1's panel, for a portrait screen;
+  // ScrollBar1's arrows; the fit display's residual view, and its distance
+  // below the panel's top under a portrait chart (in the panel's pixels).
+  // Written into the page at build time from the window description.
+  const {
+    formWidth: kFormWidth, formHeight: kFormHeight, chartColumn: kChartColumn,
+    chartBottom: kChartBottom, panelWidth: kPanelWidth, panelHeight: kPanelHeight,
+    margin: kMargin, arrow: kArrow, fitView: kFitView, stackedFitTop: kStackedFitTop,
+  } = JSON.parse($('gw-window').textContent);
   // Below these the texts are too small to read: the view keeps its size
   // there and the frame scrolls. The panel under a portrait chart grows to
   // the screen's width, up to a size a finger handles well.
@@ -251,7 +257,6 @@
   // composed at the device pixels of its fitted size; its corner lies on a
   // whole CSS pixel that is a whole device pixel, at or before the view's
   // first device pixel, and the few pixels more show the window's grey.
-  const kFitView = { left: 704, top: 235, width: 313, height: 161 };
   const fitView = $('Image3');
   const fitContext = fitView.getContext('2d', { alpha: false, willReadFrequently: true });
   const fitParts = [...document.querySelectorAll('.fit-display')];
@@ -267,7 +272,6 @@
 
   // Under a portrait chart the view follows the panel, below it at the
   // panel's fit, on a canvas whose corner is the view's own.
-  const kStackedFitTop = 227;  // from the panel's top, in the panel's pixels
   function drawFit() {
     if (!fitShown || !gw) return;
     const screen = screenRatio();
@@ -312,7 +316,6 @@
 
   // --- ScrollBar1 --------------------------------------------------------
 
-  const kArrow = 12;
   function thumbRange() { return bar.clientWidth - 2 * kArrow - thumb.offsetWidth; }
   function placeThumb() {
     thumb.style.left = kArrow + Math.round((position - kMin) * thumbRange() / (kMax - kMin)) + 'px';

@@ -1,5 +1,5 @@
 // Runs the browser edition's module under Node against the native program:
-//   node module_test.mjs MODULE WEB_TOOL
+//   node module_test.mjs MODULE WEB_TOOL [SITE]
 // 1. At every slider position, the value texts (comma and full stop) and the
 //    curve's points equal the native model's (web_tool points).
 // 2. At several device-pixel ratios, a canvas kept up to date only through
@@ -9,15 +9,20 @@
 // 3. The presets of the page's address, every row of presets_table.json.
 // 4. The language, every row of language_choice.json: the module's choice
 //    and the page's own (texts.js) alike, and the slider's words in it.
+// 5. The window's sizes, the placed controls' rectangles and the palettes the
+//    module reports equal the native build's of the same description
+//    (web_tool page-native); the sizes the built page carries (SITE's
+//    index.html) and its palette properties equal them; the window's client
+//    area is the one the desktop's projector profile fills.
 import { execFileSync } from 'node:child_process';
 import { readFileSync } from 'node:fs';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import vm from 'node:vm';
 
-const [modulePath, tool] = process.argv.slice(2);
+const [modulePath, tool, site] = process.argv.slice(2);
 if (!modulePath || !tool) {
-  console.error('usage: node module_test.mjs MODULE WEB_TOOL');
+  console.error('usage: node module_test.mjs MODULE WEB_TOOL [SITE]');
   process.exit(2);
 }
 const env = { ...process.env, QT_QPA_PLATFORM: 'offscreen' };
@@ -214,5 +219,60 @@ for (const row of choices) {
   choiceRows += 1;
 }
 console.log(`language rows compared: ${choiceRows}`);
+// 5. Sizes and palettes.
+const nativePage = JSON.parse(execFileSync(tool, ['page-native'], { env }).toString());
+const moduleWindow = {
+  formWidth: gw.gw_form_width(), formHeight: gw.gw_form_height(),
+  chartColumn: gw.gw_chart_column(), chartBottom: gw.gw_chart_bottom(), margin: gw.gw_margin(),
+  panelWidth: gw.gw_panel_width(), panelHeight: gw.gw_panel_height(), arrow: gw.gw_arrow(),
+};
+const placed = {};
+for (let i = 0; i < gw.gw_placed_count(); ++i)
+  placed[text(gw.gw_placed_name(i))] = [...new Int32Array(gw.memory.buffer, gw.gw_placed_rect(i), 4)];
+const [fitLeft, fitTop, fitWidth, fitHeight] = placed.Image3 || [];
+moduleWindow.fitView = { left: fitLeft, top: fitTop, width: fitWidth, height: fitHeight };
+moduleWindow.stackedFitTop = gw.gw_stacked_fit_top();
+const modulePalettes = {};
+for (const [profile, name] of [[0, 'standard'], [1, 'projector']]) {
+  modulePalettes[name] = {};
+  for (let i = 0; i < gw.gw_role_count(); ++i)
+    modulePalettes[name][text(gw.gw_role_name(i))] = gw.gw_role_colour(profile, i);
+}
+let sizesCompared = 0;
+const same = (what, got, want) => {
+  sizesCompared += 1;
+  if (JSON.stringify(got) !== JSON.stringify(want))
+    fail(`${what}: ${JSON.stringify(got)}, not ${JSON.stringify(want)}`);
+};
+same('the module\'s window sizes against the native build\'s', moduleWindow, nativePage.window);
+same('the module\'s placed rectangles against the native build\'s', placed, nativePage.rects);
+same('the module\'s palettes against the native build\'s', modulePalettes, nativePage.palettes);
+if (Object.keys(placed).length < 8 || Object.keys(modulePalettes.standard).length < 7)
+  fail(`the module reports ${Object.keys(placed).length} rectangles and ` +
+       `${Object.keys(modulePalettes.standard).length} colour roles`);
+const filled = /kFilledArea\((\d+), (\d+)\)/.exec(
+  readFileSync(path.join(here, '../../app/projector_scale.h'), 'utf8'));
+if (!filled) fail('no kFilledArea in app/projector_scale.h');
+else same('the window\'s client area against the desktop\'s filled area',
+          [gw.gw_form_width(), gw.gw_form_height()], [Number(filled[1]), Number(filled[2])]);
+if (site) {
+  const index = readFileSync(path.join(site, 'index.html'), 'utf8');
+  const data = /<script type="application\/json" id="gw-window">([^<]*)<\/script>/.exec(index);
+  if (!data) fail('the page carries no window sizes (gw-window)');
+  else same('the page\'s window sizes against the module\'s', JSON.parse(data[1]), moduleWindow);
+  // The palettes' custom properties: the standard one on :root, the
+  // projector's on :root[data-profile="projector"].
+  const style = readFileSync(path.join(site, 'style.css'), 'utf8');
+  for (const [name, selector] of [['standard', ':root {'], ['projector', ':root[data-profile="projector"] {']]) {
+    const start = style.indexOf(selector);
+    const rule = start < 0 ? '' : style.slice(start, style.indexOf('}', start));
+    const colours = {};
+    for (const [, role, hex] of rule.matchAll(/--colour-([a-z-]+): #([0-9a-f]{6});/g))
+      colours[role] = parseInt(hex, 16);
+    same(`the page's ${name} palette against the module's`, colours, modulePalettes[name]);
+  }
+}
+console.log(`sizes and palettes compared: ${sizesCompared}`);
 process.exit(failures === 0 && compared === 3001 && pictures === 30 && presetRows === 2 * table.length &&
-             presetRows > 0 && choiceRows === choices.length && choiceRows > 0 ? 0 : 1);
+             presetRows > 0 && choiceRows === choices.length && choiceRows > 0 &&
+             sizesCompared === (site ? 7 : 4) ? 0 : 1);

@@ -27,6 +27,15 @@
 //                                    each KEY's catalogue text, the
 //                                    information page's HTML and the chart's
 //                                    description
+//   web_tool page-controls           the page's controls from the window
+//                                    description, as JSON: name, parent and
+//                                    markup of each, in creation order
+//   web_tool page-geometry-css       their places, sizes, fonts and colour
+//                                    roles, and the window's sizes, as CSS
+//   web_tool page-window-json        the sizes the page's script needs
+//   web_tool page-native             those sizes, the placed controls'
+//                                    rectangles and the palettes, for the
+//                                    module's test
 // Pictures come from the program's own resources, so the page shows the
 // very bytes the desktop program shows.
 #include "assets.h"
@@ -38,6 +47,7 @@
 #include "fit_deviation.h"
 #include "fit_display.h"
 #include "residual_picture.h"
+#include "page_layout.h"
 #include "window_description.h"
 #include "chart_description.h"
 #include "catalogue.h"
@@ -54,6 +64,7 @@
 #include <cstdlib>
 #include <iostream>
 #include <sstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -390,6 +401,297 @@ int PaletteCss() {
   return std::cout.good() ? 0 : 1;
 }
 
+// --- The page's controls, from the window description ----------------------
+
+using window_description::Control;
+using window_description::Kind;
+
+// What the page adds to a control beyond its kind: its element where the
+// kind's own does not fit, attributes of its behaviour, and the catalogue
+// keys of its accessible name (aria-label) and of its help (title).
+struct PageElement {
+  std::string_view name;
+  std::string_view tag;  // empty: the kind's
+  std::string_view attributes;
+  std::string_view label;
+  std::string_view title;
+};
+
+// The chart view's controls are inert while the information page covers
+// them (app.js). A paint box has no element: it paints on the canvas of
+// the picture beneath it. The information page's picture is set as text.
+constexpr PageElement kPageElements[] = {
+    {"Image1", "", "inert role=\"img\" aria-describedby=\"chart-description\"", "Image1.name", ""},
+    {"PaintBox1", "", "", "", ""},
+    {"Label3", "", "lang=\"en\" inert", "", ""},
+    {"Panel1", "", "inert", "", ""},
+    {"Label1", "", "lang=\"en\"", "", ""},
+    {"Label2", "", "", "", ""},
+    {"Button2", "", "", "", "Button2.description"},
+    {"Button3", "", "", "", "Button3.description"},
+    {"ScrollBar1", "", "aria-describedby=\"slider-description\"", "ScrollBar1.name", ""},
+    {"Edit1", "", "readonly spellcheck=\"false\" autocomplete=\"off\"", "Edit1.name",
+     "Edit1.description"},
+    {"Panel2", "section", "", "Panel2.name", ""},
+    {"Image2", "div", "", "", ""},
+    {"Label4", "", "", "", ""},
+    {"Button4", "", "", "", "Button4.description"},
+    {"Label5", "", "aria-hidden=\"true\"", "", ""},
+    {"Label6", "", "aria-live=\"off\"", "fit.deviation_name", ""},
+    {"Label7", "", "inert", "", ""},
+    {"Image3", "", "inert role=\"img\" aria-describedby=\"residual-description\"",
+     "fit.residuals_name", ""},
+};
+
+// Every control of the description has its element, and every element its
+// control, in the same order.
+consteval bool SameControls() {
+  constexpr std::size_t count =
+      window_description::kControls.size() + window_description::kFitControls.size();
+  if (std::size(kPageElements) != count) return false;
+  for (std::size_t i = 0; i < count; ++i) {
+    const Control& control =
+        i < window_description::kControls.size()
+            ? window_description::kControls[i]
+            : window_description::kFitControls[i - window_description::kControls.size()];
+    if (kPageElements[i].name != control.name) return false;
+  }
+  return true;
+}
+static_assert(SameControls(), "the page's elements are not the window description's controls");
+
+std::string German(std::string_view key) {
+  return std::string(catalogue::Text(catalogue::kDefaultLanguage, key));
+}
+
+// A text of the catalogue as an attribute, with the key it came from, so
+// that the page can put in another language's.
+std::string TextAttribute(std::string_view attribute, std::string_view data, std::string_view key) {
+  if (key.empty()) return {};
+  return " " + std::string(attribute) + "=\"" + Escaped(German(key)) + "\" data-" +
+         std::string(data) + "=\"" + std::string(key) + "\"";
+}
+
+std::string Tag(const Control& control, const PageElement& element) {
+  if (!element.tag.empty()) return std::string(element.tag);
+  switch (control.kind) {
+    case Kind::kPicture:
+      return "canvas";
+    case Kind::kPaintBox:
+      return "";
+    case Kind::kLabel:
+      // A label without a caption shows a value the program writes.
+      return control.text.empty() ? "output" : "div";
+    case Kind::kPanel:
+      return "div";
+    case Kind::kButton:
+      return "button";
+    case Kind::kScrollBar:
+    case Kind::kEdit:
+      return "input";
+  }
+  return "";
+}
+
+// A label as wide as its box (one with a ground of its own) draws nothing
+// of the spaces after its text; the page leaves them out rather than lay
+// them out past the box, where they would move the box's edge by a device
+// pixel at some fits.
+bool FixedWidth(const Control& control) {
+  return control.kind == Kind::kLabel &&
+         control.background != window_description::ColourRole::kNone && control.rect.width > 0;
+}
+
+std::string Caption(const Control& control) {
+  std::string caption = German(control.text);
+  if (FixedWidth(control)) caption.erase(caption.find_last_not_of(' ') + 1);
+  return caption;
+}
+
+// The element of `control`: its opening (with its caption) and its closing,
+// between which the page's template puts what belongs inside.
+struct Markup {
+  std::string open, close;
+};
+
+Markup ControlMarkup(const Control& control, const PageElement& element, bool fit) {
+  const std::string tag = Tag(control, element);
+  if (tag.empty()) return {};
+  std::string classes = control.kind == Kind::kLabel   ? "label"
+                        : control.kind == Kind::kPanel ? "panel"
+                                                       : "";
+  if (fit) classes += classes.empty() ? "fit-display" : " fit-display";
+  std::string attributes = " id=\"" + std::string(control.name) + "\"";
+  if (!classes.empty()) attributes += " class=\"" + classes + "\"";
+  if (control.kind == Kind::kButton) attributes += " type=\"button\"";
+  if (control.kind == Kind::kEdit) attributes += " type=\"text\"";
+  if (control.kind == Kind::kScrollBar)
+    attributes += " type=\"range\" min=\"" + std::to_string(model::kMinPosition) + "\" max=\"" +
+                  std::to_string(model::kMaxPosition) + "\" step=\"" +
+                  std::to_string(window_description::kSliderSmallChange) + "\" value=\"" +
+                  std::to_string(model::kMinPosition) + "\"";
+  if (!element.attributes.empty()) attributes += " " + std::string(element.attributes);
+  if (fit) attributes += " hidden";
+  attributes += TextAttribute("aria-label", "label", element.label);
+  attributes += TextAttribute("title", "title", element.title);
+  if (!control.text.empty()) attributes += " data-text=\"" + std::string(control.text) + "\"";
+  Markup markup;
+  if (tag == "input") {
+    markup.open = "<input" + attributes + ">";
+  } else {
+    markup.open = "<" + tag + attributes + ">";
+    if (!control.text.empty()) markup.open += Escaped(Caption(control));
+    markup.close = "</" + tag + ">";
+  }
+  // The drawn scroll bar takes the mouse and the finger; the range input
+  // inside it takes the focus, the keys and a screen reader's steps.
+  if (control.kind == Kind::kScrollBar) {
+    markup.open = "<div id=\"" + std::string(control.name) + "Picture\">" + markup.open;
+    markup.close = "</div>";
+  }
+  return markup;
+}
+
+// The controls for the page's template, in creation order, as JSON: each
+// one's name, parent and markup.
+int PageControls() {
+  std::cout << "[";
+  std::size_t i = 0;
+  auto write = [&](const Control& control, bool fit) {
+    const Markup markup = ControlMarkup(control, kPageElements[i++], fit);
+    std::cout << (i > 1 ? ",\n " : "") << "{\"name\": " << Json(std::string(control.name))
+              << ", \"parent\": " << Json(std::string(control.parent))
+              << ", \"open\": " << Json(markup.open) << ", \"close\": " << Json(markup.close)
+              << "}";
+  };
+  for (const Control& control : window_description::kControls) write(control, false);
+  for (const Control& control : window_description::kFitControls) write(control, true);
+  std::cout << "]\n";
+  return std::cout.good() ? 0 : 1;
+}
+
+// The page draws a panel's frame one pixel wide; CSS places a panel's
+// children inside it, the desktop from its outer corner.
+constexpr int kPanelFrame = 1;
+
+std::string Px(int pixels) { return std::to_string(pixels) + "px"; }
+
+std::string ColourProperty(window_description::ColourRole role) {
+  for (const window_description::ColourEntry& entry : window_description::kStandardPalette.colours)
+    if (entry.role == role) return "var(--colour-" + std::string(entry.name) + ")";
+  return {};
+}
+
+bool IsPanel(std::string_view name) {
+  for (const Control& control : window_description::kControls)
+    if (control.name == name) return control.kind == Kind::kPanel;
+  return false;
+}
+
+// One control's rule: its place from its parent's corner, its size, font
+// and colour role. Canvases are placed by app.js at device pixels.
+std::string ControlRule(const Control& control, const PageElement& element) {
+  const std::string tag = Tag(control, element);
+  if (tag.empty() || tag == "canvas") {
+    if (control.background == window_description::ColourRole::kNone || tag.empty()) return {};
+    return "#" + std::string(control.name) +
+           " { background: " + ColourProperty(control.background) + "; }\n";
+  }
+  const int inset = IsPanel(control.parent) ? kPanelFrame : 0;
+  const window_description::Rect& r = control.rect;
+  const window_description::Font font =
+      control.font.pixels > 0 ? control.font : window_description::kWindowFont;
+  std::string rule = "left: " + Px(r.left - inset) + "; top: " + Px(r.top - inset) + ";";
+  switch (control.kind) {
+    case Kind::kLabel:
+      // A label's box grows with its text (WCAG's text spacing); only a
+      // label with a ground of its own is as wide as its box.
+      if (FixedWidth(control)) rule += " width: " + Px(r.width) + ";";
+      rule += " font-size: " + Px(font.pixels) + "; line-height: " + Px(r.height) +
+              "; min-height: " + Px(r.height) + ";";
+      if (font.bold) rule += " font-weight: bold;";
+      break;
+    case Kind::kButton:
+    case Kind::kEdit:
+      rule += " width: " + Px(r.width) + "; height: " + Px(r.height) +
+              "; --box-width: " + Px(r.width) + "; font: " + (font.bold ? "bold " : "") +
+              Px(font.pixels) + " var(--control-face);";
+      break;
+    case Kind::kScrollBar:
+      rule += " width: " + Px(r.width) + "; height: " + Px(r.height) +
+              "; --arrow: " + Px(page_layout::kSizes.arrow) + ";";
+      break;
+    default:
+      rule += " width: " + Px(r.width) + "; height: " + Px(r.height) + ";";
+  }
+  if (control.background != window_description::ColourRole::kNone)
+    rule += " background: " + ColourProperty(control.background) + ";";
+  const std::string selector =
+      std::string(control.name) + (control.kind == Kind::kScrollBar ? "Picture" : "");
+  return "#" + selector + " { " + rule + " }\n";
+}
+
+int PageGeometryCss() {
+  const page_layout::Sizes& s = page_layout::kSizes;
+  std::cout << "/* The controls of the window description, written by web_tool: place, size,\n"
+               "   font and colour role of each, and the window's sizes. */\n"
+            << ":root { --form-width: " << Px(s.form_width)
+            << "; --form-height: " << Px(s.form_height)
+            << "; --chart-view-width: " << Px(s.chart_view_width)
+            << "; --chart-view-height: " << Px(s.chart_view_height)
+            << "; --panel-frame: " << Px(kPanelFrame)
+            << "; --stacked-fit-caption-top: " << Px(s.stacked_fit_caption_top) << "; }\n";
+  std::size_t i = 0;
+  for (const Control& control : window_description::kControls)
+    std::cout << ControlRule(control, kPageElements[i++]);
+  for (const Control& control : window_description::kFitControls)
+    std::cout << ControlRule(control, kPageElements[i++]);
+  return std::cout.good() ? 0 : 1;
+}
+
+// The sizes the page's script needs before the module starts, as JSON.
+int PageWindowJson() {
+  const page_layout::Sizes& s = page_layout::kSizes;
+  const window_description::Rect& v = s.fit_view;
+  std::cout << "{\"formWidth\": " << s.form_width << ", \"formHeight\": " << s.form_height
+            << ", \"chartColumn\": " << s.chart_column << ", \"chartBottom\": " << s.chart_bottom
+            << ", \"margin\": " << s.margin << ", \"panelWidth\": " << s.panel_width
+            << ", \"panelHeight\": " << s.panel_height << ", \"arrow\": " << s.arrow
+            << ", \"fitView\": {\"left\": " << v.left << ", \"top\": " << v.top
+            << ", \"width\": " << v.width << ", \"height\": " << v.height
+            << "}, \"stackedFitTop\": " << s.stacked_fit_top << "}\n";
+  return std::cout.good() ? 0 : 1;
+}
+
+// What the module reports of the description, for its test: the sizes as
+// above, each placed control's rectangle, and each palette's colours.
+int PageNative() {
+  std::cout << "{\"window\": ";
+  PageWindowJson();
+  std::cout << ", \"rects\": {";
+  const char* separator = "";
+  for (std::string_view name : page_layout::kPlaced) {
+    const window_description::Rect r = page_layout::ControlOf(name).rect;
+    std::cout << separator << Json(std::string(name)) << ": [" << r.left << ", " << r.top << ", "
+              << r.width << ", " << r.height << "]";
+    separator = ", ";
+  }
+  std::cout << "}, \"palettes\": {";
+  separator = "";
+  for (const window_description::Palette* palette : window_description::kPalettes) {
+    std::cout << separator << Json(std::string(palette->name)) << ": {";
+    separator = ", ";
+    const char* between = "";
+    for (const window_description::ColourEntry& entry : palette->colours) {
+      std::cout << between << Json(std::string(entry.name)) << ": " << entry.colour.Hex();
+      between = ", ";
+    }
+    std::cout << "}";
+  }
+  std::cout << "}}\n";
+  return std::cout.good() ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -425,6 +727,10 @@ int main(int argc, char** argv) {
     return PageTexts(argv[2], std::vector<std::string>(argv + 3, argv + argc));
   }
   if (command == "palette-css" && argc == 2) return PaletteCss();
+  if (command == "page-controls" && argc == 2) return PageControls();
+  if (command == "page-geometry-css" && argc == 2) return PageGeometryCss();
+  if (command == "page-window-json" && argc == 2) return PageWindowJson();
+  if (command == "page-native" && argc == 2) return PageNative();
   if (command == "device" && (argc == 4 || argc == 5)) {
     const std::string profile = argc == 5 ? argv[4] : "standard";
     if (profile != "standard" && profile != "projector") return 2;
@@ -444,9 +750,11 @@ int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
     return Png(argv[2], argv[3]);
   }
-  std::cerr << "usage: web_tool points | device RATIO POSITION [standard|projector] | "
-               "residuals RATIO POSITION [X Y] | png chart|info|icon FILE | info-html [LANGUAGE] | "
-               "info-json [LANGUAGE] | chart-html [LANGUAGE] | palette-css | "
-               "languages | page-texts LANGUAGE KEY...\n";
+  std::cerr
+      << "usage: web_tool points | device RATIO POSITION [standard|projector] | "
+         "residuals RATIO POSITION [X Y] | png chart|info|icon FILE | info-html [LANGUAGE] | "
+         "info-json [LANGUAGE] | chart-html [LANGUAGE] | palette-css | languages | "
+         "page-texts LANGUAGE KEY... | page-controls | page-geometry-css | page-window-json | "
+         "page-native\n";
   return 2;
 }
