@@ -14,16 +14,23 @@ import time
 from PIL import Image
 
 
+class _QuietHandler(http.server.SimpleHTTPRequestHandler):
+    """The folder's files with the types a browser wants for them, whatever
+    the machine's mime.types says, and no line per request in the log."""
+    extensions_map = dict(http.server.SimpleHTTPRequestHandler.extensions_map,
+                          **{".wasm": "application/wasm",
+                             ".webmanifest": "application/manifest+json"})
+
+    def log_message(self, *args):
+        pass
+
+
 class Server:
     """Serves a folder on 127.0.0.1 (a secure origin, so the service worker
     may run) until stop()."""
 
     def __init__(self, folder):
-        handler = functools.partial(http.server.SimpleHTTPRequestHandler, directory=folder)
-        handler.log_message = lambda *args: None
-        handler.extensions_map = dict(http.server.SimpleHTTPRequestHandler.extensions_map,
-                                      **{".wasm": "application/wasm",
-                                         ".webmanifest": "application/manifest+json"})
+        handler = functools.partial(_QuietHandler, directory=folder)
         self.httpd = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
         self.url = "http://127.0.0.1:%d/" % self.httpd.server_address[1]
         self.thread = threading.Thread(target=self.httpd.serve_forever, daemon=True)

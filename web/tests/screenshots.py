@@ -1,14 +1,16 @@
 #!/usr/bin/python3
 """Screenshots of the browser edition in headless Chromium, to look at:
-    screenshots.py SITE_FOLDER OUT_FOLDER [--fit]
-the information page and the chart view at 2423, at ratios 1 and 2, on a
+    screenshots.py SITE_FOLDER OUT_FOLDER [--fit] [--lang=TAG]
+the information page and the chart view at 2423, at ratios 0.75, 1, 1.1
+and 2, on a
 phone-sized viewport (390 x 844 CSS pixels at ratio 3), in an 800 x 600
 iframe, on a 1366 x 768 laptop and on projectors of 1920 x 1080 and
 1024 x 768, there also in the projector profile (chart-projector-*.png); and
 started from an address with presets: notes on the information page (also
 on the phone), and the chart at a preset value. With --fit, the page starts
 with the numbers behind the fit (data-fit="on", as ?fit=on sets it), and
-ratio 1.3 is taken too."""
+ratio 1.3 is taken too. With --lang, the browser's language is TAG (en-US,
+say) instead of German."""
 import base64
 import os
 import shutil
@@ -26,17 +28,18 @@ from selenium.webdriver.common.keys import Keys  # noqa: E402
 
 site, out = sys.argv[1:3]
 fit = "--fit" in sys.argv[3:]
+language = next((a.split("=", 1)[1] for a in sys.argv[3:] if a.startswith("--lang=")), "de-DE")
 os.makedirs(out, exist_ok=True)
 profile = tempfile.mkdtemp(prefix="gw-shots-")
 options = webdriver.ChromeOptions()
 options.binary_location = "/usr/bin/chromium"
 for flag in ("--headless", "--disable-gpu", "--no-first-run", "--disable-background-networking",
              "--disable-component-update", "--disable-sync", "--force-color-profile=srgb",
-             "--user-data-dir=" + profile, "--lang=de-DE"):
+             "--user-data-dir=" + profile, "--lang=" + language):
     options.add_argument(flag)
 if os.geteuid() == 0:
     options.add_argument("--no-sandbox")
-options.add_experimental_option("prefs", {"intl.accept_languages": "de-DE"})
+options.add_experimental_option("prefs", {"intl.accept_languages": language})
 driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
 server = page_check.Server(site)
 if fit:
@@ -47,7 +50,9 @@ if fit:
                                       "  watch.disconnect();"
                                       "}).observe(document, {childList: true});"})
 try:
-    for name, width, height, ratio, mobile in (("ratio1", 1100, 760, 1, False),
+    for name, width, height, ratio, mobile in (("ratio0.75", 1100, 760, 0.75, False),
+                                               ("ratio1", 1100, 760, 1, False),
+                                               ("ratio1.1", 1100, 760, 1.1, False),
                                                ("ratio2", 1100, 760, 2, False),
                                                ("ratio1.3", 1100, 760, 1.3, False),
                                                ("phone", 390, 844, 3, True),
