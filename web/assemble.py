@@ -99,6 +99,27 @@ def page_keys(index, scripts):
     return sorted(set(keys))
 
 
+MANIFEST_KEY = re.compile(r"\{\{([A-Za-z0-9_.]+)\}\}")
+
+
+def manifest_name(language, default):
+    """The web-app manifest of `language`: the default language's is the
+    page's own, each further one sits beside it."""
+    return "manifest.webmanifest" if language == default else "manifest.%s.webmanifest" % language
+
+
+def manifests(template, tables):
+    """Each language's manifest, its {{KEY}} marks filled with that
+    language's catalogue texts as JSON strings ({{lang}}: the language)."""
+    out = {}
+    default = next(iter(tables))
+    for language, table in tables.items():
+        texts = dict(table["texts"], lang=language)
+        out[manifest_name(language, default)] = MANIFEST_KEY.sub(
+            lambda mark: json.dumps(texts[mark.group(1)], ensure_ascii=False), template)
+    return out
+
+
 def page_texts(tool, keys):
     """Every catalogue's table for the page, German first; web_tool fails on
     a key a catalogue lacks."""
@@ -230,7 +251,10 @@ def main():
                           '%s</script>' % tool("page-window-json").strip())
     script, platform, style = page("app.js"), page("platform.js"), page("style.css")
     texts = page("texts.js")
-    tables = page_texts(args.tool, page_keys(index, [script, texts]))
+    manifest = page("manifest.webmanifest")
+    tables = page_texts(args.tool, sorted(set(
+        page_keys(index, [script, texts]) + [key for key in MANIFEST_KEY.findall(manifest)
+                                             if key != "lang"])))
     index = index.replace("<!--INFO_TEXT-->", info_html)
     index = index.replace("<!--INFO_FONTS-->", "<style>\n%s\n</style>"
                           % info_fonts(args.fonts, "".join(t["info"] for t in tables.values())))
@@ -245,15 +269,19 @@ def main():
     # after their contents, so a new build brings a new worker, which fetches
     # every file anew into a new cache.
     files = {"index.html": index, "texts.js": texts, "app.js": script, "platform.js": platform,
-             "style.css": style,
-             "manifest.webmanifest": page("manifest.webmanifest")}
+             "style.css": style, **manifests(manifest, tables)}
     digest = hashlib.sha256()
     for name in sorted(files):
         digest.update(files[name].encode("utf-8"))
     for name in sorted(list(PICTURES.values()) + [MODULE, APP_ICON, POINTS] + WEB_ICONS):
         with open(os.path.join(args.site, name), "rb") as f:
             digest.update(f.read())
-    files["sw.js"] = page("sw.js").replace("@VERSION@", digest.hexdigest()[:16])
+    worker = page("sw.js")
+    if worker.count("'manifest.webmanifest'") != 1:
+        raise SystemExit("assemble.py: sw.js needs 'manifest.webmanifest' once in its file list")
+    worker = worker.replace("'manifest.webmanifest'", ", ".join(
+        "'%s'" % name for name in files if name.endswith(".webmanifest")))
+    files["sw.js"] = worker.replace("@VERSION@", digest.hexdigest()[:16])
     for name, text in files.items():
         with open(os.path.join(args.site, name), "w", encoding="utf-8") as f:
             f.write(text)

@@ -99,6 +99,13 @@
         if (text !== undefined) set(element, text);
       }
     }
+    // The installed app's name and description in the language too (the
+    // single file has no manifest).
+    const manifest = document.querySelector('link[rel="manifest"]');
+    if (manifest) {
+      manifest.setAttribute('href', language === kDefaultLanguage ? 'manifest.webmanifest'
+        : `manifest.${language}.webmanifest`);
+    }
     info.innerHTML = table.info;
     chart.textContent = table.chart;
     page.language = language;

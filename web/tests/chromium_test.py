@@ -37,7 +37,6 @@
 """
 import base64
 import html
-import json
 import os
 import shutil
 import subprocess
@@ -63,13 +62,8 @@ SITE, SINGLE, TOOL = sys.argv[1:4]
 PACKAGE = sys.argv[4]
 PROGRAM = sys.argv[5] if len(sys.argv) > 5 else None
 reference = page_check.Reference(TOOL)
-failures = []
-
-
-def check(ok, message):
-    print(("ok   " if ok else "FAIL ") + message, flush=True)
-    if not ok:
-        failures.append(message)
+tally = page_check.Tally()
+check = tally.check
 
 
 def browser(language):
@@ -478,5 +472,4 @@ finally:
     driver.quit()
     shutil.rmtree(profile, ignore_errors=True)
 
-print("%d failures" % len(failures))
-sys.exit(1 if failures else 0)
+tally.finish()

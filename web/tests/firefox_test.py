@@ -28,13 +28,8 @@ from selenium.webdriver.common.keys import Keys  # noqa: E402
 
 SITE, SINGLE, TOOL = sys.argv[1:4]
 reference = page_check.Reference(TOOL)
-failures = []
-
-
-def check(ok, message):
-    print(("ok   " if ok else "FAIL ") + message, flush=True)
-    if not ok:
-        failures.append(message)
+tally = page_check.Tally()
+check = tally.check
 
 
 def open_page(driver, url):
@@ -123,5 +118,4 @@ finally:
     driver.quit()
     server.stop()
 
-print("%d failures" % len(failures))
-sys.exit(1 if failures else 0)
+tally.finish()

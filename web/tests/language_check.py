@@ -16,6 +16,7 @@ into the page:
 - with `ax_names` (Chromium's accessibility tree), the names a screen reader
   is given, in both views;
 - with `end_screen`, "Ende"'s end screen and its button;
+- the web-app manifest the page names is the language's (site only);
 - check_failed_start: the message of a start that fails (the folder's
   index.html opened from file://), in the language;
 - check_language_change: a change of the browser's languages while the page
@@ -124,12 +125,31 @@ def check_names(ax_names, language, check, where, view):
           "%s, %s: the accessible names are the catalogue's (missing %s)" % (where, view, missing))
 
 
+def check_manifest(driver, language, check, where):
+    """The web-app manifest the page names is the language's: its name,
+    description and lang. The single file (served from file://) has none."""
+    read = driver.execute_async_script("""
+        const done = arguments[arguments.length - 1];
+        const link = document.querySelector('link[rel="manifest"]');
+        if (!link) { done(window.gwInline ? 'single' : 'none'); return; }
+        fetch(link.href).then((r) => r.json()).then(done, (e) => done(String(e)));""")
+    if read == "single":
+        return
+    texts = catalogue(language)
+    check(isinstance(read, dict) and read.get("lang") == language and
+          read.get("name") == texts["Form1.caption"] and
+          read.get("description") == texts["page.manifest.description"],
+          "%s: the page names the manifest of its language (%r)" % (
+              where, read if not isinstance(read, dict) else (read.get("lang"), read.get("name"))))
+
+
 def check_language(driver, url, language, tool, check, open_page, ax_names=None,
                    end_screen=False, where=None):
     """Opens `url` and checks that the page speaks `language` in both views."""
     where = where or "%s at %s" % (language, url.rsplit("/", 1)[-1][:50])
     open_page(url)
     check_texts(driver, language, check, where)
+    check_manifest(driver, language, check, where)
     page_check.check_info_page(driver, tool, check, language)
     if ax_names:
         check_names(ax_names, language, check, where, "info")

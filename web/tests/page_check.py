@@ -8,10 +8,29 @@ import io
 import json
 import os
 import subprocess
+import sys
 import threading
 import time
 
 from PIL import Image
+
+
+class Tally:
+    """A browser session's checks: each printed as it is made; finish() ends
+    the session, failed where any check failed or none was made."""
+
+    def __init__(self):
+        self.failures, self.made = [], 0
+
+    def check(self, ok, message):
+        self.made += 1
+        print(("ok   " if ok else "FAIL ") + message, flush=True)
+        if not ok:
+            self.failures.append(message)
+
+    def finish(self):
+        print("%d checks, %d failures" % (self.made, len(self.failures)))
+        sys.exit(1 if self.failures or not self.made else 0)
 
 
 class _QuietHandler(http.server.SimpleHTTPRequestHandler):

@@ -38,16 +38,11 @@ from selenium.webdriver.webkitgtk.service import Service  # noqa: E402
 
 SITE, SINGLE, TOOL = sys.argv[1:4]
 reference = page_check.Reference(TOOL)
-failures = []
+tally = page_check.Tally()
+check = tally.check
 browsers = sorted(glob.glob("/usr/lib/*/webkit2gtk-4.*/MiniBrowser"))
 DRIVER = "/usr/bin/WebKitWebDriver"
 QUICK_KEYS = 1000  # Home, then 24 x Page Up, 40 times over: ends at 1243
-
-
-def check(ok, message):
-    print(("ok   " if ok else "FAIL ") + message, flush=True)
-    if not ok:
-        failures.append(message)
 
 
 # The two locales, made in a folder of the test's own (LOCPATH), so that
@@ -193,5 +188,4 @@ finally:
     xvfb.wait()
     shutil.rmtree(locales, ignore_errors=True)
 
-print("%d failures" % len(failures))
-sys.exit(1 if failures else 0)
+tally.finish()
