@@ -120,17 +120,16 @@ def manifests(template, tables):
     return out
 
 
+def run_tool(tool, *command):
+    """What web_tool writes for `command`; its failure stops the build."""
+    return subprocess.run([tool, *command], check=True, capture_output=True, text=True).stdout
+
+
 def page_texts(tool, keys):
     """Every catalogue's table for the page, German first; web_tool fails on
     a key a catalogue lacks."""
-    languages = subprocess.run([tool, "languages"], check=True, capture_output=True,
-                               text=True).stdout.split()
-    tables = {}
-    for language in languages:
-        table = json.loads(subprocess.run([tool, "page-texts", language] + keys, check=True,
-                                          capture_output=True, text=True).stdout)
-        tables[language] = table
-    return tables
+    return {language: json.loads(run_tool(tool, "page-texts", language, *keys))
+            for language in run_tool(tool, "languages").split()}
 
 
 def texts_script(tables):
@@ -219,10 +218,6 @@ def main():
     for name, file in PICTURES.items():
         subprocess.run([args.tool, "png", name, os.path.join(args.site, file)], check=True,
                        env=dict(os.environ, QT_QPA_PLATFORM="offscreen"))
-    info_html = subprocess.run([args.tool, "info-html"], check=True, capture_output=True,
-                               text=True).stdout
-    chart_html = subprocess.run([args.tool, "chart-html"], check=True, capture_output=True,
-                                text=True).stdout
     shutil.copyfile(args.wasm, os.path.join(args.site, MODULE))
     shutil.copyfile(args.app_icon, os.path.join(args.site, APP_ICON))
     for name in WEB_ICONS:
@@ -235,8 +230,7 @@ def main():
             return f.read()
 
     def tool(*command):
-        return subprocess.run([args.tool, *command], check=True, capture_output=True,
-                              text=True).stdout
+        return run_tool(args.tool, *command)
 
     # The controls, their places and the window's sizes come from the window
     # description, not from a copy in the page.
@@ -255,15 +249,16 @@ def main():
     tables = page_texts(args.tool, sorted(set(
         page_keys(index, [script, texts]) + [key for key in MANIFEST_KEY.findall(manifest)
                                              if key != "lang"])))
-    index = index.replace("<!--INFO_TEXT-->", info_html)
+    # The page is written in German, the first language: its table has the
+    # information page and the chart's description in German too.
+    german = next(iter(tables.values()))
+    index = index.replace("<!--INFO_TEXT-->", german["info"])
     index = index.replace("<!--INFO_FONTS-->", "<style>\n%s\n</style>"
                           % info_fonts(args.fonts, "".join(t["info"] for t in tables.values())))
-    index = index.replace("<!--CHART_DESCRIPTION-->", chart_html)
+    index = index.replace("<!--CHART_DESCRIPTION-->", german["chart"])
     index = index.replace("<!--PAGE_TEXTS-->", texts_script(tables))
     # The colours come from the palette files, not from a copy in the style sheet.
-    palette_css = subprocess.run([args.tool, "palette-css"], check=True, capture_output=True,
-                                 text=True).stdout
-    style = palette_css + style.replace("/*CONTROL_GEOMETRY*/", tool("page-geometry-css"))
+    style = tool("palette-css") + style.replace("/*CONTROL_GEOMETRY*/", tool("page-geometry-css"))
 
     # The folder: files side by side; the service worker's cache is named
     # after their contents, so a new build brings a new worker, which fetches

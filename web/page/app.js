@@ -26,9 +26,10 @@
   let separator = '.';
 
   const utf8Encoder = new TextEncoder();
-  // A NUL-terminated UTF-8 text the module left at `start`.
-  function text(start) {
-    const bytes = new Uint8Array(gw.memory.buffer, start);
+  // A NUL-terminated UTF-8 text the module left at `start` (of `exports`
+  // while it starts, before it is the page's `gw`).
+  function text(start, exports = gw) {
+    const bytes = new Uint8Array(exports.memory.buffer, start);
     return utf8.decode(bytes.subarray(0, bytes.indexOf(0)));
   }
 
@@ -497,16 +498,12 @@
     input.set(languages, query.length);
     return exports.gw_presets(query.length);
   }
-  const moduleText = (exports, start) => {
-    const bytes = new Uint8Array(exports.memory.buffer, start);
-    return utf8.decode(bytes.subarray(0, bytes.indexOf(0)));
-  };
   function showNotes(exports, notes) {
     const status = $('preset-notes');
     status.replaceChildren();
     for (let i = 0; i < notes; ++i) {
       const line = document.createElement('span');
-      line.textContent = moduleText(exports, exports.gw_preset_note(i));
+      line.textContent = text(exports.gw_preset_note(i), exports);
       status.append(line);
     }
     status.hidden = notes === 0;
@@ -515,7 +512,7 @@
   // the fit's words) as texts.js chose the page's; should they ever differ,
   // the page follows the module, so that the page speaks one language.
   function followModuleLanguage(exports) {
-    window.gwPage.apply(moduleText(exports, exports.gw_preset_language()));
+    window.gwPage.apply(text(exports.gw_preset_language(), exports));
   }
 
   function readPresets(exports) {

@@ -75,11 +75,8 @@
 
   const tables = JSON.parse(document.getElementById('page-texts').textContent);
   const languages = Object.keys(tables);
-  // The German page as written, for a return to German.
   const info = document.getElementById('info-text');
   const chart = document.getElementById('chart-description');
-  tables[kDefaultLanguage].info = info.innerHTML;
-  tables[kDefaultLanguage].chart = chart.textContent;
 
   const setters = {
     'data-text': (element, text) => { element.textContent = text; },
@@ -92,6 +89,13 @@
     if (!tables[language]) language = kDefaultLanguage;
     document.documentElement.lang = language;
     if (language === page.language) return;
+    // The German page as written, kept when it is first left, for a return
+    // to German: a German start reads none of it.
+    const german = tables[kDefaultLanguage];
+    if (german.info === undefined) {
+      german.info = info.innerHTML;
+      german.chart = chart.textContent;
+    }
     const table = tables[language];
     for (const [attribute, set] of Object.entries(setters)) {
       for (const element of document.querySelectorAll(`[${attribute}]`)) {

@@ -347,6 +347,12 @@ std::string JsonInScript(const std::string& text) {
   return out + '"';
 }
 
+// A caption without the spaces after its text, which would widen a box.
+std::string WithoutTrailingSpaces(std::string text) {
+  text.erase(text.find_last_not_of(' ') + 1);
+  return text;
+}
+
 // The texts the page shows in `language`, for the page's own runtime: each
 // of `keys` as its catalogue has it (the end's blanks, which the window's
 // labels carry, left off), the information page and the chart's description.
@@ -361,8 +367,7 @@ int PageTexts(const std::string& language, const std::vector<std::string>& keys)
       std::cerr << "web_tool: the catalogue \"" << language << "\" has no key \"" << key << "\"\n";
       return 2;
     }
-    std::string text(catalogue::Text(language, key));
-    text.erase(text.find_last_not_of(' ') + 1);
+    const std::string text = WithoutTrailingSpaces(std::string(catalogue::Text(language, key)));
     out += separator + JsonInScript(key) + ": " + JsonInScript(text);
     separator = ", ";
   }
@@ -503,9 +508,8 @@ bool FixedWidth(const Control& control) {
 }
 
 std::string Caption(const Control& control) {
-  std::string caption = German(control.text);
-  if (FixedWidth(control)) caption.erase(caption.find_last_not_of(' ') + 1);
-  return caption;
+  const std::string caption = German(control.text);
+  return FixedWidth(control) ? WithoutTrailingSpaces(caption) : caption;
 }
 
 // The element of `control`: its opening (with its caption) and its closing,
@@ -554,18 +558,28 @@ Markup ControlMarkup(const Control& control, const PageElement& element, bool fi
 
 // The controls for the page's template, in creation order, as JSON: each
 // one's name, parent and markup.
+// Each control of the description with its element, in creation order:
+// the fit display's controls last, marked as such.
+template <typename Visit>
+void EachPageControl(Visit visit) {
+  std::size_t i = 0;
+  for (const Control& control : window_description::kControls)
+    visit(control, kPageElements[i++], false);
+  for (const Control& control : window_description::kFitControls)
+    visit(control, kPageElements[i++], true);
+}
+
 int PageControls() {
   std::cout << "[";
-  std::size_t i = 0;
-  auto write = [&](const Control& control, bool fit) {
-    const Markup markup = ControlMarkup(control, kPageElements[i++], fit);
-    std::cout << (i > 1 ? ",\n " : "") << "{\"name\": " << Json(std::string(control.name))
+  bool first = true;
+  EachPageControl([&](const Control& control, const PageElement& element, bool fit) {
+    const Markup markup = ControlMarkup(control, element, fit);
+    std::cout << (first ? "" : ",\n ") << "{\"name\": " << Json(std::string(control.name))
               << ", \"parent\": " << Json(std::string(control.parent))
               << ", \"open\": " << Json(markup.open) << ", \"close\": " << Json(markup.close)
               << "}";
-  };
-  for (const Control& control : window_description::kControls) write(control, false);
-  for (const Control& control : window_description::kFitControls) write(control, true);
+    first = false;
+  });
   std::cout << "]\n";
   return std::cout.good() ? 0 : 1;
 }
@@ -641,11 +655,9 @@ int PageGeometryCss() {
             << "; --chart-view-height: " << Px(s.chart_view_height)
             << "; --panel-frame: " << Px(kPanelFrame)
             << "; --stacked-fit-caption-top: " << Px(s.stacked_fit_caption_top) << "; }\n";
-  std::size_t i = 0;
-  for (const Control& control : window_description::kControls)
-    std::cout << ControlRule(control, kPageElements[i++]);
-  for (const Control& control : window_description::kFitControls)
-    std::cout << ControlRule(control, kPageElements[i++]);
+  EachPageControl([](const Control& control, const PageElement& element, bool) {
+    std::cout << ControlRule(control, element);
+  });
   return std::cout.good() ? 0 : 1;
 }
 
@@ -698,33 +710,24 @@ int main(int argc, char** argv) {
   assets::InitResources();
   const std::string command = argc > 1 ? argv[1] : "";
   if (command == "points" && argc == 2) return Points();
-  // The information page in a language that has a catalogue; German without one.
-  if ((command == "info-html" || command == "info-json") && (argc == 2 || argc == 3)) {
-    const std::string language = argc == 3 ? argv[2] : std::string(catalogue::kDefaultLanguage);
-    if (!catalogue::Has(language)) {
-      std::cerr << "web_tool: no catalogue for the language \"" << language << "\"\n";
-      return 2;
-    }
-    return command == "info-html" ? InfoHtml(language) : InfoJson(language);
+  // The information page, the chart's description and the page's texts in a
+  // language that has a catalogue; German where none is named.
+  const bool with_language = command == "info-html" || command == "info-json" ||
+                             command == "chart-html" || command == "page-texts";
+  const std::string language =
+      argc > 2 ? argv[2] : std::string(with_language ? catalogue::kDefaultLanguage : "");
+  if (with_language && !catalogue::Has(language)) {
+    std::cerr << "web_tool: no catalogue for the language \"" << language << "\"\n";
+    return 2;
   }
-  if (command == "chart-html" && (argc == 2 || argc == 3)) {
-    const std::string language = argc == 3 ? argv[2] : std::string(catalogue::kDefaultLanguage);
-    if (!catalogue::Has(language)) {
-      std::cerr << "web_tool: no catalogue for the language \"" << language << "\"\n";
-      return 2;
-    }
-    return ChartHtml(language);
-  }
+  if (command == "info-html" && argc <= 3) return InfoHtml(language);
+  if (command == "info-json" && argc <= 3) return InfoJson(language);
+  if (command == "chart-html" && argc <= 3) return ChartHtml(language);
+  if (command == "page-texts" && argc >= 3)
+    return PageTexts(language, std::vector<std::string>(argv + 3, argv + argc));
   if (command == "languages" && argc == 2) {
-    for (const std::string_view language : catalogue::Languages()) std::cout << language << '\n';
+    for (const std::string_view name : catalogue::Languages()) std::cout << name << '\n';
     return std::cout.good() ? 0 : 1;
-  }
-  if (command == "page-texts" && argc >= 3) {
-    if (!catalogue::Has(argv[2])) {
-      std::cerr << "web_tool: no catalogue for the language \"" << argv[2] << "\"\n";
-      return 2;
-    }
-    return PageTexts(argv[2], std::vector<std::string>(argv + 3, argv + argc));
   }
   if (command == "palette-css" && argc == 2) return PaletteCss();
   if (command == "page-controls" && argc == 2) return PageControls();
