@@ -4,12 +4,18 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
+#include "numeric_locale.h"
+
 namespace {
 
 using model::PresetFault;
 using model::StartView;
 
-TEST(PresetsTest, StartValues) {
+// Every start value, with the answer worked out by hand; run in the C
+// locale and under the C library's German number format alike.
+void ExpectStartValues() {
   struct Case {
     const char* text;
     std::optional<int> position;
@@ -42,12 +48,49 @@ TEST(PresetsTest, StartValues) {
       {"inf", {}, false},
       {"2.423E-12s", {}, false},
       {"2.423E-1234", {}, false},
+      // Leading zeros never count, wherever they stand.
+      {"002423", 2423, false},
+      {"0002423", 2423, false},
+      {"00000000002423", 2423, false},
+      {"02.423E-12", 2423, false},
+      {"2.423E-012", 2423, false},
+      {"0.002423E-9", 2423, false},
+      {"0", {}, true},
+      {"0.0E-12", {}, true},
+      // A true half of a step rounds up, as written; floating point would
+      // leave 2.4235E-12 a hair below the half.
+      {"2.4235E-12", 2424, false},
+      {"2.42349999E-12", 2423, false},
+      {"1.0025E-12", 1003, false},
+      {"4.0035E-12", {}, true},
+      {"2423E-15", 2423, false},
+      {",5E-9", {}, true},
+      {"2.423E+5", {}, true},
+      {"2.423E-999", {}, true},
+      {".", {}, false},
+      {".E-12", {}, false},
+      {"2.423E+-12", {}, false},
   };
   for (const Case& c : cases) {
     bool out_of_range = false;
     EXPECT_EQ(model::ParseStartValue(c.text, out_of_range), c.position) << c.text;
     EXPECT_EQ(out_of_range, c.out_of_range) << c.text;
   }
+  // Two megabytes of digits are out of range, quickly and without overflow.
+  bool out_of_range = false;
+  EXPECT_EQ(model::ParseStartValue(std::string(1 << 21, '9'), out_of_range), std::nullopt);
+  EXPECT_TRUE(out_of_range);
+  EXPECT_EQ(model::ParseStartValue("2." + std::string(1 << 21, '4') + "E-12", out_of_range), 2444);
+}
+
+TEST(PresetsTest, StartValues) { ExpectStartValues(); }
+
+// Once Qt has made its application object, the C library reads numbers the
+// German way; a start value reads the same.
+TEST(PresetsTest, StartValuesUnderAGermanNumberFormat) {
+  const NumericLocale german("de_DE.UTF-8");
+  GW_ASSERT_NUMERIC_LOCALE(german, "de_DE.UTF-8");
+  ExpectStartValues();
 }
 
 TEST(PresetsTest, LanguageTags) {
