@@ -29,8 +29,8 @@ class NumericLocale {
 };
 
 // Asserts inside a test that `name` could be set, naming how to make it.
-#define GW_ASSERT_NUMERIC_LOCALE(guard, name)                                    \
-  ASSERT_TRUE((guard).Set()) << "the locale " << (name)                          \
-                             << " is missing: make it with localedef -i "        \
+#define GW_ASSERT_NUMERIC_LOCALE(guard, name)                                            \
+  ASSERT_TRUE((guard).Set()) << "the locale " << (name)                                  \
+                             << " is missing: make it with localedef -i "                \
                              << std::string(name).substr(0, std::string(name).find('.')) \
                              << " -f UTF-8 " << (name)

@@ -762,8 +762,7 @@ int main(int argc, char** argv) {
   if (command == "residuals" && (argc == 4 || argc == 6)) {
     QGuiApplication app(argc, argv);
     const auto view = window_description::FindFit("Image3").rect;
-    return Residuals(Ratio(argv[2]), std::atoi(argv[3]),
-                     argc == 6 ? std::atoi(argv[4]) : view.left,
+    return Residuals(Ratio(argv[2]), std::atoi(argv[3]), argc == 6 ? std::atoi(argv[4]) : view.left,
                      argc == 6 ? std::atoi(argv[5]) : view.top);
   }
   if (command == "png" && argc == 4) {
