@@ -121,6 +121,69 @@ std::optional<int> ParseStartValue(const std::string& text, bool& out_of_range) 
   return static_cast<int>(position);
 }
 
+namespace {
+
+// Characters that turn the direction of the text after them or break its
+// line without being seen: a value could make a note read backwards.
+bool IsInvisibleFormatting(unsigned code) {
+  return code == 0x200E || code == 0x200F || (code >= 0x2028 && code <= 0x202E) ||
+         (code >= 0x2066 && code <= 0x2069) || code == 0xFEFF;
+}
+
+}  // namespace
+
+std::string ShownText(const std::string& text) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  const auto escaped = [](std::string& out, const char* prefix, unsigned value, int digits) {
+    out += prefix;
+    for (int shift = 4 * (digits - 1); shift >= 0; shift -= 4) out += kHex[(value >> shift) & 15];
+  };
+  std::string shown;
+  std::size_t characters = 0;
+  for (std::size_t i = 0; i < text.size(); ++characters) {
+    if (characters == kShownCharacters) {
+      shown += "\xE2\x80\xA6";  // …
+      break;
+    }
+    const unsigned char lead = static_cast<unsigned char>(text[i]);
+    // The length of a well-formed UTF-8 sequence starting here, or 0.
+    std::size_t length = lead < 0x80                   ? 1
+                         : lead >= 0xC2 && lead < 0xE0 ? 2
+                         : lead >= 0xE0 && lead < 0xF0 ? 3
+                         : lead >= 0xF0 && lead < 0xF5 ? 4
+                                                       : 0;
+    if (length > text.size() - i) length = 0;
+    for (std::size_t k = 1; k < length; ++k)
+      if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) length = 0;
+    unsigned code = 0;
+    if (length == 1) {
+      code = lead;
+    } else if (length > 1) {
+      code = lead & (0x7F >> length);
+      for (std::size_t k = 1; k < length; ++k)
+        code = code << 6 | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+      // Overlong forms, surrogates and code points beyond Unicode are no
+      // characters.
+      static constexpr unsigned kLeast[] = {0, 0, 0x80, 0x800, 0x10000};
+      if (code < kLeast[length] || (code >= 0xD800 && code < 0xE000) || code > 0x10FFFF) length = 0;
+    }
+    if (length == 0) {
+      escaped(shown, "\\x", lead, 2);
+      ++i;
+    } else if (code < 0x20 || code == 0x7F) {
+      escaped(shown, "\\x", code, 2);
+      ++i;
+    } else if ((code >= 0x80 && code < 0xA0) || IsInvisibleFormatting(code)) {
+      escaped(shown, "\\u", code, 4);
+      i += length;
+    } else {
+      shown.append(text, i, length);
+      i += length;
+    }
+  }
+  return shown;
+}
+
 bool IsLanguageTag(const std::string& text) {
   // A primary subtag of two or three letters, then subtags of one to eight
   // letters and digits, each after a '-' or '_'.

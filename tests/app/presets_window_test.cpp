@@ -116,7 +116,7 @@ TEST_F(PageTableTest, StartsAsTheAddress) {
     const QJsonObject row = value.toObject();
     const QString query = row["query"].toString();
     SCOPED_TRACE(row["name"].toString().toStdString() + " ?" + query.toStdString());
-    // name=value as --name=value, a bare name as --name; decoded as a form is.
+    // name=value as --name=value, a bare name as --name; %XX decoded, '+' kept.
     QStringList arguments{QStringLiteral("gravitationswellen")};
     // A '%' not before two hex digits stays, as a browser keeps it.
     const auto decoded = [](const QString& part) {
@@ -128,7 +128,7 @@ TEST_F(PageTableTest, StartsAsTheAddress) {
           out += char(bytes.mid(i + 1, 2).toInt(nullptr, 16));
           i += 2;
         } else {
-          out += bytes[i] == '+' ? ' ' : bytes[i];
+          out += bytes[i];
         }
       }
       return QString::fromUtf8(out);

@@ -145,4 +145,34 @@ TEST(PresetsTest, NothingGivenKeepsEveryDefault) {
   EXPECT_EQ(model::ParsePresets({{"fit", "off"}}, ignored).fit, false);
 }
 
+// What a note quotes of a name or value: readable, whole and short.
+TEST(PresetsTest, ShownText) {
+  struct Case {
+    std::string given, shown;
+  };
+  const Case cases[] = {
+      {"chart", "chart"},
+      {"größe", "größe"},
+      {std::string("\0chart", 6), "\\x00chart"},
+      {"\x1B[2J", "\\x1B[2J"},
+      {"a\nb\tc\x7F", "a\\x0Ab\\x09c\\x7F"},
+      {"\xC2\x85", "\\u0085"},  // NEL, a C1 control
+      {"\xE2\x80\xAE"
+       "dlrow",
+       "\\u202Edlrow"},                          // right-to-left override
+      {"\xFF\xC3", "\\xFF\\xC3"},                // no UTF-8
+      {"\xC0\xAF", "\\xC0\\xAF"},                // an overlong '/'
+      {"\xED\xA0\x80", "\\xED\\xA0\\x80"},       // a surrogate
+      {"\xF0\x9F\x98\x80", "\xF0\x9F\x98\x80"},  // an emoji is a character
+      {std::string(40, 'x'), std::string(40, 'x')},
+      {std::string(41, 'x'), std::string(40, 'x') + "\xE2\x80\xA6"},
+      {std::string(40, 'x') + "\xC3\xA4", std::string(40, 'x') + "\xE2\x80\xA6"},
+      {std::string(39, 'x') + "\xC3\xA4", std::string(39, 'x') + "\xC3\xA4"},
+      {"", ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(model::ShownText(c.given), c.shown) << c.given;
+  // Two megabytes come back as forty characters and the ellipsis.
+  EXPECT_EQ(model::ShownText(std::string(1 << 21, '7')), std::string(40, '7') + "\xE2\x80\xA6");
+}
+
 }  // namespace
