@@ -39,7 +39,7 @@ std::string FormDecoded(std::string_view part) {
   std::string out;
   for (std::size_t i = 0; i < part.size(); ++i) {
     if (part[i] == '%' && i + 2 < part.size() && HexDigit(part[i + 1]) >= 0 &&
-               HexDigit(part[i + 2]) >= 0) {
+        HexDigit(part[i + 2]) >= 0) {
       out += char(HexDigit(part[i + 1]) * 16 + HexDigit(part[i + 2]));
       i += 2;
     } else {
