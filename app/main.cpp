@@ -91,6 +91,7 @@ int main(int argc, char* argv[]) {
 
   TForm1 form;
   form.ApplyPresets(presets);
+  form.ShowPresetNotes(notes);
   if (projector)
     form.showFullScreen();
   else
