@@ -42,7 +42,7 @@
   // A platform whose API throws must not break the page.
   function call(name, ...args) {
     try {
-      return String(api[name](...args) ?? '');
+      return String(api[name](...args));
     } catch (error) {
       console.error(error);
       return 'false';
