@@ -11,7 +11,7 @@ import argparse
 import os
 import sys
 import zipfile
-from urllib.parse import quote, unquote_plus
+from urllib.parse import quote, unquote
 from xml.sax.saxutils import quoteattr
 
 TITLE = "Indirekter Nachweis von Gravitationswellen"
@@ -64,8 +64,8 @@ def launch_parameters(presets):
         if not part:
             continue
         name, equals, value = part.partition("=")
-        # Decoded as the page decodes its address ('+' a space, %XX a byte).
-        name, value = unquote_plus(name), unquote_plus(value)
+        # Decoded as the page decodes its address (%XX a byte, '+' itself).
+        name, value = unquote(name), unquote(value)
         if name not in PRESET_NAMES:
             raise ValueError("the page takes no preset %r (it takes %s)"
                              % (name, ", ".join(PRESET_NAMES)))

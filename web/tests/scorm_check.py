@@ -413,6 +413,8 @@ GOOD_PRESETS = [
     ("view=chart&fit=on&lang=en", "?view=chart&fit=on&lang=en"),
     ("?value=2,423E-12&profile=projector", "?value=2%2C423E-12&profile=projector"),
     ("value=2%2C423E-12", "?value=2%2C423E-12"),
+    # A '+' stays a '+', as the page reads its address.
+    ("value=2.0E+12", "?value=2.0E%2B12"),
     ("lang=de&&view=info", "?lang=de&view=info"),
     ('view=chart"<&fit=on', "?view=chart%22%3C&fit=on"),
 ]
