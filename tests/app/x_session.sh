@@ -130,8 +130,17 @@ xs_wait_window() {
 # xs_launch [NAME=VALUE ...] PROGRAM: starts the program in the session (its
 # output in $XS_DIR/app.log), waits for its window and sets XS_APP_PID,
 # XS_WIN and the client geometry of xs_origin. xs_stop ends the program.
-# The window's title is the German one unless XS_TITLE names another.
+# The window's title is the German one unless XS_TITLE names another. A
+# locale that the launch names (or the environment does) must be there: in
+# its place the C library would quietly run in "C".
 xs_launch() {
+  local arg settings=() problem
+  for arg in "$@"; do
+    [[ $arg =~ ^[A-Za-z_][A-Za-z0-9_]*= ]] || break
+    settings+=("$arg")
+  done
+  problem=$(locale_problem "${settings[@]}")
+  [ -z "$problem" ] || xs_fail "$problem"
   # A sanitized program records whole allocation stacks (Debian's Qt has no
   # frame pointers to walk), so the leak suppressions can name Qt's frames.
   env ${ASAN_OPTIONS:+ASAN_OPTIONS=$ASAN_OPTIONS:fast_unwind_on_malloc=0} "$@" >"$XS_DIR/app.log" 2>&1 &
