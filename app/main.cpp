@@ -7,9 +7,11 @@
 #include <QStringList>
 #include <QtGlobal>
 #include <memory>
+#include <optional>
 
 #include "application.h"
 #include "assets.h"
+#include "command_line_help.h"
 #include "presets_options.h"
 #include "projector_scale.h"
 #include "ratio_floor.h"
@@ -23,6 +25,11 @@ int main(int argc, char* argv[]) {
   QStringList given;
   for (int i = 0; i < argc; ++i) given << QString::fromLocal8Bit(argv[i]);
   ChooseStartLanguage(given, QLocale::system().uiLanguages());
+  // --help and --version answer and end, as every command-line program does.
+  if (const std::optional<QString> answer = CommandLineAnswer(given)) {
+    PrintAnswer(*answer);
+    return 0;
+  }
   if (const QString reason = MissingDisplayReason(); !reason.isEmpty()) {
     ReportStartUpError(reason);
     return 1;
@@ -84,6 +91,7 @@ int main(int argc, char* argv[]) {
 
   TForm1 form;
   form.ApplyPresets(presets);
+  form.ShowPresetNotes(notes);
   if (projector)
     form.showFullScreen();
   else

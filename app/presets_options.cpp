@@ -24,8 +24,8 @@ std::vector<std::pair<std::string, std::string>> OptionPairs(const QStringList& 
 }
 
 QString PresetNote(const model::IgnoredPreset& ignored) {
-  const QString name = QString::fromStdString(ignored.name);
-  const QString value = QString::fromStdString(ignored.value);
+  const QString name = QString::fromStdString(model::ShownText(ignored.name));
+  const QString value = QString::fromStdString(model::ShownText(ignored.value));
   switch (ignored.fault) {
     case model::PresetFault::kUnknownName:
       return Text("preset.unknown_name", {name});

@@ -45,6 +45,12 @@ echo "--- window after $run_seconds s"
 fr_expect_information_page "$DR_ROOT$clone/build/assets/info.bmp" "$logs/run.log" "fresh-$suite-run.png"
 echo "ok: ./run.sh shows the information page"
 { kill $(dr_processes) && wait "$run_pid"; } 2>/dev/null
+# Its options reach the program: --version answers and ends, with no window.
+dr_run "$logs/version.log" /bin/bash -c "cd $clone && ./run.sh --version" ||
+  fr_step_failed "$logs/version.log" "./run.sh --version did not end with 0"
+grep -qx 'gravitationswellen [0-9][0-9.]*' "$logs/version.log" ||
+  fr_step_failed "$logs/version.log" "./run.sh --version did not print the version"
+echo "ok: ./run.sh --version: $(cat "$logs/version.log")"
 
 [ "$window_only" = --window-only ] && { echo "ok: fresh $suite root, ./run.sh in $run_seconds s"; exit 0; }
 

@@ -129,9 +129,14 @@
     const root = document.documentElement;
     const overflow = root.style.overflow;
     root.style.overflow = 'hidden';
-    const width = root.clientWidth || kFormWidth, height = root.clientHeight || kFormHeight;
+    const width = root.clientWidth || kFormWidth;
+    const stacked = (root.clientHeight || kFormHeight) > width;
+    // Where the fitted window would be too small to read, the information
+    // page flows at its own size instead.
+    const flow = stacked || width < kFormWidth * kMinFit;
+    placeNotes(flow && !form.classList.contains('chart-view'));
+    const height = (root.clientHeight || kFormHeight) - notesHeight();
     root.style.overflow = overflow;
-    const stacked = height > width;
     let infoFit;
     if (stacked) {
       fit = Math.max(kMinColumnFit, hundredths(width / kChartColumn));
@@ -144,9 +149,7 @@
       infoFit = fit;
     }
     form.classList.toggle('stacked', stacked);
-    // Where the fitted window would be too small to read, the information
-    // page flows at its own size instead.
-    form.classList.toggle('flow', stacked || width < kFormWidth * kMinFit);
+    form.classList.toggle('flow', flow);
     root.classList.add('fitted');
     const style = form.style;
     style.setProperty('--fit', String(fit));
@@ -162,6 +165,25 @@
                         (fitShown ? kStackedFitTop + kFitView.height : kPanelHeight) * panelFit +
                         'px');
     }
+  }
+
+  // The notes on presets left out: at the head of the information page where
+  // the page flows, and under the window's controls otherwise, in both
+  // views, so that they are seen in the view that is shown and never lie
+  // under a button. Below the window they take their height off the frame
+  // before the fit, and leave the window's corner, and so the chart's
+  // device pixels, where they were.
+  const notes = $('preset-notes');
+  function placeNotes(atHead) {
+    const panel = $('Panel2');
+    if (atHead && notes.parentNode !== panel) panel.prepend(notes);
+    else if (!atHead && notes.parentNode !== document.body) form.after(notes);
+  }
+  function notesHeight() {
+    if (notes.hidden || notes.parentNode !== document.body) return 0;
+    const style = getComputedStyle(notes);
+    return Math.ceil(notes.getBoundingClientRect().height + parseFloat(style.marginTop) +
+                     parseFloat(style.marginBottom));
   }
 
   // The canvas at the device pixels of its fitted size: the ratio handed to
@@ -429,6 +451,8 @@
     form.classList.toggle('chart-view', shown);
     for (const element of chartView) element.inert = !shown;
     infoView.inert = shown;
+    // Notes at the head of a flowing information page go under the chart.
+    if (!notes.hidden && form.classList.contains('flow')) refit();
   }
   // Leaving the page hides its focused button: the focus goes to the window,
   // and the first Tab reaches "Info".
