@@ -19,6 +19,7 @@
   // until then the thumb stands by the range input's own attributes.
   let kMin = Number(slider.min), kMax = Number(slider.max), kSmallChange = 0, kLargeChange = 0;
   let position = Number(slider.value);  // ScrollBar1's position
+  let startPosition = position;         // where it stands at the start (a preset's value)
   let ratio = 1;         // device pixels per window pixel the chart is composed at
   let fit = 1;           // CSS pixels per window pixel: the view fitted to its frame
   let panelFit = 1;      // the same for ScrollBar1's panel below a portrait chart
@@ -478,9 +479,35 @@
       $('restart').focus();
     }, 0);
   }
+  // "Neu starten": the program as it started, in the same page. Loading the
+  // page again would end a learning platform's session (platform.js), and
+  // the platform refuses a second one: so the window goes back to its start
+  // here, the information page or the view the presets name, the slider at
+  // its start, with the same presets, palette, fit display and notes. The
+  // focus goes to the window, as nothing has it at a start; a view the
+  // presets name takes it as after "zum Programm".
+  function restart() {
+    stopRepeat();
+    drag = null;
+    $('end-screen').hidden = true;
+    form.hidden = false;
+    showChartView(false);
+    position = startPosition;
+    slider.value = String(position);
+    placeThumb();
+    // Empty until the chart is shown, as at the start.
+    edit.value = '';
+    fitEdit();
+    if (gw) {
+      updateTexts();
+      drawFit();
+    }
+    form.focus({ preventScroll: true });
+    showStartView();
+  }
   $('Button2').addEventListener('click', Button2Click);
   $('Button3').addEventListener('click', Button3Click);
-  $('restart').addEventListener('click', () => window.location.reload());
+  $('restart').addEventListener('click', restart);
 
   // The browser's languages changed: the separator, and the language where
   // the address does not name one (the module's presets are read again for
@@ -545,9 +572,9 @@
     const profile = exports.gw_preset_profile(), fitShown = exports.gw_preset_fit();
     if (profile === 1) root.dataset.profile = 'projector';
     if (fitShown === 1) root.dataset.fit = 'on';
-    const startPosition = exports.gw_preset_position();
-    if (startPosition >= kMin) {
-      position = startPosition;
+    const presetPosition = exports.gw_preset_position();
+    if (presetPosition >= kMin) {
+      position = startPosition = presetPosition;
       slider.value = String(position);
       placeThumb();
     }
@@ -561,6 +588,10 @@
   // a hidden window could not take the focus).
   function startAsPreset() {
     root.classList.remove('presets-pending');
+    showStartView();
+  }
+  // The view the presets name, at the start and at "Neu starten".
+  function showStartView() {
     if (startInChart && gw) Button4Click();
   }
 
