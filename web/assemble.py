@@ -7,9 +7,10 @@ the pictures and text the native web_tool hands over:
   and the web-app manifest;
   the single file (--single): the same page with everything inside it, for
   file:// (no service worker there: the file itself is the offline copy).
-The information page's faces (Liberation Sans and Serif, the files the
-desktop's picture is drawn with) go into the page itself, cut down to the
-letters the page's text uses in every language.
+The page's faces (Liberation Sans, Serif and Mono, the files the desktop's
+pictures are drawn with) go into the page itself, under families of the
+page's own, cut down to the letters of every catalogue, the information
+page and the numbers: no text of the page is set in a face of the machine.
 The page is written in German; the texts of every language, by the keys its
 elements and scripts name, go into it as one table (German: the texts alone,
 as the page has its information page and chart description already).
@@ -34,14 +35,35 @@ POINTS = "messpunkte.csv"
 # The manifest's other icons, drawn by the asset generator beside APP_ICON.
 WEB_ICONS = ["icon-192.png", "icon-512.png", "icon-maskable-512.png"]
 
-# The information page's faces: family, style, weight, file of fonts-liberation.
-INFO_FACES = [
-    ("GW Info Sans", "normal", 400, "LiberationSans-Regular.ttf"),
-    ("GW Info Sans", "normal", 700, "LiberationSans-Bold.ttf"),
-    ("GW Info Sans", "italic", 400, "LiberationSans-Italic.ttf"),
-    ("GW Info Serif", "normal", 400, "LiberationSerif-Regular.ttf"),
-    ("GW Info Serif", "italic", 400, "LiberationSerif-Italic.ttf"),
+# The page's faces: family, style, weight, file of fonts-liberation (the
+# files the desktop's pictures are drawn from, and what its window's texts
+# are set in on a Debian 12 system). The families are the page's own, so
+# that no installed face of the same name can be taken instead, and every
+# text of the page is set in them: the window's captions, panel, notes and
+# messages and the information page in the sans, its formulas in the serif,
+# a failed start's browser message in the mono.
+FACES = [
+    ("GW Sans", "normal", 400, "LiberationSans-Regular.ttf"),
+    ("GW Sans", "normal", 700, "LiberationSans-Bold.ttf"),
+    ("GW Sans", "italic", 400, "LiberationSans-Italic.ttf"),
+    ("GW Serif", "normal", 400, "LiberationSerif-Regular.ttf"),
+    ("GW Serif", "italic", 400, "LiberationSerif-Italic.ttf"),
+    ("GW Mono", "normal", 400, "LiberationMono-Regular.ttf"),
 ]
+
+# What a number of the page can hold beyond the catalogues' letters: the
+# digits, signs and exponent of "2,423E-12", and every decimal separator a
+# browser's language can give the value text (Intl's: full stop, comma and
+# the Arabic decimal separator).
+NUMBER_LETTERS = "0123456789+-E" + ".,\u066b"
+# Liberation has no Arabic decimal separator; it is set as the face's comma,
+# the Latin mark it stands for, rather than in whatever face a system has.
+BORROWED = {"\u066b": ","}
+# Printable ASCII: a preset the page quotes back as unusable, and a
+# browser's error message, may hold any of it.
+ASCII = "".join(chr(c) for c in range(0x20, 0x7f))
+# The browser's message after a failed start may be in its own language.
+LATIN_1 = "".join(chr(c) for c in range(0xa0, 0x100))
 
 
 class _Text(html.parser.HTMLParser):
@@ -62,30 +84,69 @@ class _Text(html.parser.HTMLParser):
         (self.math if self.depth else self.prose).update(data.replace("\n", ""))
 
 
-def info_fonts(font_dir, info_html):
+def catalogue_letters(files):
+    """Every character of every text of the catalogues."""
+    letters = set()
+    for name in files:
+        with open(name, encoding="utf-8") as f:
+            for text in json.load(f).values():
+                letters.update(text)
+    return letters - set("\n\t")
+
+
+def unicode_range(codes):
+    """The code points as a CSS unicode-range, in runs."""
+    runs, codes = [], sorted(codes)
+    for code in codes:
+        if runs and code == runs[-1][1] + 1:
+            runs[-1][1] = code
+        else:
+            runs.append([code, code])
+    return ", ".join("U+%X" % a if a == b else "U+%X-%X" % (a, b) for a, b in runs)
+
+
+def page_fonts(font_dir, info_html, catalogues):
     """@font-face rules with the faces as WOFF2 data, each cut down to the
-    characters it sets: the sans to the prose (a soft hyphen shows as a
-    hyphen, so the hyphen is kept), the serif to the formulas."""
+    characters it sets: the sans to the catalogues' texts, the information
+    page's prose (a soft hyphen shows as a hyphen, so the hyphen is kept)
+    and the numbers; the serif to the formulas; the mono to a browser's
+    message. Each rule's unicode-range names exactly what its face holds,
+    so that the browser never asks it for a character it lacks. A letter
+    the page shows and its face lacks stops the build."""
     text = _Text()
     text.feed(info_html)
-    letters = {"GW Info Sans": "".join(sorted(text.prose | set("-\u00ad "))),
-               "GW Info Serif": "".join(sorted(text.math | set(" ")))}
+    catalogue = catalogue_letters(catalogues)
+    letters = {"GW Sans": text.prose | catalogue | set(NUMBER_LETTERS + ASCII + "-\u00ad"),
+               "GW Serif": text.math | set(" "),
+               "GW Mono": catalogue | set(ASCII + LATIN_1)}
     rules = []
-    for family, style, weight, file in INFO_FACES:
+    for family, style, weight, file in FACES:
         options = subset.Options()
         options.flavor = "woff2"
         options.layout_features = ["kern", "liga"]
         options.hinting = False  # the picture is drawn from the bare outlines too
         options.name_IDs = [0, 1, 2, 13, 14]  # copyright and licence stay with the face
         font = subset.load_font(os.path.join(font_dir, file), options)
+        for table in font["cmap"].tables:
+            if table.isUnicode():
+                for code, like in BORROWED.items():
+                    if ord(like) in table.cmap and ord(code) not in table.cmap:
+                        table.cmap[ord(code)] = table.cmap[ord(like)]
         subsetter = subset.Subsetter(options)
-        subsetter.populate(text=letters[family])
+        subsetter.populate(text="".join(sorted(letters[family])))
         subsetter.subset(font)
+        held = set(font.getBestCmap())
+        missing = sorted(c for c in letters[family] if ord(c) not in held)
+        if missing:
+            raise SystemExit("assemble.py: %s lacks %s, which the page shows"
+                             % (file, ", ".join("U+%04X" % ord(c) for c in missing)))
         out = io.BytesIO()
         subset.save_font(font, out, options)
         rules.append('@font-face { font-family: "%s"; font-style: %s; font-weight: %d; '
-                     'font-display: swap; src: url("data:font/woff2;base64,%s") format("woff2"); }'
-                     % (family, style, weight, base64.b64encode(out.getvalue()).decode("ascii")))
+                     'font-display: swap; unicode-range: %s; '
+                     'src: url("data:font/woff2;base64,%s") format("woff2"); }'
+                     % (family, style, weight, unicode_range(held),
+                        base64.b64encode(out.getvalue()).decode("ascii")))
     return "\n".join(rules)
 
 
@@ -211,6 +272,8 @@ def main():
     ap.add_argument("--single", required=True)
     ap.add_argument("--app-icon", required=True, help="the icon at 256 x 256, for the manifest")
     ap.add_argument("--fonts", required=True, help="the folder of fonts-liberation's files")
+    ap.add_argument("--catalogues", required=True, nargs="+",
+                    help="every catalogue (assets/texts/*.json), whose letters the faces keep")
     ap.add_argument("--points", required=True, help="the measured points as CSV, for download")
     args = ap.parse_args()
 
@@ -253,8 +316,8 @@ def main():
     # information page and the chart's description in German too.
     german = next(iter(tables.values()))
     index = index.replace("<!--INFO_TEXT-->", german["info"])
-    index = index.replace("<!--INFO_FONTS-->", "<style>\n%s\n</style>"
-                          % info_fonts(args.fonts, "".join(t["info"] for t in tables.values())))
+    index = index.replace("<!--PAGE_FONTS-->", "<style>\n%s\n</style>" % page_fonts(
+        args.fonts, "".join(t["info"] for t in tables.values()), args.catalogues))
     index = index.replace("<!--CHART_DESCRIPTION-->", german["chart"])
     index = index.replace("<!--PAGE_TEXTS-->", texts_script(tables))
     # The colours come from the palette files, not from a copy in the style sheet.

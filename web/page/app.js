@@ -118,6 +118,41 @@
   const kMinFit = 0.6, kMinColumnFit = 0.45, kMaxPanelFit = 1.6;
   const hundredths = (x) => Math.floor(x * 100 + 1e-6) / 100;
 
+  // The zoom the engine applies for `value`. Firefox ESR 140 keeps a zoom
+  // in 64ths (0.78 becomes 0.78125, 0.55 0.546875), later engines as
+  // given: the controls are laid out at the applied zoom, so the chart must
+  // be composed at it too, and the window must fit the frame at it.
+  // Measured, as its computed value is rounded to a few digits: a box
+  // `value` times 6400 pixels wide (a whole number in hundredths and in
+  // 64ths alike), in a corner of its own that clips it to nothing, laid out
+  // only while it is measured.
+  const zoomProbe = document.createElement('div');
+  zoomProbe.style.cssText = 'position: absolute; left: 0; top: 0; width: 0; height: 0; ' +
+    'overflow: hidden; visibility: hidden; white-space: nowrap; display: none';
+  zoomProbe.innerHTML = '<div style="display: inline-block; width: 6400px; height: 1px"></div>' +
+    '<span style="display: inline-block"></span>';
+  zoomProbe.setAttribute('aria-hidden', 'true');
+  document.body.appendChild(zoomProbe);
+  function appliedZoom(value) {
+    zoomProbe.firstChild.style.zoom = String(value);
+    zoomProbe.style.display = 'block';
+    const applied = (zoomProbe.lastChild.getBoundingClientRect().left -
+                     zoomProbe.getBoundingClientRect().left) / 6400;
+    zoomProbe.style.display = 'none';
+    return applied > 0 && Math.abs(applied - value) > 1e-6 ? applied : value;
+  }
+  // The fit `value` (in hundredths) as the engine applies it, a hundredth
+  // less while that comes out above `limit`, the frame's own fit, down to
+  // `least`.
+  function fitting(value, limit, least) {
+    let applied = appliedZoom(value);
+    while (applied > limit + 1e-9 && value - 0.01 >= least - 1e-9) {
+      value = Math.round(value * 100 - 1) / 100;
+      applied = appliedZoom(value);
+    }
+    return applied;
+  }
+
   // The whole window scaled to the frame's width, or to its height where
   // that is less, so a wide screen shows all of it. A portrait frame (a
   // phone) puts the panel below the chart, so that chart and slider are on
@@ -140,12 +175,15 @@
     root.style.overflow = overflow;
     let infoFit;
     if (stacked) {
-      fit = Math.max(kMinColumnFit, hundredths(width / kChartColumn));
-      panelFit = Math.min(kMaxPanelFit,
-                          Math.max(kMinFit, hundredths((width - 2 * kMargin * fit) / kPanelWidth)));
-      infoFit = hundredths(width / kFormWidth);
+      const column = width / kChartColumn;
+      fit = fitting(Math.max(kMinColumnFit, hundredths(column)), column, kMinColumnFit);
+      const panel = (width - 2 * kMargin * fit) / kPanelWidth;
+      panelFit = fitting(Math.min(kMaxPanelFit, Math.max(kMinFit, hundredths(panel))), panel,
+                         kMinFit);
+      infoFit = fitting(hundredths(width / kFormWidth), width / kFormWidth, 0);
     } else {
-      fit = Math.max(kMinFit, hundredths(Math.min(width / kFormWidth, height / kFormHeight)));
+      const frame = Math.min(width / kFormWidth, height / kFormHeight);
+      fit = fitting(Math.max(kMinFit, hundredths(frame)), frame, kMinFit);
       panelFit = fit;
       infoFit = fit;
     }

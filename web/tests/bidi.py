@@ -21,7 +21,10 @@ try:
 except ImportError:
     raise SystemExit("FAIL: python3-websocket is missing (./test.sh installs it)")
 
-FIREFOX = "/usr/bin/firefox-esr"
+# Debian's Firefox ESR; GW_FIREFOX names another build of it (an older ESR
+# unpacked from its package, say, as a fresh Debian root without the
+# security archive has it).
+FIREFOX = os.environ.get("GW_FIREFOX") or "/usr/bin/firefox-esr"
 
 # A quiet profile: nothing fetched, nothing offered, no first-run pages;
 # the page's language from `intl.*`. The remote agent adds its own
@@ -153,9 +156,10 @@ class _SwitchTo:
 
 class Firefox:
     """A headless Firefox ESR with a fresh profile in `language`, its page
-    `width` x `height` CSS pixels at device-pixel ratio 1."""
+    `width` x `height` CSS pixels at device-pixel ratio 1; `environment`
+    adds to its environment (FONTCONFIG_FILE, say)."""
 
-    def __init__(self, language="de-DE", width=1025, height=705):
+    def __init__(self, language="de-DE", width=1025, height=705, environment=None):
         self.profile = tempfile.mkdtemp(prefix="gw-firefox-")
         preferences = dict(PREFERENCES, **{"intl.accept_languages": language,
                                            "intl.locale.requested": language})
@@ -166,7 +170,7 @@ class Firefox:
             [FIREFOX, "--headless", "--no-remote", "--profile", self.profile,
              "--remote-debugging-port=0", "about:blank"],
             stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE,
-            env=dict(os.environ, MOZ_CRASHREPORTER_DISABLE="1"))
+            env=dict(os.environ, MOZ_CRASHREPORTER_DISABLE="1", **(environment or {})))
         address, said = None, []
         for line in self.process.stderr:
             text = line.decode(errors="replace")

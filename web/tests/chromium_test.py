@@ -35,7 +35,10 @@
 - the SCORM package under scorm-again as the learning platform (scorm_check).
 - updates under three cache settings, a second copy under another path, the
   single file over http, a failed start's message, axe-core on both views
-  (site_serving.py).
+  (site_serving.py);
+- every text the page shows in the page's own faces, as Chromium says it
+  drew them (CSS.getPlatformFontsForNode), under the machine's fonts and
+  under the URW fonts alone, laid out alike (fonts_check).
 """
 import base64
 import html
@@ -49,6 +52,7 @@ import time
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import fit_check  # noqa: E402
 import fit_display_check  # noqa: E402
+import fonts_check  # noqa: E402
 import language_check  # noqa: E402
 import page_check  # noqa: E402
 import profile_check  # noqa: E402
@@ -68,7 +72,9 @@ tally = page_check.Tally()
 check = tally.check
 
 
-def browser(language):
+def browser(language, environment=None):
+    """Chromium in `language` with a fresh profile; `environment` adds to
+    its environment (FONTCONFIG_FILE, say)."""
     profile = tempfile.mkdtemp(prefix="gw-chromium-")
     options = webdriver.ChromeOptions()
     options.binary_location = "/usr/bin/chromium"
@@ -81,7 +87,9 @@ def browser(language):
         options.add_argument("--no-sandbox")
     options.add_experimental_option("prefs", {"intl.accept_languages": language})
     options.set_capability("goog:loggingPrefs", {"browser": "ALL"})  # the console, for errors
-    driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
+    driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver",
+                                              env=dict(os.environ, **(environment or {}))),
+                              options=options)
     driver.set_script_timeout(30)
     return driver, profile
 
@@ -501,5 +509,27 @@ try:
 finally:
     driver.quit()
     shutil.rmtree(profile, ignore_errors=True)
+
+# Every text in the page's own faces, as Chromium says it drew them, under
+# the machine's fonts and under the URW fonts alone, laid out alike.
+few = fonts_check.FewFonts()
+check(few.present, "the URW fonts (fonts-urw-base35) are there for a machine without Liberation")
+server = page_check.Server(SITE)
+layouts = {}
+try:
+    for name, environment in (("the machine's fonts", None), ("the URW fonts", few.environment)):
+        driver, profile = browser("de-DE", environment)
+        try:
+            set_ratio(driver, 1)
+            layouts[name] = fonts_check.check_fonts(
+                driver, server.url, SITE, check, "Chromium under %s" % name, open_page,
+                platform_fonts=fonts_check.chromium_fonts, liberation=environment is None)
+        finally:
+            driver.quit()
+            shutil.rmtree(profile, ignore_errors=True)
+    fonts_check.compare_layouts(*layouts.values(), check, "Chromium")
+finally:
+    server.stop()
+    few.remove()
 
 tally.finish()

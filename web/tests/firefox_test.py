@@ -12,7 +12,9 @@
   English browser and by ?lang=en, in German by ?lang=de (language_check);
 - the main rows of the presets table (presets_check.js);
 - axe-core on both views; the message of a failed start (site_serving.py);
-- the single file from file://.
+- the single file from file://;
+- every text the page shows in the page's own faces, under the machine's
+  fonts and under the URW fonts alone, laid out alike (fonts_check).
 """
 import os
 import sys
@@ -20,6 +22,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import bidi  # noqa: E402
 import fit_check  # noqa: E402
+import fonts_check  # noqa: E402
 import language_check  # noqa: E402
 import page_check  # noqa: E402
 import site_serving  # noqa: E402
@@ -51,6 +54,20 @@ def position(driver):
 def press(driver, key, times=1):
     """`times` presses of `key` to the slider, in one action sequence."""
     driver.find_element("id", "ScrollBar1").send_keys(key * times)
+
+
+def in_language(driver, tag):
+    """The browser for pages in `tag` from their next load on: this one with
+    its locale overridden, or, where Firefox has no such command (ESR 140),
+    a fresh one in that language."""
+    try:
+        driver.set_locale(tag)
+        return driver
+    except bidi.BidiError as error:
+        if "unknown command" not in str(error):
+            raise
+        driver.quit()
+        return bidi.Firefox(tag)
 
 
 def chart_view(driver):
@@ -102,8 +119,8 @@ try:
     compare(driver, 1, 1003, "single file from file://")
 
     # English, in the same browser with its language overridden for the
-    # page (no second start): the full stop.
-    driver.set_locale("en-US")
+    # page (no second start, where Firefox has the command): the full stop.
+    driver = in_language(driver, "en-US")
     open_page(driver, SINGLE_URL)
     languages = driver.execute_script("return navigator.languages")
     chart_view(driver)
@@ -114,8 +131,29 @@ try:
                                   lambda address: open_page(driver, address))
     language_check.check_language(driver, SINGLE_URL + "?lang=de", "de", TOOL, check,
                                   lambda address: open_page(driver, address))
+    # Every text in the page's own faces, here under the machine's fonts.
+    driver = in_language(driver, "de-DE")
+    driver.set_viewport(1025, 705, 1)
+    layouts = {"machine": fonts_check.check_fonts(driver, server.url, SITE, check,
+                                                  "Firefox under the machine's fonts", open_page)}
 finally:
     driver.quit()
+
+# And under the URW fonts alone, laid out alike.
+few = fonts_check.FewFonts()
+check(few.present, "the URW fonts (fonts-urw-base35) are there for a machine without Liberation")
+try:
+    driver = bidi.Firefox("de-DE", environment=few.environment)
+    try:
+        layouts["few"] = fonts_check.check_fonts(driver, server.url, SITE, check,
+                                                 "Firefox under the URW fonts", open_page,
+                                                 liberation=False)
+    finally:
+        driver.quit()
+    fonts_check.compare_layouts(layouts["machine"], layouts["few"], check, "Firefox",
+                                formulas_follow_the_machine=True)
+finally:
     server.stop()
+    few.remove()
 
 tally.finish()

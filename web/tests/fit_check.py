@@ -26,6 +26,34 @@ def expected_fit(width, height):
     return max(0.6, int(min(width / 1025, height / 705) * 100 + 1e-6) / 100)
 
 
+# The zoom the engine lays out for each value: a box `value` times 6400 CSS
+# pixels wide (a whole number in hundredths and in 64ths alike), measured
+# by where the box after it starts.
+ZOOMS = """
+  const row = document.createElement('div');
+  row.style.cssText = 'position: absolute; left: 0; top: 0; visibility: hidden; white-space: nowrap';
+  document.body.appendChild(row);
+  const zooms = arguments[0].map((value) => {
+    row.innerHTML = '<div style="display: inline-block; width: 6400px; height: 1px; zoom: ' +
+                    value + '"></div><span></span>';
+    return row.lastChild.offsetLeft / 6400;
+  });
+  row.remove();
+  return zooms;"""
+
+
+def engine_fit(driver, value, frame, least):
+    """The fit the page must take where the engine's zoom is not the value
+    given (Firefox ESR 140 keeps it in 64ths): the table's fit `value` as
+    the engine lays it out, a hundredth less while that is wider than the
+    frame's own fit `frame`, down to `least`."""
+    while True:
+        applied = driver.execute_script(ZOOMS, [value])[0]
+        if applied <= frame + 1e-9 or value - 0.01 < least - 1e-9:
+            return applied
+        value = round(value - 0.01, 2)
+
+
 # The settings of WCAG 1.4.12, as the usual bookmarklet sets them.
 TEXT_SPACING = """
   const style = document.createElement('style');
@@ -83,6 +111,15 @@ def check_frames(driver, url, set_frame, shoot, reference, check, press, keys, s
     for name, width, height, screen, mobile, chart_ratio, stacked in frames or FRAMES:
         set_frame(width, height, screen, mobile)
         page_check.open_page(driver, url, check, 20)
+        # The chart at the fit the engine lays the controls out at.
+        fit = round(chart_ratio / screen, 2)
+        if stacked:
+            applied = engine_fit(driver, fit, width / 707, 0.45)
+        else:
+            applied = engine_fit(driver, fit, min(width / 1025, height / 705), 0.6)
+        if applied != fit:
+            print("note %s: the engine lays out a zoom of %s as %s" % (name, fit, applied))
+            chart_ratio = round(screen * applied, 6)
         info = driver.execute_script(GEOMETRY)
         # On a phone the page flows down at its own size: zum Programm lies
         # further down, within the frame's width.

@@ -64,7 +64,7 @@ async (expected) => {
 
   // The faces the page carries: taken, decoded, and in use.
   await document.fonts.ready;
-  const faces = [...document.fonts].filter((f) => f.family.replace(/"/g, '').startsWith('GW Info'));
+  const faces = [...document.fonts].filter((f) => ['GW Sans', 'GW Serif'].includes(f.family.replace(/"/g, '')));
   check(faces.length >= 2 && faces.every((f) => f.status === 'loaded'),
         `the page's own faces are in use: ${faces.map((f) => `${f.family} ${f.weight} ${f.style} ` +
         f.status).join(', ')}`);

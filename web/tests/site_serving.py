@@ -13,6 +13,7 @@ import hashlib
 import http.server
 import json
 import os
+import sys
 import threading
 import time
 
@@ -35,6 +36,15 @@ def read_folder(folder):
         with open(os.path.join(folder, name), "rb") as f:
             files[name] = f.read()
     return files
+
+
+class _Server(http.server.ThreadingHTTPServer):
+    """A browser that leaves a page while a file is still coming (WebKit
+    does) breaks the connection: nothing to report."""
+
+    def handle_error(self, request, client_address):
+        if not isinstance(sys.exc_info()[1], (BrokenPipeError, ConnectionResetError)):
+            super().handle_error(request, client_address)
 
 
 class SiteServer:
@@ -89,7 +99,7 @@ class SiteServer:
                 self.end_headers()
                 self.wfile.write(body)
 
-        self.httpd = http.server.ThreadingHTTPServer(("127.0.0.1", 0), Handler)
+        self.httpd = _Server(("127.0.0.1", 0), Handler)
         self.origin = "http://127.0.0.1:%d" % self.httpd.server_address[1]
         threading.Thread(target=self.httpd.serve_forever, daemon=True).start()
 

@@ -13,7 +13,9 @@ locale); the single file from file://; the main rows of the presets table
 (presets_check.js); the view fitted to an 800 x 600
 iframe, the chart at the fit's ratio; WCAG text spacing clips no box; the
 page in English under an English locale and by ?lang=en under a German
-one, in German by ?lang=de under an English one (language_check).
+one, in German by ?lang=de under an English one (language_check); every
+text the page shows in the page's own faces, under the machine's fonts and
+under the URW fonts alone, laid out alike (fonts_check).
 """
 import glob
 import inspect
@@ -26,6 +28,7 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import fit_check  # noqa: E402
+import fonts_check  # noqa: E402
 import language_check  # noqa: E402
 import page_check  # noqa: E402
 
@@ -190,6 +193,35 @@ try:
         fit_check.check_text_spacing(driver, check, "WebKit")
     finally:
         driver.quit()
+
+    # Every text in the page's own faces, under the machine's fonts and under
+    # the URW fonts alone (the browser's processes take FONTCONFIG_FILE from
+    # the driver), laid out alike.
+    few = fonts_check.FewFonts()
+    check(few.present, "the URW fonts (fonts-urw-base35) are there for a machine without Liberation")
+    layouts = {}
+    try:
+        for name, environment in (("the machine's fonts", {}), ("the URW fonts", few.environment)):
+            machine = os.environ.get("FONTCONFIG_FILE")
+            os.environ.update(environment)
+            try:
+                driver = browser(1, "de_DE.UTF-8")
+            finally:
+                if machine is None:
+                    os.environ.pop("FONTCONFIG_FILE", None)
+                else:
+                    os.environ["FONTCONFIG_FILE"] = machine
+            try:
+                open_page(driver, server.url)
+                fit_window(driver, 1025, 705)
+                layouts[name] = fonts_check.check_fonts(
+                    driver, server.url, SITE, check, "WebKit under %s" % name, open_page,
+                    liberation=not environment)
+            finally:
+                driver.quit()
+        fonts_check.compare_layouts(*layouts.values(), check, "WebKit")
+    finally:
+        few.remove()
 finally:
     server.stop()
     xvfb.terminate()
