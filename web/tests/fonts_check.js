@@ -54,11 +54,14 @@ async ({ families, generics, mark }) => {
 
   // The same text laid out apart, at the same size, weight and style, in
   // one family alone: the page's face, or the generic family it falls back to.
+  // Laid out inside the text's own element (beside a value box, which holds
+  // no children), so that the zoom of the window's fit applies to both alike.
   const apart = document.createElement('span');
   apart.style.cssText = 'position: absolute; left: 0; top: 0; visibility: hidden; ' +
-    'white-space: pre; letter-spacing: normal; word-spacing: normal';
-  document.body.appendChild(apart);
-  const widthIn = (style, family, text) => {
+    'white-space: pre; letter-spacing: normal; word-spacing: normal; zoom: 1';
+  const widthIn = (element, style, family, text) => {
+    const host = element instanceof HTMLInputElement ? element.parentElement : element;
+    if (apart.parentElement !== host) host.appendChild(apart);
     apart.style.font = `${style.fontStyle} ${style.fontWeight} ${style.fontSize} ${family}`;
     apart.style.fontKerning = style.fontKerning;
     apart.textContent = text;
@@ -103,9 +106,9 @@ async ({ families, generics, mark }) => {
       (style.whiteSpace.startsWith('pre') || (text === text.trim() && !/\s\s/.test(text)));
     if (!plain || missing.length) return;
     const got = range.getBoundingClientRect().width;
-    const own = widthIn(style, `"${named[0]}"`, text);
+    const own = widthIn(element, style, `"${named[0]}"`, text);
     measured += 1;
-    if (Math.abs(widthIn(style, named[1] || 'sans-serif', text) - own) > 0.5) telling += 1;
+    if (Math.abs(widthIn(element, style, named[1] || 'sans-serif', text) - own) > 0.5) telling += 1;
     if (Math.abs(got - own) > 0.1)
       wider.push(`${what}: ${got.toFixed(2)} px on the screen, ${own.toFixed(2)} in ${named[0]}`);
   });
