@@ -3,9 +3,9 @@
 // a language with a catalogue, then the browser's languages, German where
 // none has one. The page is written in German; for another language, every
 // element naming a catalogue key (data-text: its text, data-title: its
-// title, data-label: its aria-label), the information page and the chart's
-// description take that language's texts from the tables the build put in
-// the page.
+// title, data-label: its aria-label, data-href: the file a link leads to and
+// is saved as), the information page and the chart's description take that
+// language's texts from the tables the build put in the page.
 'use strict';
 (function (root) {
   const kDefaultLanguage = 'de';
@@ -78,10 +78,19 @@
   const info = document.getElementById('info-text');
   const chart = document.getElementById('chart-description');
 
+  // The single file carries its files inside it, by name (inline-files);
+  // the folder has them beside the page.
+  const inlineFiles = document.getElementById('inline-files');
+  const files = inlineFiles ? JSON.parse(inlineFiles.textContent) : {};
+
   const setters = {
     'data-text': (element, text) => { element.textContent = text; },
     'data-title': (element, text) => { element.title = text; },
     'data-label': (element, text) => { element.setAttribute('aria-label', text); },
+    'data-href': (element, name) => {
+      element.href = files[name] || name;
+      element.download = name;
+    },
   };
 
   // The page in `language`: its root's lang and every text.

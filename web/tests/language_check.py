@@ -17,6 +17,10 @@ into the page:
   is given, in both views;
 - with `end_screen`, "Ende"'s end screen and its button;
 - the web-app manifest the page names is the language's (site only);
+- the measured points' link leads to the language's CSV file (by the
+  catalogue's points.file, a data: address in the single file) and saves it
+  under that name; the file's column header and first row are written with
+  the catalogue's separator and decimal mark;
 - check_failed_start: the message of a start that fails (the folder's
   index.html opened from file://), in the language;
 - check_language_change: a change of the browser's languages while the page
@@ -143,6 +147,33 @@ def check_manifest(driver, language, check, where):
               where, read if not isinstance(read, dict) else (read.get("lang"), read.get("name"))))
 
 
+# The chart's first measured point, 1974.77 and 0.16 s, as worked out from
+# the chart's point table (tests/assets/points_table_test.cpp); the marks
+# come from the catalogue.
+FIRST_POINT = (("1974", "77"), ("0", "16"))
+
+
+def check_points_link(driver, language, check, where):
+    """The measured points' link: the language's file, by its name."""
+    texts = catalogue(language)
+    name = texts["points.file"]
+    read = driver.execute_async_script("""
+        const done = arguments[arguments.length - 1];
+        const link = document.getElementById('PointsLink');
+        fetch(link.href).then((r) => r.text()).then(
+          (text) => done([link.getAttribute('href'), link.download, text]),
+          (e) => done([link.getAttribute('href'), link.download, 'failed: ' + e]));""")
+    href, download, text = read
+    lines = text.lstrip("\ufeff").split("\r\n")
+    separator, mark = texts["points.separator"], texts["points.decimal_mark"]
+    header = texts["points.year_column"] + separator + texts["points.shift_column"]
+    first = separator.join(mark.join(parts) for parts in FIRST_POINT)
+    check((href == name or href.startswith("data:text/csv")) and download == name and
+          len(lines) == 5 + 29 + 1 and lines[4] == header and lines[5] == first,
+          "%s: the measured points' link leads to %r, saved as %r, header %r, first row %r"
+          % (where, href[:40], download, lines[4:5], lines[5:6]))
+
+
 def check_language(driver, url, language, tool, check, open_page, ax_names=None,
                    end_screen=False, where=None):
     """Opens `url` and checks that the page speaks `language` in both views."""
@@ -150,6 +181,7 @@ def check_language(driver, url, language, tool, check, open_page, ax_names=None,
     open_page(url)
     check_texts(driver, language, check, where)
     check_manifest(driver, language, check, where)
+    check_points_link(driver, language, check, where)
     page_check.check_info_page(driver, tool, check, language)
     if ax_names:
         check_names(ax_names, language, check, where, "info")
@@ -182,6 +214,7 @@ def check_language_change(driver, url, tool, check, open_page):
             "window.dispatchEvent(new Event('languagechange'));", languages)
         where = "after a change of the browser's languages to %s" % languages
         check_texts(driver, language, check, where)
+        check_points_link(driver, language, check, where)
         page_check.check_info_page(driver, tool, check, language)
 
 
