@@ -6,6 +6,7 @@
 #include "catalogue.h"
 #include "spoken_words.h"
 #include "fit_display.h"
+#include "number_texts.h"
 #include "residual_picture.h"
 #include "spoken_text.h"
 #include "value_text.h"
@@ -75,7 +76,8 @@ std::vector<std::pair<std::string, std::string>> QueryPairs(std::string_view que
   return pairs;
 }
 
-PagePresets ReadPagePresets(std::string_view query, const std::vector<std::string>& languages) {
+PagePresets ReadPagePresets(std::string_view query, const std::vector<std::string>& languages,
+                            std::string_view separator) {
   PagePresets page;
   std::vector<model::IgnoredPreset> ignored;
   page.presets = model::ParsePresets(QueryPairs(query), ignored);
@@ -97,7 +99,7 @@ PagePresets ReadPagePresets(std::string_view query, const std::vector<std::strin
         note("preset.bad_value", {entry.value, entry.name});
         break;
       case model::PresetFault::kOutOfRange:
-        note("preset.out_of_range", {entry.value});
+        page.notes.push_back(number_texts::OutOfRangeNote(page.language, entry.value, separator));
         break;
       case model::PresetFault::kMissingValue:
         note("preset.missing_value", {entry.name});

@@ -108,8 +108,9 @@
     const table = tables[language];
     for (const [attribute, set] of Object.entries(setters)) {
       for (const element of document.querySelectorAll(`[${attribute}]`)) {
-        const text = table.texts[element.getAttribute(attribute)];
-        if (text !== undefined) set(element, text);
+        const key = element.getAttribute(attribute);
+        const text = table.texts[key];
+        if (text !== undefined) set(element, format(text, filled[key] || []));
       }
     }
     // The installed app's name and description in the language too (the
@@ -123,6 +124,16 @@
     chart.textContent = table.chart;
     page.language = language;
   }
+
+  // The words put into texts whose catalogue text has a number (%1 ...), by
+  // key: the number is the page's to write, in the browser's separator, once
+  // the module has started (page.fill); a new language keeps them.
+  const filled = {};
+  page.fill = (key, ...args) => {
+    filled[key] = args;
+    for (const element of document.querySelectorAll(`[data-text="${key}"]`))
+      element.textContent = page.text(key, ...args);
+  };
 
   // The catalogue text of `key` in the page's language, %1 ... filled in.
   page.text = (key, ...args) => {
