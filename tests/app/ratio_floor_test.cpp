@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QStringList>
 #include <QtGlobal>
+
+#include "texts.h"
 
 namespace {
 
@@ -50,6 +53,22 @@ TEST(RatioFloor, GlobalFactorAsQtReadsIt) {
     EXPECT_EQ(GlobalScaleFactor(), c.factor);
   }
   qunsetenv("QT_SCALE_FACTOR");
+}
+
+// The note says the ratio in the user's separator, in either language.
+TEST(RatioFloor, NoteWritesTheRatioInTheUsersSeparator) {
+  struct Case {
+    const char* language;
+    const char* separator;
+    const char* piece;
+  };
+  for (const Case c : {Case{"de", ",", "(hier 0,75)"}, Case{"de", ".", "(hier 0.75)"},
+                       Case{"en", ",", "(here 0,75)"}, Case{"en", ".", "(here 0.75)"}}) {
+    ChooseProgramLanguage({QString::fromLatin1(c.language)});
+    const QString note = BelowOneRatioNote(0.75, QString::fromLatin1(c.separator));
+    EXPECT_TRUE(note.contains(QString::fromLatin1(c.piece))) << note.toStdString();
+  }
+  ChooseProgramLanguage({});
 }
 
 }  // namespace
