@@ -15,6 +15,9 @@ set -euo pipefail
 cd "$(dirname "$0")"
 . scripts/common.sh
 ensure_packages "${RUN_PACKAGES[@]}" "${TEST_PACKAGES[@]}" "${WEB_PACKAGES[@]}" "${WEB_TEST_PACKAGES[@]}"
+# The tests run the program under German, English and Arabic locales; the C
+# library must have them, or it would quietly read numbers as in "C".
+ensure_locales
 # The tests never reach the network: the one package they unpack is fetched
 # here, once.
 tests/assets/second_liberation.sh fetch || exit 1

@@ -7,9 +7,11 @@
 #include <QStringList>
 #include <QtGlobal>
 #include <memory>
+#include <optional>
 
 #include "application.h"
 #include "assets.h"
+#include "command_line_help.h"
 #include "decimal_separator.h"
 #include "presets_options.h"
 #include "projector_scale.h"
@@ -24,6 +26,11 @@ int main(int argc, char* argv[]) {
   QStringList given;
   for (int i = 0; i < argc; ++i) given << QString::fromLocal8Bit(argv[i]);
   ChooseStartLanguage(given, QLocale::system().uiLanguages());
+  // --help and --version answer and end, as every command-line program does.
+  if (const std::optional<QString> answer = CommandLineAnswer(given)) {
+    PrintAnswer(*answer);
+    return 0;
+  }
   if (const QString reason = MissingDisplayReason(); !reason.isEmpty()) {
     ReportStartUpError(reason);
     return 1;
@@ -85,6 +92,7 @@ int main(int argc, char* argv[]) {
 
   TForm1 form;
   form.ApplyPresets(presets);
+  form.ShowPresetNotes(notes);
   if (projector)
     form.showFullScreen();
   else

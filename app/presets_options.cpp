@@ -25,8 +25,8 @@ std::vector<std::pair<std::string, std::string>> OptionPairs(const QStringList& 
 }
 
 QString PresetNote(const model::IgnoredPreset& ignored, const QString& separator) {
-  const QString name = QString::fromStdString(ignored.name);
-  const QString value = QString::fromStdString(ignored.value);
+  const QString name = QString::fromStdString(model::ShownText(ignored.name));
+  const QString value = QString::fromStdString(model::ShownText(ignored.value));
   switch (ignored.fault) {
     case model::PresetFault::kUnknownName:
       return Text("preset.unknown_name", {name});
@@ -34,7 +34,7 @@ QString PresetNote(const model::IgnoredPreset& ignored, const QString& separator
       return Text("preset.bad_value", {value, name});
     case model::PresetFault::kOutOfRange:
       return QString::fromStdString(
-          number_texts::OutOfRangeNote(ProgramLanguage(), ignored.value, separator.toStdString()));
+          number_texts::OutOfRangeNote(ProgramLanguage(), value.toStdString(), separator.toStdString()));
     case model::PresetFault::kMissingValue:
       return Text("preset.missing_value", {name});
   }

@@ -1,8 +1,8 @@
 #include "projector_scale.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 
 double FillRatio(QSize device_pixels) {
   // In whole hundredths, so no quotient's last bit decides a step.
@@ -15,7 +15,10 @@ QByteArray ScaleFactorFor(double wanted, double ratio, double global) {
   if (std::abs(ratio - wanted) < 1e-9 || ratio <= 0) return {};
   // Qt's ratio is the global factor times the screen's own.
   const double screen = ratio / global;
+  // The shortest text that reads back as the same double, always with a
+  // full stop: printf would write the C locale's mark, a comma under a
+  // German locale once Qt has set it, which Qt then cannot read.
   char text[40];
-  std::snprintf(text, sizeof text, "%.17g", wanted / screen);
-  return QByteArray(text);
+  const std::to_chars_result printed = std::to_chars(text, text + sizeof text, wanted / screen);
+  return QByteArray(text, static_cast<qsizetype>(printed.ptr - text));
 }

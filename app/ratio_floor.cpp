@@ -4,8 +4,8 @@
 #include <QScreen>
 #include <QtGlobal>
 #include <algorithm>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 
 #include "texts.h"
 
@@ -27,9 +27,12 @@ QByteArray ScaleFactorForRatioOne(double global, double smallest) {
   // steps more keep the product at 1 or a few steps above, never below.
   if (global != 1 && screen != 1)
     factor = std::nextafter(std::nextafter(factor, HUGE_VAL), HUGE_VAL);
+  // The shortest text that reads back as the same double, always with a
+  // full stop: printf would write the C locale's mark, a comma under a
+  // German locale once Qt has set it, which Qt then cannot read.
   char text[40];
-  std::snprintf(text, sizeof text, "%.17g", factor);
-  return QByteArray(text);
+  const std::to_chars_result printed = std::to_chars(text, text + sizeof text, factor);
+  return QByteArray(text, static_cast<qsizetype>(printed.ptr - text));
 }
 
 double GlobalScaleFactor() {

@@ -279,6 +279,29 @@ void TForm1::ApplyPresets(const model::Presets& presets) {
   if (presets.profile) ApplyProfile(*presets.profile);
 }
 
+void TForm1::ShowPresetNotes(const QStringList& notes) {
+  if (notes.isEmpty()) return;
+  const wd::Rect place = wd::kPresetNotes;
+  PresetNotes = new QLabel(client());
+  PresetNotes->setObjectName(QStringLiteral("PresetNotes"));
+  PresetNotes->setFont(SansSerif(wd::kPresetNotesFont));
+  PresetNotes->setTextFormat(Qt::PlainText);
+  PresetNotes->setWordWrap(true);
+  PresetNotes->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  PresetNotes->setText(notes.join(QLatin1Char('\n')));
+  PresetNotes->setAccessibleName(Text("preset.notes_name"));
+  PresetNotes->setAccessibleDescription(notes.join(QLatin1Char(' ')));
+  // Readable with the mouse and the keyboard's selection, as a status line.
+  PresetNotes->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  PresetNotes->setGeometry(place.left, place.top, place.width,
+                           PresetNotes->heightForWidth(place.width));
+  QPalette palette = PresetNotes->palette();
+  palette.setColor(QPalette::WindowText, PaletteColour(wd::ColourRole::kText, profile_));
+  PresetNotes->setPalette(palette);
+  TrackExtentOf(PresetNotes);
+  PresetNotes->show();
+}
+
 void TForm1::ApplyProfile(model::ColourProfile profile) {
   profile_ = profile;
   const auto set = [](QWidget* widget, QPalette::ColorRole role, const QColor& colour) {
@@ -292,7 +315,7 @@ void TForm1::ApplyProfile(model::ColourProfile profile) {
   set(Panel1, QPalette::Window, colour(wd::Find("Panel1").background));
   set(Panel2, QPalette::Window, colour(wd::Find("Panel2").background));
   set(Label3, QPalette::Window, colour(wd::Find("Label3").background));
-  for (QLabel* label : {Label1, Label2, Label3, Label4, Label5, Label6, Label7})
+  for (QLabel* label : {Label1, Label2, Label3, Label4, Label5, Label6, Label7, PresetNotes})
     if (label != nullptr) set(label, QPalette::WindowText, colour(wd::ColourRole::kText));
   set(Edit1, QPalette::Base, colour(wd::Find("Edit1").background));
   // The residual view and the curve shown now are drawn again in the

@@ -62,6 +62,9 @@ class TForm1 : public ClientScrollArea {
   QLabel* Label6 = nullptr;
   QLabel* Label7 = nullptr;
   PictureBox* Image3 = nullptr;
+  // The presets that could not be used, said in the window too (a start
+  // from a desktop shortcut shows no standard error); null without notes.
+  QLabel* PresetNotes = nullptr;
 
   // Redraw: the value text into Edit1, the chart with the curve for
   // ScrollBar1's position composed in ChartBuffer and shown on PaintBox1.
@@ -70,6 +73,9 @@ class TForm1 : public ClientScrollArea {
   // position, the chart view instead of the information page, and the
   // colour profile and the numbers behind the fit.
   void ApplyPresets(const model::Presets& presets);
+  // Shows `notes` (one line each) under the controls, in both views, where
+  // screen readers find them by name; none shows nothing.
+  void ShowPresetNotes(const QStringList& notes);
   // The palette of `profile` on every control, and its curve from the next
   // redraw on.
   void ApplyProfile(model::ColourProfile profile);

@@ -225,6 +225,13 @@ consteval const Control& FindFit(std::string_view name) {
   return kFitControls[i];
 }
 
+// The notes on presets that could not be used, one line each, under every
+// control of both views, where nothing else lies and no view covers them:
+// the window's margin below the information page, its full width. Made only
+// when there are notes; the height is the text's.
+inline constexpr Rect kPresetNotes = {8, 713, 1017, 0};
+inline constexpr Font kPresetNotesFont = {13, false};
+
 // The window itself.
 inline constexpr std::string_view kCaption = "Form1.caption";
 // The window's font: 8 points at 96 pixels per inch, for controls without text.

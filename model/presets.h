@@ -6,6 +6,7 @@
 // Standard C++ only; the words of the notes are the caller's.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <utility>
@@ -51,6 +52,15 @@ Presets ParsePresets(const std::vector<std::pair<std::string, std::string>>& giv
 // rounded to the slider's step. Empty for what is neither, and `out_of_range`
 // set for a number the slider cannot reach.
 std::optional<int> ParseStartValue(const std::string& text, bool& out_of_range);
+
+// A name or value as a note may quote it: every control character (a NUL,
+// a line feed, an escape that a terminal would act on, C1 controls too) and
+// every byte that is not UTF-8 written visibly as \xNN or \uNNNN, and a text
+// longer than kShownCharacters characters cut there and ended with "…". So
+// a note is never cut short, never moves a terminal's cursor, and never
+// echoes two megabytes.
+inline constexpr std::size_t kShownCharacters = 40;
+std::string ShownText(const std::string& text);
 
 // Whether `text` has the shape of a language tag ("de", "en-US", "pt_BR").
 bool IsLanguageTag(const std::string& text);

@@ -6,7 +6,13 @@
 
 namespace overlay {
 
+double BoundedRatio(double ratio) {
+  if (std::isnan(ratio)) return 1;
+  return std::clamp(ratio, kSmallestRatio, kLargestRatio);
+}
+
 int LogicalPixelUnder(int device, double ratio) {
+  ratio = BoundedRatio(ratio);
   const double at = (device + 0.5) / ratio;
   // A ratio given to a few decimal places (1.1, 1.0417) or as a fraction of
   // 96 dpi puts a centre that misses an edge at least 1e-5 of a pixel away
@@ -17,6 +23,7 @@ int LogicalPixelUnder(int device, double ratio) {
 }
 
 int FirstDevicePixelAt(int edge, double ratio) {
+  ratio = BoundedRatio(ratio);
   // The estimate can be one off where a centre lies on the edge within the
   // ratio's rounding; LogicalPixelUnder decides, so both always agree.
   int d = static_cast<int>(std::ceil(edge * ratio - 0.5));

@@ -18,6 +18,15 @@ struct PixelRows {
   std::ptrdiff_t stride = 0;
 };
 
+// The ratios the rule takes: no screen comes near either bound (the window's
+// 1025 pixels at 16 are twice an 8K screen's width). A ratio beyond them, or
+// one that is no positive number, is taken at the nearest bound (1 for what
+// is no number), so that no device pixel is out of int's range and no loop
+// runs for billions of pixels.
+inline constexpr double kLargestRatio = 16;
+inline constexpr double kSmallestRatio = 1 / kLargestRatio;
+double BoundedRatio(double ratio);
+
 // The logical pixel under the centre of device pixel `device`, both counted
 // from the surface's corner, which lies on a whole device pixel (a window's
 // corner, a canvas's corner). A centre that lies on a logical edge (at 1.1,

@@ -119,6 +119,17 @@ apt_progress() {
   done
 }
 
+# root_prefix ARRAY ADVICE: sets ARRAY to what goes before a command that
+# needs root: nothing for root, sudo for anyone else; without sudo, dies
+# with ADVICE.
+root_prefix() {
+  local -n prefix=$1
+  prefix=()
+  [ "$(id -u)" -eq 0 ] && return 0
+  command -v sudo >/dev/null 2>&1 || die "$2"
+  prefix=(sudo)
+}
+
 # Installs the named Debian packages that are not installed yet; silent when all are.
 ensure_packages() {
   command -v dpkg-query >/dev/null 2>&1 ||
@@ -127,11 +138,7 @@ ensure_packages() {
   mapfile -t missing < <(missing_packages "$@")
   [ "${#missing[@]}" -eq 0 ] && return 0
   local sudo=()
-  if [ "$(id -u)" -ne 0 ]; then
-    command -v sudo >/dev/null 2>&1 ||
-      die "Missing Debian packages and no sudo: ask an administrator to run 'apt-get install ${missing[*]}', then start this script again."
-    sudo=(sudo)
-  fi
+  root_prefix sudo "Missing Debian packages and no sudo: ask an administrator to run 'apt-get install ${missing[*]}', then start this script again."
   mkdir -p "$GW_LOG_DIR"
   local log="$GW_LOG_DIR/apt.log"
   : >"$log"
@@ -218,4 +225,78 @@ configure_and_build() {
     show_log_excerpt "$dir/build.log" ': (fatal )?error|undefined reference|Error [0-9]+|CMake Error'
     die "Building $dir failed (full log: $dir/build.log): if the sources are unchanged, delete $dir and start this script again."
   }
+}
+
+# The locales the tests run under, each as LANGUAGE_TERRITORY in UTF-8: the
+# German ones as the main case (the C library reads numbers with a comma
+# there), the English ones and Arabic for the other separators.
+TEST_LOCALES=(de_DE de_AT de_CH en_US en_GB ar_EG)
+
+# locale_available NAME: whether the C library can load the locale NAME
+# (de_DE.UTF-8), from LOCPATH where that is set. A missing one it would
+# quietly replace by "C", where strtod and printf take the full stop.
+locale_available() {
+  [ -z "$(LC_ALL=$1 locale charmap 2>&1 >/dev/null)" ]
+}
+
+# The tests' locales (NAME.UTF-8) that the system does not have, one a line
+# (LOCPATH, a test's private folder, left aside).
+missing_locales() {
+  local l
+  for l in "${TEST_LOCALES[@]}"; do
+    (unset LOCPATH; locale_available "$l.UTF-8") || printf '%s\n' "$l.UTF-8"
+  done
+}
+
+# Makes the tests' locales that are missing, system-wide; silent when all are
+# there. Each is also named in /etc/locale.gen, so that locale-gen (run when
+# the package locales is upgraded, which rebuilds every locale from that
+# list) keeps it.
+ensure_locales() {
+  local missing l sudo=()
+  mapfile -t missing < <(missing_locales)
+  [ "${#missing[@]}" -eq 0 ] && return 0
+  command -v localedef >/dev/null 2>&1 || die "localedef is missing: install the Debian package locales."
+  root_prefix sudo "The locales ${missing[*]} are missing and there is no sudo: ask an administrator to run 'localedef -i de_DE -f UTF-8 de_DE.UTF-8' for each of them, then start this script again."
+  mkdir -p "$GW_LOG_DIR"
+  local log="$GW_LOG_DIR/locales.log"
+  : >"$log"
+  stage "Making ${#missing[@]} locales for the tests: ${missing[*]}"
+  for l in "${missing[@]}"; do
+    # As locale-gen makes it; a warning in the locale's sources is no failure,
+    # a locale that still cannot be loaded afterwards is.
+    "${sudo[@]}" localedef -i "${l%.UTF-8}" -c -f UTF-8 -A /usr/share/locale/locale.alias "$l" >>"$log" 2>&1 || true
+    (unset LOCPATH; locale_available "$l") || {
+      show_log_excerpt "$log" '.'
+      die "Making the locale $l failed (log: $log): run 'localedef -i ${l%.UTF-8} -f UTF-8 $l' as root, then start this script again."
+    }
+    # The line as /etc/locale.gen has it: uncommented where it is there,
+    # added where it is not.
+    "${sudo[@]}" touch /etc/locale.gen
+    "${sudo[@]}" sed -i "s/^# *\($l UTF-8\)\$/\1/" /etc/locale.gen
+    grep -qx "$l UTF-8" /etc/locale.gen || printf '%s UTF-8\n' "$l" | "${sudo[@]}" tee -a /etc/locale.gen >/dev/null
+  done
+  say "    done"
+}
+
+# locale_problem [NAME=VALUE...]: with these settings over the environment,
+# says which locale variable names a locale that the C library lacks, and how
+# to make it; says nothing when every one can be loaded. A test whose
+# program ran in "C" instead would see German texts from Qt but the full stop
+# in strtod and printf, which no German user has.
+locale_problem() {
+  local name value
+  [ -z "$(env "$@" locale 2>&1 >/dev/null)" ] && return 0
+  for name in LC_ALL LC_NUMERIC LC_CTYPE LC_MESSAGES LC_TIME LC_COLLATE LC_MONETARY LANG; do
+    value=$(env "$@" printenv "$name")
+    [ -n "$value" ] || continue
+    [ -z "$(env "$@" LC_ALL="$value" locale charmap 2>&1 >/dev/null)" ] && continue
+    # de_DE.UTF-8@euro comes from the source de_DE@euro in the charmap UTF-8.
+    local source=${value%%[.@]*} charmap=UTF-8
+    [[ $value == *.* ]] && { charmap=${value#*.}; charmap=${charmap%%@*}; }
+    [[ $value == *@* ]] && source+=@${value#*@}
+    printf '%s\n' "the locale $value ($name) is missing, so the C library would run in \"C\": make it as root with 'localedef -i $source -f $charmap $value' (./test.sh makes the tests' locales)"
+    return 0
+  done
+  printf '%s\n' "a locale the environment names is missing: $(env "$@" locale 2>&1 >/dev/null | head -1)"
 }

@@ -3,7 +3,7 @@
 #include "catalogue.h"
 #include "chart_points.h"
 #include "fit_deviation.h"
-#include "catalogue.h"
+#include "presets.h"
 #include "spoken_words.h"
 #include "fit_display.h"
 #include "number_texts.h"
@@ -32,15 +32,15 @@ int HexDigit(char c) {
   return -1;
 }
 
-// A part of a query as a form encodes it: '+' a space, %XX a byte. A '%'
-// not followed by two hex digits stays, as browsers keep it.
+// A part of the address's query: %XX a byte. A '%' not followed by two hex
+// digits stays, as browsers keep it. A '+' stays a '+', not the space of a
+// form's encoding: no preset takes a space, and a teacher who writes
+// value=2.0E+12 by hand must read that value back in the note.
 std::string FormDecoded(std::string_view part) {
   std::string out;
   for (std::size_t i = 0; i < part.size(); ++i) {
-    if (part[i] == '+') {
-      out += ' ';
-    } else if (part[i] == '%' && i + 2 < part.size() && HexDigit(part[i + 1]) >= 0 &&
-               HexDigit(part[i + 2]) >= 0) {
+    if (part[i] == '%' && i + 2 < part.size() && HexDigit(part[i + 1]) >= 0 &&
+        HexDigit(part[i + 2]) >= 0) {
       out += char(HexDigit(part[i + 1]) * 16 + HexDigit(part[i + 2]));
       i += 2;
     } else {
@@ -91,18 +91,19 @@ PagePresets ReadPagePresets(std::string_view query, const std::vector<std::strin
   };
   // The notes in the language now chosen, as the desktop writes them.
   for (const model::IgnoredPreset& entry : ignored) {
+    const std::string name = model::ShownText(entry.name), value = model::ShownText(entry.value);
     switch (entry.fault) {
       case model::PresetFault::kUnknownName:
-        note("preset.unknown_name", {entry.name});
+        note("preset.unknown_name", {name});
         break;
       case model::PresetFault::kBadValue:
-        note("preset.bad_value", {entry.value, entry.name});
+        note("preset.bad_value", {value, name});
         break;
       case model::PresetFault::kOutOfRange:
-        page.notes.push_back(number_texts::OutOfRangeNote(page.language, entry.value, separator));
+        page.notes.push_back(number_texts::OutOfRangeNote(page.language, value, separator));
         break;
       case model::PresetFault::kMissingValue:
-        note("preset.missing_value", {entry.name});
+        note("preset.missing_value", {name});
         break;
     }
   }

@@ -1,22 +1,29 @@
 #!/usr/bin/env python3
 """Packs the single file for a learning platform (Moodle, ILIAS, itslearning):
     scorm_package.py --single gravitationswellen.html --version 1.0 --out PACKAGE.zip
+        [--presets 'view=chart&fit=on']
 a SCORM 1.2 package of one SCO, the single file, described by imsmanifest.xml.
-The zip's entries carry a fixed date, so one build's package is byte for byte
-the next one's."""
+With --presets the platform opens the page with those presets, as after the
+"?" of the page's address: they go into the item's parameters, which the
+platform appends to the launch address. The zip's entries carry a fixed date,
+so one build's package is byte for byte the next one's."""
 import argparse
 import os
+import sys
 import zipfile
+from urllib.parse import quote, unquote
 from xml.sax.saxutils import quoteattr
 
 TITLE = "Indirekter Nachweis von Gravitationswellen"
+# The manifest names its namespaces but no schema files (no xsi:schemaLocation):
+# the schema files are IMS's and ADL's, not ours to put into the package, and
+# a location naming files the package lacks points a validating tool at
+# nothing. Platforms read the manifest by its namespaces; Moodle and ILIAS
+# import it without the files.
 MANIFEST = """<?xml version="1.0" encoding="UTF-8"?>
 <manifest identifier="gravitationswellen" version={version}
           xmlns="http://www.imsproject.org/xsd/imscp_rootv1p1p2"
-          xmlns:adlcp="http://www.adlnet.org/xsd/adlcp_rootv1p2"
-          xmlns:xsi="http://www.w3.org/2001/XMLSchema-instance"
-          xsi:schemaLocation="http://www.imsproject.org/xsd/imscp_rootv1p1p2 imscp_rootv1p1p2.xsd
-                              http://www.adlnet.org/xsd/adlcp_rootv1p2 adlcp_rootv1p2.xsd">
+          xmlns:adlcp="http://www.adlnet.org/xsd/adlcp_rootv1p2">
   <metadata>
     <schema>ADL SCORM</schema>
     <schemaversion>1.2</schemaversion>
@@ -24,7 +31,7 @@ MANIFEST = """<?xml version="1.0" encoding="UTF-8"?>
   <organizations default="gravitationswellen-kurs">
     <organization identifier="gravitationswellen-kurs">
       <title>{title}</title>
-      <item identifier="gravitationswellen-uebung" identifierref="gravitationswellen-seite">
+      <item identifier="gravitationswellen-uebung" identifierref="gravitationswellen-seite"{parameters}>
         <title>{title}</title>
       </item>
     </organization>
@@ -40,16 +47,54 @@ MANIFEST = """<?xml version="1.0" encoding="UTF-8"?>
 # Any date will do; the zip format starts in 1980.
 FIXED_DATE = (2021, 1, 1, 0, 0, 0)
 
+# The presets the page takes: the desktop's option names, as model/presets.cpp
+# reads them. Their values the page checks itself, and says in its status
+# line what it cannot use.
+PRESET_NAMES = ("lang", "view", "value", "profile", "fit")
+
+
+def launch_parameters(presets):
+    """The item's parameters for `presets`, written as after the "?" of the
+    page's address ("view=chart&value=2,423E-12", a leading "?" allowed):
+    "?" and each name and value encoded for an address, or "" for none.
+    Raises ValueError, saying what is wrong, for a name the page does not
+    take, one given twice, or one without a value."""
+    pairs, seen = [], set()
+    for part in presets.lstrip("?").split("&"):
+        if not part:
+            continue
+        name, equals, value = part.partition("=")
+        # Decoded as the page decodes its address (%XX a byte, '+' itself).
+        name, value = unquote(name), unquote(value)
+        if name not in PRESET_NAMES:
+            raise ValueError("the page takes no preset %r (it takes %s)"
+                             % (name, ", ".join(PRESET_NAMES)))
+        if name in seen:
+            raise ValueError("the preset %r is given twice" % name)
+        if not equals or not value:
+            raise ValueError("the preset %r has no value" % name)
+        seen.add(name)
+        pairs.append(quote(name, safe="") + "=" + quote(value, safe=""))
+    return "?" + "&".join(pairs) if pairs else ""
+
 
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("--single", required=True, help="the page with everything inside it")
     ap.add_argument("--version", required=True)
     ap.add_argument("--out", required=True)
+    ap.add_argument("--presets", default="",
+                    help="the page's presets, as in its address: 'view=chart&fit=on&lang=en'")
     args = ap.parse_args()
+    try:
+        parameters = launch_parameters(args.presets)
+    except ValueError as error:
+        ap.error("--presets: %s" % error)
 
     name = os.path.basename(args.single)
-    manifest = MANIFEST.format(version=quoteattr(args.version), title=TITLE, href=quoteattr(name))
+    manifest = MANIFEST.format(
+        version=quoteattr(args.version), title=TITLE, href=quoteattr(name),
+        parameters=" parameters=" + quoteattr(parameters) if parameters else "")
     with open(args.single, "rb") as f:
         page = f.read()
     partial = args.out + ".part"
@@ -63,4 +108,4 @@ def main():
 
 
 if __name__ == "__main__":
-    main()
+    sys.exit(main())

@@ -96,7 +96,9 @@ int main(int argc, char* argv[]) {
     at = QPoint(x, y);
   }
   if (argc >= 4) {
-    const double ratio = std::atof(argv[3]);
+    // Qt's reading, always with a full stop: the application object has set
+    // the C library to the user's locale by now.
+    const double ratio = QByteArray(argv[3]).toDouble();
     if (!(ratio > 0)) {
       std::fprintf(stderr, "not a ratio: %s\n", argv[3]);
       return 2;

@@ -2,7 +2,9 @@
 # The real program in a real X server with a window manager: it opens
 # maximized on the information page, leaves it for the chart view, keeps the
 # curve through covering and minimizing, follows the keyboard on the slider,
-# shows the value, goes to the page and back, and ends with "Ende".
+# shows the value, goes to the page and back, and ends with "Ende"; then it
+# starts on the chart at a teacher's start value, written with either
+# separator, under the German locale.
 # Usage: e2e_window.sh <program> <compose_dump>
 set -u
 program=$1
@@ -122,4 +124,14 @@ xdotool mousemove $((XS_X + 704 + 118 + 37)) $((XS_Y + 8 + 24 + 12)) click 1
 xs_wait_exit
 rc=$XS_EXIT
 [ "$rc" -eq 0 ] || { cat "$XS_DIR/app.log"; xs_fail "exit code $rc after Ende"; }
+
+# The C library reads a comma there, the program either separator.
+for value in 2.423E-12 2,423E-12; do
+  step "start at --value $value"
+  xs_launch LC_ALL=de_DE.UTF-8 LANG= LC_NUMERIC= "$program" --view chart --value "$value"
+  expect_curve 2423 "started with --value $value"
+  expect_value "2,423E-12"
+  grep -q Hinweis "$XS_DIR/app.log" && xs_fail "--value $value was not taken: $(cat "$XS_DIR/app.log")"
+  xs_end_app
+done
 echo "ok: end-to-end"

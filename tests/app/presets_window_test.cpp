@@ -6,6 +6,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLabel>
 #include <QLineEdit>
 #include <QStringList>
 #include <cctype>
@@ -29,7 +30,34 @@ struct PresetCase {
   model::ColourProfile profile = model::ColourProfile::kStandard;
 };
 
-class PresetsWindowTest : public WindowTest, public ::testing::WithParamInterface<PresetCase> {};
+class PresetsWindowTest : public WindowTest, public ::testing::WithParamInterface<PresetCase> {
+ protected:
+  // The notes in the window as well as on standard error: shown in the view
+  // on the screen, every line of them, and below every other control, so
+  // that none lies under a button or under the information page.
+  void ExpectNotesInView(const QStringList& notes) {
+    QLabel* shown = form_->PresetNotes;
+    if (notes.isEmpty()) {
+      EXPECT_EQ(shown, nullptr);
+      return;
+    }
+    ASSERT_NE(shown, nullptr);
+    EXPECT_TRUE(shown->isVisible());
+    EXPECT_EQ(shown->text(), notes.join(QLatin1Char('\n')));
+    EXPECT_FALSE(shown->accessibleName().isEmpty());
+    EXPECT_GE(shown->height(), notes.size() * shown->fontMetrics().lineSpacing());
+    for (QWidget* other : form_->client()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+      if (other == shown || !other->isVisible()) continue;
+      EXPECT_FALSE(other->geometry().intersects(shown->geometry()))
+          << other->objectName().toStdString() << " lies over the notes";
+    }
+    // Beside the other views' controls, also those the information page hides.
+    for (QWidget* other :
+         {static_cast<QWidget*>(form_->Panel1), static_cast<QWidget*>(form_->Panel2),
+          static_cast<QWidget*>(form_->Label3)})
+      EXPECT_LE(other->geometry().bottom(), shown->geometry().top());
+  }
+};
 
 TEST_P(PresetsWindowTest, StartsAsPreset) {
   const PresetCase& c = GetParam();
@@ -46,9 +74,11 @@ TEST_P(PresetsWindowTest, StartsAsPreset) {
 
   Build();
   form_->ApplyPresets(presets);
+  form_->ShowPresetNotes(notes);
   EXPECT_EQ(form_->redraw_count(), 0) << "a preset start position redraws nothing";
   ShowMaximized();
   Settle();
+  ExpectNotesInView(notes);
   EXPECT_EQ(form_->ScrollBar1->value(), c.position);
   EXPECT_EQ(form_->Panel2->isVisible(), !c.chart);
   EXPECT_EQ(form_->profile(), c.profile);
@@ -117,7 +147,7 @@ TEST_F(PageTableTest, StartsAsTheAddress) {
     const QJsonObject row = value.toObject();
     const QString query = row["query"].toString();
     SCOPED_TRACE(row["name"].toString().toStdString() + " ?" + query.toStdString());
-    // name=value as --name=value, a bare name as --name; decoded as a form is.
+    // name=value as --name=value, a bare name as --name; %XX decoded, '+' kept.
     QStringList arguments{QStringLiteral("gravitationswellen")};
     // A '%' not before two hex digits stays, as a browser keeps it.
     const auto decoded = [](const QString& part) {
@@ -129,7 +159,7 @@ TEST_F(PageTableTest, StartsAsTheAddress) {
           out += char(bytes.mid(i + 1, 2).toInt(nullptr, 16));
           i += 2;
         } else {
-          out += bytes[i] == '+' ? ' ' : bytes[i];
+          out += bytes[i];
         }
       }
       return QString::fromUtf8(out);

@@ -16,4 +16,10 @@ folder=$(mktemp -d)
 trap 'rm -rf "$folder"' EXIT
 name=$source_name.$charmap
 localedef --quiet -i "$source_name" -f "$charmap" "$folder/$name"
+# The C library must take it from there, or the command would run in "C".
+problem=$(LOCPATH=$folder LC_ALL=$name locale charmap 2>&1 >/dev/null)
+if [ -n "$problem" ]; then
+  echo "private_locale.sh: the locale $name made in $folder cannot be loaded: $problem" >&2
+  exit 1
+fi
 LOCPATH=$folder LC_ALL=$name LC_NUMERIC= LANG= "$@"

@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <QtGlobal>
 
+#include "numeric_locale.h"
 #include "texts.h"
 
 namespace {
@@ -53,6 +54,18 @@ TEST(RatioFloor, GlobalFactorAsQtReadsIt) {
     EXPECT_EQ(GlobalScaleFactor(), c.factor);
   }
   qunsetenv("QT_SCALE_FACTOR");
+}
+
+// The factor goes to Qt through the environment, which reads only a full
+// stop; the C library under a German locale would write a comma.
+TEST(RatioFloor, TheFactorReadsBackUnderAGermanNumberFormat) {
+  const NumericLocale german("de_DE.UTF-8");
+  GW_ASSERT_NUMERIC_LOCALE(german, "de_DE.UTF-8");
+  const QByteArray factor = ScaleFactorForRatioOne(1, 0.75);
+  EXPECT_FALSE(factor.contains(',')) << factor.constData();
+  bool ok = false;
+  EXPECT_GE(factor.toDouble(&ok) * 0.75, 1) << factor.constData();
+  EXPECT_TRUE(ok) << factor.constData();
 }
 
 // The note says the ratio in the user's separator, in either language.

@@ -15,7 +15,7 @@ trap xs_stop EXIT
 expected="130 251 1102 1000"
 
 xs_start 1280 1024
-xs_launch "$program"
+xs_launch LC_ALL=de_DE.UTF-8 LANG= LC_NUMERIC= "$program"
 win=$XS_WIN
 grep -q _NET_WM_STATE_MAXIMIZED_VERT <<<"$(xprop -id "$win" _NET_WM_STATE)" || xs_fail "not maximized at start"
 

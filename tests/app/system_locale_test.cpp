@@ -14,6 +14,7 @@
 
 #include "application.h"
 #include "assets.h"
+#include "environment_locale.h"
 #include "unit1.h"
 
 namespace {
@@ -44,6 +45,7 @@ TEST(SystemLocaleTest, FirstRedrawUsesTheSystemSeparator) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (!test_locale::EnvironmentLocaleReady(argc, argv)) return 1;
   ::testing::InitGoogleTest(&argc, argv);
   if (argc != 2 && argc != 3) {
     std::fprintf(stderr, "usage: %s <expected value text> [<C library decimal point>]\n", argv[0]);

@@ -4,8 +4,10 @@
 
 #include "application.h"
 #include "assets.h"
+#include "environment_locale.h"
 
 int main(int argc, char** argv) {
+  if (!test_locale::EnvironmentLocaleReady(argc, argv)) return 1;
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   assets::InitResources();
   ::testing::InitGoogleTest(&argc, argv);

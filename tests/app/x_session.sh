@@ -130,8 +130,17 @@ xs_wait_window() {
 # xs_launch [NAME=VALUE ...] PROGRAM: starts the program in the session (its
 # output in $XS_DIR/app.log), waits for its window and sets XS_APP_PID,
 # XS_WIN and the client geometry of xs_origin. xs_stop ends the program.
-# The window's title is the German one unless XS_TITLE names another.
+# The window's title is the German one unless XS_TITLE names another. A
+# locale that the launch names (or the environment does) must be there: in
+# its place the C library would quietly run in "C".
 xs_launch() {
+  local arg settings=() problem
+  for arg in "$@"; do
+    [[ $arg =~ ^[A-Za-z_][A-Za-z0-9_]*= ]] || break
+    settings+=("$arg")
+  done
+  problem=$(locale_problem "${settings[@]}")
+  [ -z "$problem" ] || xs_fail "$problem"
   # A sanitized program records whole allocation stacks (Debian's Qt has no
   # frame pointers to walk), so the leak suppressions can name Qt's frames.
   env ${ASAN_OPTIONS:+ASAN_OPTIONS=$ASAN_OPTIONS:fast_unwind_on_malloc=0} "$@" >"$XS_DIR/app.log" 2>&1 &
@@ -225,13 +234,18 @@ xs_pixel() {
   convert "$1[1x1+$2+$3]" -format '%[fx:int(255*r)],%[fx:int(255*g)],%[fx:int(255*b)]' info:
 }
 
-# xs_value_text: what the value box (Edit1, 73 x 22 at (232, 140) in the
-# panel at (704, 8)) shows, read by OCR: only the characters a value text
-# can hold, both separators among them, so a wrong one shows.
+# xs_value_text [RATIO]: what the value box (Edit1, 73 x 22 at (232, 140)
+# in the panel at (704, 8)) shows in a window at RATIO (1 unless given), read
+# by OCR: only the characters a value text can hold, both separators among
+# them, so a wrong one shows.
 xs_value_text() {
+  local ratio=${1:-1} box
+  box="$(xs_dev 71 "$ratio")x$(xs_dev 20 "$ratio")+$((XS_X + $(xs_dev $((704 + 233)) "$ratio")))"
+  box+="+$((XS_Y + $(xs_dev $((8 + 141)) "$ratio")))"
   xs_shot "$XS_DIR/value.png"
-  convert "$XS_DIR/value.png[71x20+$((XS_X + 704 + 233))+$((XS_Y + 8 + 141))]" \
-    -scale 400% -colorspace Gray "$XS_DIR/value-big.png"
+  # The digits as large as at ratio 1 made four times larger.
+  convert "$XS_DIR/value.png[$box]" -scale "$(awk -v r="$ratio" 'BEGIN { printf "%.2f", 400 / r }')%" \
+    -colorspace Gray "$XS_DIR/value-big.png"
   tesseract "$XS_DIR/value-big.png" - --psm 7 -c tessedit_char_whitelist=0123456789,.E- \
     2>/dev/null | tr -d ' \n'
 }

@@ -35,12 +35,12 @@ TEST(CatalogueTest, GermanHasEveryDescribedCaption) {
 
 TEST(CatalogueTest, EveryCatalogueTranslatesOnlyGermanTexts) {
   const auto german = catalogue::Keys(catalogue::kDefaultLanguage);
+  ASSERT_FALSE(german.empty());
   const std::set<std::string_view> known(german.begin(), german.end());
-  ASSERT_EQ(known.size(), german.size()) << "a key twice in the German catalogue";
+  // A key given twice in a file cannot reach the program: the JSON reader
+  // keeps one, and the build stops at it (assets_catalogue_faults_stop_the_build).
   for (std::string_view language : catalogue::Languages()) {
     const auto keys = catalogue::Keys(language);
-    EXPECT_EQ(std::set<std::string_view>(keys.begin(), keys.end()).size(), keys.size())
-        << language << ": a key twice";
     for (std::string_view key : keys) EXPECT_TRUE(known.count(key)) << language << ": " << key;
   }
 }

@@ -2,7 +2,8 @@
 # What a new user meets: on a freshly made minimal Debian root, a clean
 # clone of this repository, then the README's commands. First ./run.sh
 # alone, with the display of an Xvfb on this machine, until the window shows
-# the information page; then the configure-and-build of ./test.sh.
+# the information page; then the configure-and-build of ./test.sh, after
+# which the root has the locales the tests run under.
 # Usage: fresh_root_test.sh SUITE [--window-only]
 #   SUITE   a Debian release debootstrap knows (bookworm, trixie)
 # GW_SCREENSHOTS=DIR keeps the screenshot; GW_ROOT_CACHE moves the cache.
@@ -44,6 +45,12 @@ echo "--- window after $run_seconds s"
 fr_expect_information_page "$DR_ROOT$clone/build/assets/info.bmp" "$logs/run.log" "fresh-$suite-run.png"
 echo "ok: ./run.sh shows the information page"
 { kill $(dr_processes) && wait "$run_pid"; } 2>/dev/null
+# Its options reach the program: --version answers and ends, with no window.
+dr_run "$logs/version.log" /bin/bash -c "cd $clone && ./run.sh --version" ||
+  fr_step_failed "$logs/version.log" "./run.sh --version did not end with 0"
+grep -qx 'gravitationswellen [0-9][0-9.]*' "$logs/version.log" ||
+  fr_step_failed "$logs/version.log" "./run.sh --version did not print the version"
+echo "ok: ./run.sh --version: $(cat "$logs/version.log")"
 
 [ "$window_only" = --window-only ] && { echo "ok: fresh $suite root, ./run.sh in $run_seconds s"; exit 0; }
 
@@ -61,4 +68,10 @@ wait "$build_pid" || fr_step_failed "$logs/test.log" "./test.sh --build-only fai
 fr_show_new_lines "$logs/test.log"
 count=$(awk '/^Total Tests:/ { print $3 }' "$logs/test.log")
 [ "${count:-0}" -gt 0 ] || fr_step_failed "$logs/test.log" "the test build registered no tests"
+# Made by the set-up, from the package locales it installed: a minimal root
+# has none but C, C.UTF-8 and POSIX.
+dr_run "$logs/locales.log" /bin/bash -c "cd $clone && . scripts/common.sh && missing_locales" ||
+  fr_step_failed "$logs/locales.log" "the locales of the tests cannot be listed in the root"
+[ -z "$(cat "$logs/locales.log")" ] ||
+  fr_step_failed "$logs/locales.log" "the set-up left these locales of the tests missing"
 echo "ok: fresh $suite root: ./run.sh window in $run_seconds s, test build in $((SECONDS - build_started)) s ($count tests), $((SECONDS - started)) s in all"

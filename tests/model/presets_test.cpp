@@ -4,12 +4,18 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
+#include "numeric_locale.h"
+
 namespace {
 
 using model::PresetFault;
 using model::StartView;
 
-TEST(PresetsTest, StartValues) {
+// Every start value, with the answer worked out by hand; run in the C
+// locale and under the C library's German number format alike.
+void ExpectStartValues() {
   struct Case {
     const char* text;
     std::optional<int> position;
@@ -42,12 +48,49 @@ TEST(PresetsTest, StartValues) {
       {"inf", {}, false},
       {"2.423E-12s", {}, false},
       {"2.423E-1234", {}, false},
+      // Leading zeros never count, wherever they stand.
+      {"002423", 2423, false},
+      {"0002423", 2423, false},
+      {"00000000002423", 2423, false},
+      {"02.423E-12", 2423, false},
+      {"2.423E-012", 2423, false},
+      {"0.002423E-9", 2423, false},
+      {"0", {}, true},
+      {"0.0E-12", {}, true},
+      // A true half of a step rounds up, as written; floating point would
+      // leave 2.4235E-12 a hair below the half.
+      {"2.4235E-12", 2424, false},
+      {"2.42349999E-12", 2423, false},
+      {"1.0025E-12", 1003, false},
+      {"4.0035E-12", {}, true},
+      {"2423E-15", 2423, false},
+      {",5E-9", {}, true},
+      {"2.423E+5", {}, true},
+      {"2.423E-999", {}, true},
+      {".", {}, false},
+      {".E-12", {}, false},
+      {"2.423E+-12", {}, false},
   };
   for (const Case& c : cases) {
     bool out_of_range = false;
     EXPECT_EQ(model::ParseStartValue(c.text, out_of_range), c.position) << c.text;
     EXPECT_EQ(out_of_range, c.out_of_range) << c.text;
   }
+  // Two megabytes of digits are out of range, quickly and without overflow.
+  bool out_of_range = false;
+  EXPECT_EQ(model::ParseStartValue(std::string(1 << 21, '9'), out_of_range), std::nullopt);
+  EXPECT_TRUE(out_of_range);
+  EXPECT_EQ(model::ParseStartValue("2." + std::string(1 << 21, '4') + "E-12", out_of_range), 2444);
+}
+
+TEST(PresetsTest, StartValues) { ExpectStartValues(); }
+
+// Once Qt has made its application object, the C library reads numbers the
+// German way; a start value reads the same.
+TEST(PresetsTest, StartValuesUnderAGermanNumberFormat) {
+  const NumericLocale german("de_DE.UTF-8");
+  GW_ASSERT_NUMERIC_LOCALE(german, "de_DE.UTF-8");
+  ExpectStartValues();
 }
 
 TEST(PresetsTest, LanguageTags) {
@@ -100,6 +143,36 @@ TEST(PresetsTest, NothingGivenKeepsEveryDefault) {
   EXPECT_EQ(model::ParsePresets({{"profile", "standard"}}, ignored).profile,
             model::ColourProfile::kStandard);
   EXPECT_EQ(model::ParsePresets({{"fit", "off"}}, ignored).fit, false);
+}
+
+// What a note quotes of a name or value: readable, whole and short.
+TEST(PresetsTest, ShownText) {
+  struct Case {
+    std::string given, shown;
+  };
+  const Case cases[] = {
+      {"chart", "chart"},
+      {"größe", "größe"},
+      {std::string("\0chart", 6), "\\x00chart"},
+      {"\x1B[2J", "\\x1B[2J"},
+      {"a\nb\tc\x7F", "a\\x0Ab\\x09c\\x7F"},
+      {"\xC2\x85", "\\u0085"},  // NEL, a C1 control
+      {"\xE2\x80\xAE"
+       "dlrow",
+       "\\u202Edlrow"},                          // right-to-left override
+      {"\xFF\xC3", "\\xFF\\xC3"},                // no UTF-8
+      {"\xC0\xAF", "\\xC0\\xAF"},                // an overlong '/'
+      {"\xED\xA0\x80", "\\xED\\xA0\\x80"},       // a surrogate
+      {"\xF0\x9F\x98\x80", "\xF0\x9F\x98\x80"},  // an emoji is a character
+      {std::string(40, 'x'), std::string(40, 'x')},
+      {std::string(41, 'x'), std::string(40, 'x') + "\xE2\x80\xA6"},
+      {std::string(40, 'x') + "\xC3\xA4", std::string(40, 'x') + "\xE2\x80\xA6"},
+      {std::string(39, 'x') + "\xC3\xA4", std::string(39, 'x') + "\xC3\xA4"},
+      {"", ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(model::ShownText(c.given), c.shown) << c.given;
+  // Two megabytes come back as forty characters and the ellipsis.
+  EXPECT_EQ(model::ShownText(std::string(1 << 21, '7')), std::string(40, '7') + "\xE2\x80\xA6");
 }
 
 }  // namespace

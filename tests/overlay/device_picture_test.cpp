@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -136,6 +137,43 @@ TEST(DevicePicture, KnownPlaces) {
   EXPECT_EQ(overlay::LogicalPixelUnder(533, 1.1), 485);
   EXPECT_EQ(overlay::FirstDevicePixelAt(485, 1.1), 533);
   EXPECT_EQ(overlay::LogicalPixelUnder(16, 1.1), 15);
+}
+
+// An absurd ratio (a broken setting, a page's arithmetic gone wrong) is
+// taken at the bound: the same pixels as there, in int's range, found
+// without a loop over billions of pixels (and, in the sanitizer build,
+// without a cast of a double beyond int's range).
+TEST(DevicePicture, AbsurdRatiosAreTakenAtTheBound) {
+  const overlay::DeviceRect largest = overlay::DevicePixelsOf(8, 8, 1017, 697, 16);
+  const overlay::DeviceRect smallest = overlay::DevicePixelsOf(8, 8, 1017, 697, 1.0 / 16);
+  const overlay::DeviceRect one = overlay::DevicePixelsOf(8, 8, 1017, 697, 1);
+  EXPECT_EQ(largest.left, 128);
+  EXPECT_EQ(largest.right, 16400);
+  struct Case {
+    double ratio;
+    const overlay::DeviceRect& expected;
+    double bound;
+  };
+  const Case cases[] = {{3e6, largest, 16},
+                        {1e300, largest, 16},
+                        {std::numeric_limits<double>::infinity(), largest, 16},
+                        {1e-300, smallest, 1.0 / 16},
+                        {0, smallest, 1.0 / 16},
+                        {-2, smallest, 1.0 / 16},
+                        {-std::numeric_limits<double>::infinity(), smallest, 1.0 / 16},
+                        {std::numeric_limits<double>::quiet_NaN(), one, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.ratio);
+    const overlay::DeviceRect got = overlay::DevicePixelsOf(8, 8, 1017, 697, c.ratio);
+    EXPECT_EQ(got.left, c.expected.left);
+    EXPECT_EQ(got.top, c.expected.top);
+    EXPECT_EQ(got.right, c.expected.right);
+    EXPECT_EQ(got.bottom, c.expected.bottom);
+    EXPECT_EQ(overlay::LogicalPixelUnder(got.right - 1, c.ratio),
+              overlay::LogicalPixelUnder(got.right - 1, c.bound));
+    EXPECT_EQ(overlay::FirstDevicePixelAt(100000, c.ratio),
+              overlay::FirstDevicePixelAt(100000, c.bound));
+  }
 }
 
 }  // namespace

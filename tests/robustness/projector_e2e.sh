@@ -3,7 +3,8 @@
 # screen (full screen, the view scaled by the ratio that fits it, 1.53 on a
 # 1920 x 1080 screen, 1 on a 1024 x 768 one), the chart and its two-pixel
 # curve on the device pixels at that ratio, the panel and the margin in the
-# projector's palette, the rest of the screen in the window's colour.
+# projector's palette, the rest of the screen in the window's colour; the
+# start value given with a comma under the German locale, shown with one.
 # Usage: projector_e2e.sh <program> <compose_dump> <width> <height> <ratio>
 set -u
 program=$1
@@ -42,6 +43,8 @@ check_pixel "$(dev $((704 + 313 + 3)))" "$(dev $((8 + 60)))" 230,230,230 "the ma
 check_pixel $((width - 2)) $((height - 2)) 230,230,230 "the screen's corner"
 # Every preset was taken: no note.
 grep -q Hinweis "$XS_DIR/app.log" && xs_fail "a preset was left out: $(cat "$XS_DIR/app.log")"
+value=$(xs_value_text "$ratio")
+[ "$value" = "2,423E-12" ] || xs_fail "the value box reads '$value' at ratio $ratio, expected '2,423E-12'"
 
 if [ -n "${GW_SCREENSHOTS:-}" ]; then
   mkdir -p "$GW_SCREENSHOTS"

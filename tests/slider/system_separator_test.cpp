@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "decimal_separator.h"
+#include "environment_locale.h"
 
 namespace {
 QString expected;
@@ -16,6 +17,7 @@ TEST(SystemDecimalSeparator, FollowsTheLocaleOfTheEnvironment) {
 }
 
 int main(int argc, char** argv) {
+  if (!test_locale::EnvironmentLocaleReady(argc, argv)) return 1;
   ::testing::InitGoogleTest(&argc, argv);
   if (argc != 2) {
     fprintf(stderr, "usage: %s EXPECTED-SEPARATOR\n", argv[0]);

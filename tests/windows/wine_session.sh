@@ -35,8 +35,12 @@ wn_start() {
 # again whenever a process starts under another locale. Called in the
 # test's own shell, not in $(...), so that a failure ends the test.
 wn_new_prefix() {
-  local prefix=$WN_WORK/prefix-$1
+  local prefix=$WN_WORK/prefix-$1 problem
   WN_PREFIX=""
+  # Wine takes the region settings from the C library's locale: without
+  # LANG's locale a German prefix would quietly get "C"'s.
+  problem=$(locale_problem LANG="$2" LC_ALL="$2")
+  [ -z "$problem" ] || xs_fail "$problem"
   LANG=$2 LC_ALL=$2 WINEPREFIX=$prefix wineboot --init >"$WN_WORK/wineboot-$1.log" 2>&1 ||
     { tail -20 "$WN_WORK/wineboot-$1.log" >&2; xs_fail "wineboot failed for the prefix $1"; }
   WINEPREFIX=$prefix wineserver -w

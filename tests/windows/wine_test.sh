@@ -3,10 +3,11 @@
 # Xvfb with openbox and fresh Wine prefixes, it passes the Linux program's
 # end-to-end walk (maximized window, information page, the curves pixel for
 # pixel, the German value text, covering, minimizing, keys, "Ende" with exit
-# code 0), once with the machine's fonts visible to Wine and once with them
-# hidden, as on a Windows without Liberation; then, under an English locale,
-# the value text uses the point, and the slider follows clicks on its arrows
-# and a drag of its thumb.
+# code 0, the start at a preset value written with either separator, under
+# the German prefix), once with the machine's fonts visible to Wine and once
+# with them hidden, as on a Windows without Liberation; then, under an
+# English locale, the value text uses the point, and the slider follows
+# clicks on its arrows and a drag of its thumb.
 # At 106, 110, 120, 125, 134 and 144 dpi, single steps leave no trace of
 # earlier curves. The texts of the panel are as heavy as the Linux program
 # draws them. A decimal symbol changed in the region settings and announced
@@ -49,7 +50,8 @@ launcher() {
     echo '#!/bin/sh'
     printf 'export WINEPREFIX=%q' "$prefix"
     for setting in "$@"; do printf ' %q' "$setting"; done
-    printf '\nexec wine %q\n' "$exe"
+    # The walk's own arguments too (its start at a preset value).
+    printf '\nexec wine %q "$@"\n' "$exe"
   } >"$file"
   chmod +x "$file"
   echo "$file"

@@ -19,6 +19,7 @@
   // until then the thumb stands by the range input's own attributes.
   let kMin = Number(slider.min), kMax = Number(slider.max), kSmallChange = 0, kLargeChange = 0;
   let position = Number(slider.value);  // ScrollBar1's position
+  let startPosition = position;         // where it stands at the start (a preset's value)
   let ratio = 1;         // device pixels per window pixel the chart is composed at
   let fit = 1;           // CSS pixels per window pixel: the view fitted to its frame
   let panelFit = 1;      // the same for ScrollBar1's panel below a portrait chart
@@ -140,9 +141,14 @@
     const root = document.documentElement;
     const overflow = root.style.overflow;
     root.style.overflow = 'hidden';
-    const width = root.clientWidth || kFormWidth, height = root.clientHeight || kFormHeight;
+    const width = root.clientWidth || kFormWidth;
+    const stacked = (root.clientHeight || kFormHeight) > width;
+    // Where the fitted window would be too small to read, the information
+    // page flows at its own size instead.
+    const flow = stacked || width < kFormWidth * kMinFit;
+    placeNotes(flow && !form.classList.contains('chart-view'));
+    const height = (root.clientHeight || kFormHeight) - notesHeight();
     root.style.overflow = overflow;
-    const stacked = height > width;
     let infoFit;
     if (stacked) {
       fit = Math.max(kMinColumnFit, hundredths(width / kChartColumn));
@@ -155,9 +161,7 @@
       infoFit = fit;
     }
     form.classList.toggle('stacked', stacked);
-    // Where the fitted window would be too small to read, the information
-    // page flows at its own size instead.
-    form.classList.toggle('flow', stacked || width < kFormWidth * kMinFit);
+    form.classList.toggle('flow', flow);
     root.classList.add('fitted');
     const style = form.style;
     style.setProperty('--fit', String(fit));
@@ -173,6 +177,25 @@
                         (fitShown ? kStackedFitTop + kFitView.height : kPanelHeight) * panelFit +
                         'px');
     }
+  }
+
+  // The notes on presets left out: at the head of the information page where
+  // the page flows, and under the window's controls otherwise, in both
+  // views, so that they are seen in the view that is shown and never lie
+  // under a button. Below the window they take their height off the frame
+  // before the fit, and leave the window's corner, and so the chart's
+  // device pixels, where they were.
+  const notes = $('preset-notes');
+  function placeNotes(atHead) {
+    const panel = $('Panel2');
+    if (atHead && notes.parentNode !== panel) panel.prepend(notes);
+    else if (!atHead && notes.parentNode !== document.body) form.after(notes);
+  }
+  function notesHeight() {
+    if (notes.hidden || notes.parentNode !== document.body) return 0;
+    const style = getComputedStyle(notes);
+    return Math.ceil(notes.getBoundingClientRect().height + parseFloat(style.marginTop) +
+                     parseFloat(style.marginBottom));
   }
 
   // The canvas at the device pixels of its fitted size: the ratio handed to
@@ -440,6 +463,8 @@
     form.classList.toggle('chart-view', shown);
     for (const element of chartView) element.inert = !shown;
     infoView.inert = shown;
+    // Notes at the head of a flowing information page go under the chart.
+    if (!notes.hidden && form.classList.contains('flow')) refit();
   }
   // Leaving the page hides its focused button: the focus goes to the window,
   // and the first Tab reaches "Info".
@@ -465,9 +490,35 @@
       $('restart').focus();
     }, 0);
   }
+  // "Neu starten": the program as it started, in the same page. Loading the
+  // page again would end a learning platform's session (platform.js), and
+  // the platform refuses a second one: so the window goes back to its start
+  // here, the information page or the view the presets name, the slider at
+  // its start, with the same presets, palette, fit display and notes. The
+  // focus goes to the window, as nothing has it at a start; a view the
+  // presets name takes it as after "zum Programm".
+  function restart() {
+    stopRepeat();
+    drag = null;
+    $('end-screen').hidden = true;
+    form.hidden = false;
+    showChartView(false);
+    position = startPosition;
+    slider.value = String(position);
+    placeThumb();
+    // Empty until the chart is shown, as at the start.
+    edit.value = '';
+    fitEdit();
+    if (gw) {
+      updateTexts();
+      drawFit();
+    }
+    form.focus({ preventScroll: true });
+    showStartView();
+  }
   $('Button2').addEventListener('click', Button2Click);
   $('Button3').addEventListener('click', Button3Click);
-  $('restart').addEventListener('click', () => window.location.reload());
+  $('restart').addEventListener('click', restart);
 
   // The browser's languages changed: the separator, and the language where
   // the address does not name one (the module's presets are read again for
@@ -532,9 +583,9 @@
     const profile = exports.gw_preset_profile(), fitShown = exports.gw_preset_fit();
     if (profile === 1) root.dataset.profile = 'projector';
     if (fitShown === 1) root.dataset.fit = 'on';
-    const startPosition = exports.gw_preset_position();
-    if (startPosition >= kMin) {
-      position = startPosition;
+    const presetPosition = exports.gw_preset_position();
+    if (presetPosition >= kMin) {
+      position = startPosition = presetPosition;
       slider.value = String(position);
       placeThumb();
     }
@@ -548,6 +599,10 @@
   // a hidden window could not take the focus).
   function startAsPreset() {
     root.classList.remove('presets-pending');
+    showStartView();
+  }
+  // The view the presets name, at the start and at "Neu starten".
+  function showStartView() {
     if (startInChart && gw) Button4Click();
   }
 

@@ -1,8 +1,10 @@
 // The learning platform. Opened by a platform that speaks SCORM 1.2 (Moodle,
 // ILIAS, itslearning), the page finds the platform's API object on a window
-// that frames or opened it, and says "completed" once the student has opened
-// the chart and then moved the slider. That status is all it sends: no
-// score, no time, no bookmark, and it reads nothing about the student.
+// that frames or opened it, marks a first attempt "incomplete" at once, and
+// says "completed" once the student has opened the chart and then moved the
+// slider. The status is all it reads or sends: no score, no time, no
+// bookmark, nothing about the student. One session lasts as long as the
+// page: "Ende" and "Neu starten" keep it (app.js restarts in the page).
 // Without such a window this script does nothing at all.
 'use strict';
 (() => {
@@ -48,7 +50,17 @@
   }
 
   if (call('LMSInitialize', '') !== 'true') return;
-  let chartShown = false, completed = false, finished = false;
+  // A status the page leaves untouched the platform may take as "completed"
+  // when the session ends, as SCORM 1.2 tells it to: so a first attempt is
+  // "incomplete" from its start, for a student who only opens the page.
+  // A status an earlier attempt left as done stays as it is.
+  const status = call('LMSGetValue', 'cmi.core.lesson_status');
+  let chartShown = false, finished = false;
+  let completed = status === 'completed' || status === 'passed';
+  if (status === '' || status === 'not attempted') {
+    call('LMSSetValue', 'cmi.core.lesson_status', 'incomplete');
+    call('LMSCommit', '');
+  }
   // The hooks app.js gives: "zum Programm" showed the chart, ScrollBar1 changed.
   document.addEventListener('gw-chart-shown', () => { chartShown = true; });
   document.addEventListener('gw-slider-moved', () => {

@@ -33,11 +33,10 @@
     return /^[A-Za-z]{2,3}$/.test(primary) && rest.every((part) => /^[A-Za-z0-9]{1,8}$/.test(part));
   }
 
-  // A part of the address's query as the module decodes it: '+' a space,
-  // %XX a byte (only letters, digits, '-' and '_' can make a language tag).
+  // A part of the address's query as the module decodes it: %XX a byte, '+'
+  // itself (only letters, digits, '-' and '_' can make a language tag).
   function formDecoded(part) {
-    return part.replace(/\+/g, ' ')
-      .replace(/%([0-9A-Fa-f]{2})/g, (_, hex) => String.fromCharCode(parseInt(hex, 16)));
+    return part.replace(/%([0-9A-Fa-f]{2})/g, (_, hex) => String.fromCharCode(parseInt(hex, 16)));
   }
 
   // The lang preset of `query` (without '?'): the last usable value, as the

@@ -25,7 +25,9 @@
   time in the tree and in the focus order, with a main landmark and a
   heading; the value box takes no typing; a screen reader's step; the
   slider's track under forced colours;
-- "Ende", and the single file from file://;
+- "Ende", and "Neu starten" in the same document back at the start (the
+  information page, or the view and value of the presets);
+- the single file from file://;
 - an offline reload through the service worker;
 - the fit display (fit=on) off and on at ratios 1, 1.1, 1.3 and 2: its
   residual view against the desktop's device pixels, its number, the tree
@@ -120,6 +122,30 @@ def press(driver, key, times=1):
 
 def chart_view(driver):
     driver.find_element(By.ID, "Button4").click()
+
+
+def end_and_restart(driver, where, chart=False, at=1003):
+    """"Ende", then "Neu starten": the program as it started, in the same
+    document: the information page, or with `chart` the chart view, the
+    slider at `at`, the focus on the window."""
+    driver.execute_script("window.gwMark = 1")
+    driver.find_element(By.ID, "Button3").click()
+    time.sleep(0.2)
+    end_shown = driver.execute_script(
+        "return !document.getElementById('end-screen').hidden && document.getElementById('Form1').hidden")
+    check(end_shown, "%s: Ende shows the end screen where the tab cannot be closed" % where)
+    driver.find_element(By.ID, "restart").click()
+    time.sleep(0.2)
+    state = driver.execute_script("""
+        const $ = (id) => document.getElementById(id);
+        return {mark: window.gwMark === 1, end: !$('end-screen').hidden, form: !$('Form1').hidden,
+                chart: $('Form1').classList.contains('chart-view'), value: $('Edit1').value,
+                focus: document.activeElement.id};""")
+    check(state["mark"] and not state["end"] and state["form"] and state["chart"] == chart and
+          (state["value"] != "") == chart and state["focus"] == "Form1" and
+          position(driver) == at,
+          "%s: Neu starten shows the %s at %d in the same document (%s, at %d)"
+          % (where, "chart view" if chart else "information page", at, state, position(driver)))
 
 
 def ax_prop(node, key):
@@ -394,17 +420,21 @@ try:
     chart_view(driver)
     check_view_in_tree(driver, "chart view")
 
-    # "Ende" (in the chart view): a tab the user opened stays; the end screen
-    # says so.
-    driver.find_element(By.ID, "Button3").click()
-    time.sleep(0.2)
-    end_shown = driver.execute_script(
-        "return !document.getElementById('end-screen').hidden && document.getElementById('Form1').hidden")
-    check(end_shown, "Ende shows the end screen where the tab cannot be closed")
-    driver.find_element(By.ID, "restart").click()
-    time.sleep(0.5)
-    check(driver.execute_script("return document.documentElement.dataset.ready") == "true",
-          "Neu starten starts the program again")
+    # "Ende" (in the chart view, the slider moved): a tab the user opened
+    # stays; the end screen says so. "Neu starten" starts the program again
+    # in the same document, as a fresh start shows it.
+    press(driver, Keys.PAGE_UP, 3)
+    end_and_restart(driver, "the plain page")
+    check_slider_texts_from_the_start(driver)
+    check_view_in_tree(driver, "information page")
+    page_check.check_views_and_focus(driver, check, Keys)
+    chart_view(driver)
+    compare(driver, 1, 1003, "zum Programm after Neu starten")
+    # With presets, the view and the value they name again.
+    open_page(driver, server.url + "?view=chart&value=2.0E-12")
+    press(driver, Keys.END)
+    end_and_restart(driver, "with presets", chart=True, at=2000)
+    compare(driver, 1, 2000, "Neu starten with presets")
 
     # The SCORM package, with a learning platform's runtime around it.
     scorm_check.run(driver, check, PACKAGE, page_check.Server)

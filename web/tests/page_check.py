@@ -303,7 +303,8 @@ def preset_rows(everywhere_only):
 def check_presets(driver, url, open_page, compare, check, everywhere_only=False):
     """Opens the page at `url` with each row's query and runs
     presets_check.js in it; where the row starts in the chart, the screen's
-    chart equals the desktop's picture at the row's position (at ratio 1)."""
+    chart equals the desktop's picture at the row's position, at the ratio
+    the page fitted it to (1 without notes)."""
     with open(os.path.join(HERE, "presets_check.js"), encoding="utf-8") as f:
         source = f.read()
     with open(os.path.join(HERE, "..", "..", "assets", "texts", "de.json"), encoding="utf-8") as f:
@@ -318,5 +319,15 @@ def check_presets(driver, url, open_page, compare, check, everywhere_only=False)
             check(ok, "preset " + message)
         ran += 1 if results else 0
         if row["view"] == "chart":
-            compare(driver, 1, row["position"], "preset %s (?%s)" % (row["name"], row["query"]))
+            # Notes under the window take their height off the frame, so the
+            # fit and the chart's ratio shrink a little; without notes the
+            # window fills the frame at ratio 1.
+            ratio = driver.execute_script("return window.gwTimes.ratio")
+            if row.get("notes"):
+                check(isinstance(ratio, (int, float)) and 0.6 <= ratio < 1,
+                      "preset %s: the chart shrinks for its notes (ratio %s)" % (row["name"], ratio))
+            else:
+                check(ratio == 1, "preset %s: the chart at ratio 1 (%s)" % (row["name"], ratio))
+            compare(driver, ratio if isinstance(ratio, (int, float)) else 1, row["position"],
+                    "preset %s (?%s)" % (row["name"], row["query"]))
     check(ran == len(rows) and ran > 0, "the preset checks ran for %d rows of %d" % (ran, len(rows)))

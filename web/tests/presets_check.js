@@ -48,17 +48,31 @@
         `the notes ${JSON.stringify(notes)} (expected ${JSON.stringify(expected)})`);
   check(status && status.getAttribute('role') === 'status' &&
         status.hidden === (expected.length === 0), 'the status line is shown only with notes');
-  if (expected.length > 0 && !chart) {
-    // Seen: each line in the frame, and no other box over its first letters.
-    const frame = root.clientWidth;
+  if (expected.length > 0) {
+    // Seen in the view that is shown, the chart's too: each line inside the
+    // frame, not scrolled away, no other box (a button) over its first
+    // letters, and at a readable size.
+    const frame = root.clientWidth, frameHeight = root.clientHeight;
     const seen = notes.length > 0 && [...status.children].every((line) => {
       const box = line.getClientRects()[0];
-      if (!box || box.width < 20 || box.height < 8 || box.left < 0 || box.right > frame + 1)
+      if (!box || box.width < 20 || box.height < 8 || box.left < 0 || box.right > frame + 1 ||
+          box.top < 0 || box.bottom > frameHeight + 1)
         return false;
+      if (parseFloat(getComputedStyle(line).fontSize) < 12) return false;
       const over = document.elementFromPoint(box.left + 4, box.top + box.height / 2);
       return over === line || over === status;
     });
-    check(seen, 'every note is seen on the information page');
+    check(seen, `every note is seen in the ${chart ? 'chart view' : 'information page'}`);
+    // Nothing of the window lies under the notes.
+    const notesBox = status.getBoundingClientRect();
+    const under = [...document.querySelectorAll('#Form1 button, #Form1 input, #Form1 canvas')]
+      .filter((control) => {
+        const box = control.getBoundingClientRect();
+        return box.width > 0 && box.height > 0 && box.left < notesBox.right &&
+          box.right > notesBox.left && box.top < notesBox.bottom && box.bottom > notesBox.top &&
+          getComputedStyle(control).visibility !== 'hidden';
+      }).map((control) => control.id || control.tagName);
+    check(under.length === 0, `no control under the notes (${under.join(', ')})`);
   }
   return results;
 }

@@ -7,7 +7,7 @@ phone-sized viewport (390 x 844 CSS pixels at ratio 3), in an 800 x 600
 iframe, on a 1366 x 768 laptop and on projectors of 1920 x 1080 and
 1024 x 768, there also in the projector profile (chart-projector-*.png); and
 started from an address with presets: notes on the information page (also
-on the phone), and the chart at a preset value. With --fit, the page starts
+on the phone) and under the chart view, and the chart at a preset value. With --fit, the page starts
 with the numbers behind the fit (data-fit="on", as ?fit=on sets it), and
 ratio 1.3 is taken too. With --lang, the browser's language is TAG (en-US,
 say) instead of German."""
@@ -88,6 +88,7 @@ try:
     for name, width, height, ratio, mobile, query in (
             ("notes", 1100, 760, 1, False, "view=big&value=9999&farbe=rot"),
             ("notes-phone", 390, 844, 3, True, "view=big&value=9999&farbe=rot"),
+            ("notes-chart", 1100, 760, 1, False, "view=chart&value=9999&farbe=rot&lang=xx"),
             ("preset-chart", 1100, 760, 1, False, "view=chart&value=2.0E-12")):
         driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
                                {"width": width, "height": height, "deviceScaleFactor": ratio,

@@ -47,10 +47,18 @@ QUICK_KEYS = 1000  # Home, then 24 x Page Up, 40 times over: ends at 1243
 
 # The two locales, made in a folder of the test's own (LOCPATH), so that
 # none has to be installed on the machine.
+# Each must load from there: in its place the C library, and so the
+# browser's number formats, would quietly be those of "C".
 locales = tempfile.mkdtemp(prefix="gw-locales-")
 for name in ("de_DE", "en_US"):
     subprocess.run(["localedef", "--quiet", "-i", name, "-f", "UTF-8",
                     os.path.join(locales, name + ".UTF-8")], check=False)
+    loaded = subprocess.run(["locale", "charmap"], capture_output=True, text=True,
+                            env=dict(os.environ, LOCPATH=locales, LC_ALL=name + ".UTF-8"))
+    if loaded.stderr or loaded.stdout.strip() != "UTF-8":
+        sys.exit(f"FAIL: the locale {name}.UTF-8 made in {locales} cannot be loaded "
+                 f"(localedef -i {name} -f UTF-8 needs the Debian package locales): "
+                 f"{loaded.stderr.strip()}")
 os.environ["LOCPATH"] = locales
 
 

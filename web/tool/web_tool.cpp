@@ -60,6 +60,8 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <charconv>
+#include <cstring>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
@@ -150,11 +152,26 @@ int Residuals(double ratio, int position, int x, int y) {
   overlay::ToDevicePixels(rows, x, y, ratio, rect, reinterpret_cast<std::uint32_t*>(device.bits()),
                           device.bytesPerLine() / 4);
   const QImage rgba = device.convertToFormat(QImage::Format_RGBA8888);
-  std::printf("%d %d %d %d %.17g\n", rect.left, rect.top, rgba.width(), rgba.height(),
-              model::Deviation(position, points).rms);
+  // The deviation with a full stop, as the tests read it, whatever the
+  // locale the application object has set for the C library.
+  char rms[40];
+  const std::to_chars_result printed =
+      std::to_chars(rms, rms + sizeof rms, model::Deviation(position, points).rms);
+  std::printf("%d %d %d %d %.*s\n", rect.left, rect.top, rgba.width(), rgba.height(),
+              int(printed.ptr - rms), rms);
   for (int row = 0; row < rgba.height(); ++row)
     std::fwrite(rgba.constScanLine(row), 4, std::size_t(rgba.width()), stdout);
   return std::fflush(stdout) == 0 ? 0 : 1;
+}
+
+// A ratio given on the command line, read with a full stop: the application
+// object has by then set the C library to the user's locale, where atof
+// would stop at the point under a German one. Zero for what is no number.
+double Ratio(const char* text) {
+  double ratio = 0;
+  const char* end = text + std::strlen(text);
+  const std::from_chars_result read = std::from_chars(text, end, ratio);
+  return read.ec == std::errc() && read.ptr == end ? ratio : 0;
 }
 
 int Png(const std::string& name, const char* file) {
@@ -738,15 +755,14 @@ int main(int argc, char** argv) {
     const std::string profile = argc == 5 ? argv[4] : "standard";
     if (profile != "standard" && profile != "projector") return 2;
     QGuiApplication app(argc, argv);
-    return Device(std::atof(argv[2]), std::atoi(argv[3]),
+    return Device(Ratio(argv[2]), std::atoi(argv[3]),
                   profile == "projector" ? model::ColourProfile::kProjector
                                          : model::ColourProfile::kStandard);
   }
   if (command == "residuals" && (argc == 4 || argc == 6)) {
     QGuiApplication app(argc, argv);
     const auto view = window_description::FindFit("Image3").rect;
-    return Residuals(std::atof(argv[2]), std::atoi(argv[3]),
-                     argc == 6 ? std::atoi(argv[4]) : view.left,
+    return Residuals(Ratio(argv[2]), std::atoi(argv[3]), argc == 6 ? std::atoi(argv[4]) : view.left,
                      argc == 6 ? std::atoi(argv[5]) : view.top);
   }
   if (command == "png" && argc == 4) {
