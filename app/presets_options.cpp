@@ -33,8 +33,8 @@ QString PresetNote(const model::IgnoredPreset& ignored, const QString& separator
     case model::PresetFault::kBadValue:
       return Text("preset.bad_value", {value, name});
     case model::PresetFault::kOutOfRange:
-      return QString::fromStdString(
-          number_texts::OutOfRangeNote(ProgramLanguage(), value.toStdString(), separator.toStdString()));
+      return QString::fromStdString(number_texts::OutOfRangeNote(
+          ProgramLanguage(), value.toStdString(), separator.toStdString()));
     case model::PresetFault::kMissingValue:
       return Text("preset.missing_value", {name});
   }
