@@ -5,6 +5,7 @@
 
 #include "accessible_texts.h"
 #include "controls.h"
+#include "number_texts.h"
 #include "period_scroll_bar.h"
 #include "texts.h"
 #include "unit1.h"
@@ -29,11 +30,17 @@ void DescribeControls(TForm1& form) {
       {form.Image2, Text("Image2.name"), Text("Image2.description")},
       {form.Image1, Text("Image1.name"), ChartDescription()},
       {form.PaintBox1, Text("PaintBox1.name"), Text("PaintBox1.description")},
-      {form.ScrollBar1, Text("ScrollBar1.name"), Text("ScrollBar1.description")},
+      {form.ScrollBar1, Text("ScrollBar1.name"), {}},
       {form.Edit1, Text("Edit1.name"), Text("Edit1.description")},
   };
   for (const ControlText& text : texts) {
     text.control->setAccessibleName(text.name);
     if (!text.description.isEmpty()) text.control->setAccessibleDescription(text.description);
   }
+  DescribeSlider(form);
+}
+
+void DescribeSlider(TForm1& form) {
+  form.ScrollBar1->setAccessibleDescription(QString::fromStdString(
+      number_texts::SliderDescription(ProgramLanguage(), form.separator().toStdString())));
 }

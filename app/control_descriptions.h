@@ -5,3 +5,7 @@
 class TForm1;
 
 void DescribeControls(TForm1& form);
+
+// The slider's description again, whose step is a number in the window's
+// decimal separator (TForm1::separator), after that changed.
+void DescribeSlider(TForm1& form);

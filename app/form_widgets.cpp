@@ -35,13 +35,15 @@ void Place(QWidget* widget, const window_description::Control& control) {
 }
 
 QLabel* MakeLabel(QWidget* parent, const window_description::Control& control) {
-  const QString text = Text(control.text);
+  return MakeLabel(parent, control, Text(control.text));
+}
+
+QLabel* MakeLabel(QWidget* parent, const window_description::Control& control,
+                  const QString& text) {
   auto* label = new QLabel(parent);
   Place(label, control);
-  const QFont font = label->font();
   const QColor background = PaletteColour(control.background);
   label->setTextFormat(Qt::PlainText);
-  label->setText(text);
   label->setWordWrap(false);
   label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   label->setMargin(0);
@@ -51,12 +53,17 @@ QLabel* MakeLabel(QWidget* parent, const window_description::Control& control) {
   if (background.isValid()) palette.setColor(QPalette::Window, background);
   palette.setColor(QPalette::WindowText, PaletteColour(window_description::ColourRole::kText));
   label->setPalette(palette);
-  const QFontMetrics metrics(font);
+  SetLabelText(label, control, text);
+  return label;
+}
+
+void SetLabelText(QLabel* label, const window_description::Control& control, const QString& text) {
+  label->setText(text);
+  const QFontMetrics metrics(label->font());
   const int width = control.rect.width;
   const int needed =
       width == 0 ? metrics.horizontalAdvance(text) : metrics.horizontalAdvance(text.trimmed());
   label->resize(std::max(width, needed), control.rect.height);
-  return label;
 }
 
 QPushButton* MakeButton(QWidget* parent, const window_description::Control& control) {

@@ -32,6 +32,12 @@ void Place(QWidget* widget, const window_description::Control& control);
 // described, and wider where the font in use needs more room for the
 // visible text; width 0 means as wide as the whole text.
 QLabel* MakeLabel(QWidget* parent, const window_description::Control& control);
+// The same with `text` in place of the caption, for one whose catalogue text
+// has a number put in.
+QLabel* MakeLabel(QWidget* parent, const window_description::Control& control, const QString& text);
+// A label that MakeLabel made for `control` shows `text` instead, at the
+// width MakeLabel would give it.
+void SetLabelText(QLabel* label, const window_description::Control& control, const QString& text);
 
 // A push button as `control` describes it, with its caption, which takes the focus by tab and
 // click and is never the default button.

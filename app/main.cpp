@@ -12,6 +12,7 @@
 #include "application.h"
 #include "assets.h"
 #include "command_line_help.h"
+#include "decimal_separator.h"
 #include "presets_options.h"
 #include "projector_scale.h"
 #include "ratio_floor.h"
@@ -54,13 +55,13 @@ int main(int argc, char* argv[]) {
   };
   if (const double ratio = SmallestScreenRatio(); ratio < 1) {
     restart_at(ScaleFactorForRatioOne(GlobalScaleFactor(), ratio));
-    ReportStartUpNote(BelowOneRatioNote(ratio));
+    ReportStartUpNote(BelowOneRatioNote(ratio, DecimalSeparator()));
   }
 
   // The teacher's presets; what cannot be used is said and left out.
   QStringList notes;
-  const model::Presets presets =
-      ReadPresets(QCoreApplication::arguments(), QLocale::system().uiLanguages(), notes);
+  const model::Presets presets = ReadPresets(
+      QCoreApplication::arguments(), QLocale::system().uiLanguages(), DecimalSeparator(), notes);
   for (const QString& note : notes) PrintErrorLine(note);
 
   // The projector profile fills the screen at the ratio that fits it

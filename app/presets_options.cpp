@@ -1,6 +1,7 @@
 #include "presets_options.h"
 
 #include "catalogue.h"
+#include "number_texts.h"
 #include "texts.h"
 
 std::vector<std::pair<std::string, std::string>> OptionPairs(const QStringList& arguments) {
@@ -23,7 +24,7 @@ std::vector<std::pair<std::string, std::string>> OptionPairs(const QStringList& 
   return pairs;
 }
 
-QString PresetNote(const model::IgnoredPreset& ignored) {
+QString PresetNote(const model::IgnoredPreset& ignored, const QString& separator) {
   const QString name = QString::fromStdString(model::ShownText(ignored.name));
   const QString value = QString::fromStdString(model::ShownText(ignored.value));
   switch (ignored.fault) {
@@ -32,7 +33,8 @@ QString PresetNote(const model::IgnoredPreset& ignored) {
     case model::PresetFault::kBadValue:
       return Text("preset.bad_value", {value, name});
     case model::PresetFault::kOutOfRange:
-      return Text("preset.out_of_range", {value});
+      return QString::fromStdString(number_texts::OutOfRangeNote(
+          ProgramLanguage(), value.toStdString(), separator.toStdString()));
     case model::PresetFault::kMissingValue:
       return Text("preset.missing_value", {name});
   }
@@ -60,12 +62,12 @@ void ChooseStartLanguage(const QStringList& arguments, const QStringList& user_l
 }
 
 model::Presets ReadPresets(const QStringList& arguments, const QStringList& user_languages,
-                           QStringList& notes) {
+                           const QString& separator, QStringList& notes) {
   std::vector<model::IgnoredPreset> ignored;
   const model::Presets presets = model::ParsePresets(OptionPairs(arguments), ignored);
   const bool unknown_language = ChooseLanguage(presets, user_languages);
   // The notes in the language now chosen.
-  for (const model::IgnoredPreset& entry : ignored) notes << PresetNote(entry);
+  for (const model::IgnoredPreset& entry : ignored) notes << PresetNote(entry, separator);
   if (unknown_language)
     notes << Text("preset.unknown_language", {QString::fromStdString(*presets.language)});
   return presets;

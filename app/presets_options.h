@@ -16,8 +16,9 @@
 // value, which ParsePresets leaves out as unknown.
 std::vector<std::pair<std::string, std::string>> OptionPairs(const QStringList& arguments);
 
-// The line that says what was left out and why.
-QString PresetNote(const model::IgnoredPreset& ignored);
+// The line that says what was left out and why, its decimal numbers with
+// `separator`, the user's (DecimalSeparator()).
+QString PresetNote(const model::IgnoredPreset& ignored, const QString& separator);
 
 // Chooses the program's language from the --lang of `arguments` and then
 // `user_languages`, as ReadPresets does; for what is said before the presets
@@ -26,6 +27,6 @@ void ChooseStartLanguage(const QStringList& arguments, const QStringList& user_l
 
 // The presets of `arguments`; chooses the program's language from the
 // preset and then `user_languages`, and returns in `notes` a line for each
-// option left out.
+// option left out, its decimal numbers with `separator`.
 model::Presets ReadPresets(const QStringList& arguments, const QStringList& user_languages,
-                           QStringList& notes);
+                           const QString& separator, QStringList& notes);

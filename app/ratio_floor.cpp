@@ -41,9 +41,8 @@ double GlobalScaleFactor() {
   return ok && factor > 0 ? factor : 1;
 }
 
-QString BelowOneRatioNote(double ratio) {
-  // In the language's own notation, as the literature value on the panel.
-  const QString shown =
-      QString::number(ratio, 'g', 4).replace(QLatin1Char('.'), Text("number.decimal_mark"));
+QString BelowOneRatioNote(double ratio, const QString& separator) {
+  // QString::number writes a point whatever the locale.
+  const QString shown = QString::number(ratio, 'g', 4).replace(QLatin1Char('.'), separator);
   return Text("note.ratio_below_one", {shown});
 }

@@ -5,7 +5,7 @@
 // would be drawn at its full size onto a surface three quarters as large,
 // cropped, while the repainted regions are worked out at
 // the smaller ratio and the curve would land beside the chart. The window
-// runs at ratio 1 instead, with a German note on standard error; a screen
+// runs at ratio 1 instead, with a note on standard error; a screen
 // too small for it scrolls the client area, as at any ratio.
 #pragma once
 
@@ -28,5 +28,7 @@ QByteArray ScaleFactorForRatioOne(double global, double smallest);
 // above 0.
 double GlobalScaleFactor();
 
-// The German note for a ratio below 1 that was not taken.
-QString BelowOneRatioNote(double ratio);
+// The note for a ratio below 1 that was not taken, in the program's language,
+// the ratio with `separator`, the user's (DecimalSeparator()), as the window
+// writes its numbers.
+QString BelowOneRatioNote(double ratio, const QString& separator);

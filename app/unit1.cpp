@@ -26,11 +26,13 @@
 #include "fit_display.h"
 #include "form_widgets.h"
 #include "info_page_focus.h"
+#include "number_texts.h"
 #include "period_scroll_bar.h"
 #include "plot_parabola.h"
 #include "residual_picture.h"
 #include "texts.h"
 #include "value_box_focus.h"
+#include "value_text.h"
 #include "window_description.h"
 
 TForm1* Form1 = nullptr;
@@ -120,7 +122,7 @@ void TForm1::CreateControls() {
   Place(Panel1, wd::Find("Panel1"));
 
   Label1 = MakeLabel(Panel1, wd::Find("Label1"));
-  Label2 = MakeLabel(Panel1, wd::Find("Label2"));
+  Label2 = MakeLabel(Panel1, wd::Find("Label2"), LiteratureLabel());
   Button2 = MakeButton(Panel1, wd::Find("Button2"));
   Button3 = MakeButton(Panel1, wd::Find("Button3"));
 
@@ -341,8 +343,21 @@ void TForm1::UpdateSliderText() {
   UpdateFitControls(fit);
 }
 
+QString TForm1::LiteratureLabel() const {
+  return QString::fromStdString(
+      number_texts::LiteratureLabel(ProgramLanguage(), separator_.toStdString()));
+}
+
 void TForm1::ReadSeparatorAgain() {
   separator_ = separator_source_();
+  // Every number on the screen and in the screen reader's texts at once in
+  // the new separator: the literature value beside the value box, the value
+  // box itself once a redraw has filled it, and the slider's words.
+  SetLabelText(Label2, wd::Find("Label2"), LiteratureLabel());
+  if (!Edit1->text().isEmpty())
+    Edit1->setText(QString::fromStdString(
+        model::ValueText(model::Pdot(ScrollBar1->value()), separator_.toStdString())));
+  DescribeSlider(*this);
   UpdateSliderText();
 }
 

@@ -28,8 +28,9 @@ namespace overlay {
 class ChartBuffer;
 }
 
-// Where the decimal separator of the value text comes from; the system
-// locale's by default.
+// Where the decimal separator of every number the window shows or speaks
+// comes from (the value text, the literature value, the fit's deviation);
+// the system locale's by default, whatever the program's language.
 using SeparatorSource = std::function<QString()>;
 
 // The window. Its own area scrolls: the controls sit on the client, which
@@ -82,7 +83,7 @@ class TForm1 : public ClientScrollArea {
 
   // How many redraws have run; lets callers see that an action redrew.
   int redraw_count() const { return redraw_count_; }
-  // The decimal separator the next redraw uses.
+  // The decimal separator the window's numbers are written in.
   const QString& separator() const { return separator_; }
   // The information page as a screen reader meets it.
   const InfoPageFocus* info_page_focus() const { return info_page_focus_; }
@@ -114,6 +115,8 @@ class TForm1 : public ClientScrollArea {
   // The user's decimal separator read again, after the system announced a
   // change of the region settings.
   void ReadSeparatorAgain();
+  // The literature value's label, its number in the separator in force.
+  QString LiteratureLabel() const;
 
   SeparatorSource separator_source_;
   QString separator_;

@@ -25,6 +25,9 @@ inline constexpr int kOriginRow = 24;  // zero shift
 inline constexpr int kMinPosition = 1003;
 inline constexpr int kMaxPosition = 4003;
 inline constexpr int kLiteraturePosition = 2423;
+// The literature value of dP/dt in s/s, which the panel shows beside the
+// slider; the slider's position kLiteraturePosition stands for it.
+inline constexpr double kLiteraturePdot = 2.423e-12;
 
 // Samples t = 0.00, 0.01, ... 39.99 years: the accumulated t passes 40.0 by
 // rounding just where 40.00 would be, so there is no 4001st sample.

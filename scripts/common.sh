@@ -45,6 +45,18 @@ GW_WINDOWS_DIR=build-windows
 # for Windows has been built yet, so nothing was built.
 GW_EXIT_NO_QT_WINDOWS=3
 
+# The measured points' CSV files the build writes into build/assets/, one
+# per catalogue under the name the catalogue gives it (points.file), the
+# German one first; one name a line. SOURCE_DIR is the clone (default: .).
+points_csv_files() {
+  local texts=${1:-.}/assets/texts catalogue
+  local name='s/^ *"points\.file": *"\([^"]*\)",\{0,1\}$/\1/p'
+  sed -n "$name" "$texts/de.json"
+  for catalogue in "$texts"/*.json; do
+    [ "$catalogue" = "$texts/de.json" ] || sed -n "$name" "$catalogue"
+  done
+}
+
 # The installed release of $QT_PACKAGE, e.g. 6.4.2+dfsg-10; empty when none is.
 qt_package_version() { dpkg-query -W -f='${Version}' "$QT_PACKAGE" 2>/dev/null; }
 

@@ -3,10 +3,13 @@
 the pictures and text the native web_tool hands over:
   the folder (--site): index.html, texts.js (the page's language),
   app.js, platform.js (the learning platform's status), style.css, the module, the pictures as PNG, the
-  measured points as CSV (--points, for a spreadsheet), the service worker
+  measured points as CSV (--points, for a spreadsheet, one file per language,
+  which the page links by its catalogue's points.file), the service worker
   and the web-app manifest;
   the single file (--single): the same page with everything inside it, for
-  file:// (no service worker there: the file itself is the offline copy).
+  file:// (no service worker there: the file itself is the offline copy);
+  the files a link of the page leads to go in as data: addresses by name
+  (inline-files), for the page to pick its language's.
 The page's faces (Liberation Sans, Serif and Mono, the files the desktop's
 pictures are drawn with) go into the page itself, under families of the
 page's own, cut down to the letters of every catalogue, the information
@@ -31,7 +34,9 @@ from fontTools import subset
 PICTURES = {"chart": "chart.png", "icon": "icon.png"}
 MODULE = "gravitationswellen.wasm"
 APP_ICON = "icon-256.png"
-POINTS = "messpunkte.csv"
+# The name the service worker's file list gives the measured points; the
+# list takes every language's file in its place.
+WORKER_POINTS = "messpunkte.csv"
 # The manifest's other icons, drawn by the asset generator beside APP_ICON.
 WEB_ICONS = ["icon-192.png", "icon-512.png", "icon-maskable-512.png"]
 
@@ -152,9 +157,9 @@ def page_fonts(font_dir, info_html, catalogues):
 
 def page_keys(index, scripts):
     """The catalogue keys the page names: its elements' data-text,
-    data-title and data-label, and the page's own keys its scripts name
-    ('page.KEY')."""
-    keys = re.findall(r'data-(?:text|title|label)="([^"]+)"', index)
+    data-title, data-label and data-href, and the page's own keys its
+    scripts name ('page.KEY')."""
+    keys = re.findall(r'data-(?:text|title|label|href)="([^"]+)"', index)
     for script in scripts:
         keys += re.findall(r"'(page\.[A-Za-z0-9_.]+)'", script)
     return sorted(set(keys))
@@ -179,6 +184,24 @@ def manifests(template, tables):
         out[manifest_name(language, default)] = MANIFEST_KEY.sub(
             lambda mark: json.dumps(texts[mark.group(1)], ensure_ascii=False), template)
     return out
+
+
+LINK_KEY = re.compile(r'data-href="([^"]+)"')
+
+
+def link_files(index, tables, files):
+    """The page with each data-href link leading to its file in the first
+    (the page's own) language, saved under that name; stops the build where
+    a language names a file that is not among `files`."""
+    problems = ["the %s catalogue's %s names %r, which the build did not write (%s)"
+                % (language, key, table["texts"][key], ", ".join(files))
+                for key in LINK_KEY.findall(index) for language, table in tables.items()
+                if table["texts"][key] not in files]
+    if problems:
+        raise SystemExit("assemble.py: " + "\n  ".join(problems))
+    first = next(iter(tables.values()))["texts"]
+    return LINK_KEY.sub(lambda mark: 'href="%s" download="%s" %s'
+                        % (first[mark.group(1)], first[mark.group(1)], mark.group(0)), index)
 
 
 def run_tool(tool, *command):
@@ -274,7 +297,8 @@ def main():
     ap.add_argument("--fonts", required=True, help="the folder of fonts-liberation's files")
     ap.add_argument("--catalogues", required=True, nargs="+",
                     help="every catalogue (assets/texts/*.json), whose letters the faces keep")
-    ap.add_argument("--points", required=True, help="the measured points as CSV, for download")
+    ap.add_argument("--points", required=True, nargs="+",
+                    help="the measured points as CSV, for download: one file per language")
     args = ap.parse_args()
 
     os.makedirs(args.site, exist_ok=True)
@@ -286,7 +310,9 @@ def main():
     for name in WEB_ICONS:
         shutil.copyfile(os.path.join(os.path.dirname(args.app_icon), name),
                         os.path.join(args.site, name))
-    shutil.copyfile(args.points, os.path.join(args.site, POINTS))
+    points = [os.path.basename(path) for path in args.points]
+    for path in args.points:
+        shutil.copyfile(path, os.path.join(args.site, os.path.basename(path)))
 
     def page(name):
         with open(os.path.join(args.page, name), encoding="utf-8") as f:
@@ -319,6 +345,7 @@ def main():
     index = index.replace("<!--PAGE_FONTS-->", "<style>\n%s\n</style>" % page_fonts(
         args.fonts, "".join(t["info"] for t in tables.values()), args.catalogues))
     index = index.replace("<!--CHART_DESCRIPTION-->", german["chart"])
+    index = link_files(index, tables, points)
     index = index.replace("<!--PAGE_TEXTS-->", texts_script(tables))
     # The colours come from the palette files, not from a copy in the style sheet.
     style = tool("palette-css") + style.replace("/*CONTROL_GEOMETRY*/", tool("page-geometry-css"))
@@ -331,7 +358,7 @@ def main():
     digest = hashlib.sha256()
     for name in sorted(files):
         digest.update(files[name].encode("utf-8"))
-    for name in sorted(list(PICTURES.values()) + [MODULE, APP_ICON, POINTS] + WEB_ICONS):
+    for name in sorted(list(PICTURES.values()) + [MODULE, APP_ICON] + points + WEB_ICONS):
         with open(os.path.join(args.site, name), "rb") as f:
             digest.update(f.read())
     worker = page("sw.js")
@@ -339,6 +366,9 @@ def main():
         raise SystemExit("assemble.py: sw.js needs 'manifest.webmanifest' once in its file list")
     worker = worker.replace("'manifest.webmanifest'", ", ".join(
         "'%s'" % name for name in files if name.endswith(".webmanifest")))
+    if worker.count("'%s'" % WORKER_POINTS) != 1:
+        raise SystemExit("assemble.py: sw.js needs '%s' once in its file list" % WORKER_POINTS)
+    worker = worker.replace("'%s'" % WORKER_POINTS, ", ".join("'%s'" % name for name in points))
     files["sw.js"] = worker.replace("@VERSION@", digest.hexdigest()[:16])
     for name, text in files.items():
         with open(os.path.join(args.site, name), "w", encoding="utf-8") as f:
@@ -353,17 +383,21 @@ def main():
     single = single.replace('<link rel="stylesheet" href="style.css">', "<style>\n%s</style>" % style)
     single = single.replace('<link rel="manifest" href="manifest.webmanifest">\n', "")
     single = single.replace('href="icon.png"', 'href="%s"' % data("icon.png", "image/png"))
-    single = single.replace('href="messpunkte.csv"',
-                            'href="%s"' % data(POINTS, "text/csv;charset=utf-8"))
+    csv = {name: data(name, "text/csv;charset=utf-8") for name in points}
+    for name, address in csv.items():
+        single = single.replace('href="%s"' % name, 'href="%s"' % address)
+    inline_files = ('<script type="application/json" id="inline-files">%s</script>\n'
+                    % json.dumps(csv, separators=(",", ":")))
     inline = ('<script>window.gwInline = {module: "%s", chart: "%s"};</script>\n'
               % (data(MODULE, "application/wasm"), data("chart.png", "image/png")))
-    single = single.replace('<script src="texts.js"></script>', "<script>\n%s</script>" % texts)
+    single = single.replace('<script src="texts.js"></script>',
+                            inline_files + "<script>\n%s</script>" % texts)
     single = single.replace('<script src="platform.js"></script>',
                             "<script>\n%s</script>" % platform)
     single = single.replace('<script src="app.js"></script>',
                             inline + "<script>\n%s</script>" % script)
-    for leftover in ('href="style.css"', 'src="app.js"', 'src="platform.js"', 'src="texts.js"',
-                     'href="messpunkte.csv"'):
+    for leftover in ['href="style.css"', 'src="app.js"', 'src="platform.js"', 'src="texts.js"'] + [
+            'href="%s"' % name for name in points]:
         if leftover in single:
             raise SystemExit("assemble.py: %s is still referenced in the single file" % leftover)
     with open(args.single, "w", encoding="utf-8") as f:

@@ -6,6 +6,7 @@
 #include "presets.h"
 #include "spoken_words.h"
 #include "fit_display.h"
+#include "number_texts.h"
 #include "residual_picture.h"
 #include "spoken_text.h"
 #include "value_text.h"
@@ -75,7 +76,8 @@ std::vector<std::pair<std::string, std::string>> QueryPairs(std::string_view que
   return pairs;
 }
 
-PagePresets ReadPagePresets(std::string_view query, const std::vector<std::string>& languages) {
+PagePresets ReadPagePresets(std::string_view query, const std::vector<std::string>& languages,
+                            std::string_view separator) {
   PagePresets page;
   std::vector<model::IgnoredPreset> ignored;
   page.presets = model::ParsePresets(QueryPairs(query), ignored);
@@ -98,7 +100,7 @@ PagePresets ReadPagePresets(std::string_view query, const std::vector<std::strin
         note("preset.bad_value", {value, name});
         break;
       case model::PresetFault::kOutOfRange:
-        note("preset.out_of_range", {value});
+        page.notes.push_back(number_texts::OutOfRangeNote(page.language, value, separator));
         break;
       case model::PresetFault::kMissingValue:
         note("preset.missing_value", {name});

@@ -72,7 +72,9 @@ struct PagePresets {
   std::string language;
   std::vector<std::string> notes;
 };
-PagePresets ReadPagePresets(std::string_view query, const std::vector<std::string>& languages);
+// The notes' decimal numbers take `separator`, the browser's.
+PagePresets ReadPagePresets(std::string_view query, const std::vector<std::string>& languages,
+                            std::string_view separator);
 
 // The residual view of the fit display (Image3) on a canvas of its own: a
 // surface with the view at logical (`x`, `y`) (the window's place of it

@@ -6,6 +6,7 @@
 #include "chart_geometry.h"
 #include "curve_model.h"
 #include "page_layout.h"
+#include "value_text.h"
 #include "window_description.h"
 
 #include <algorithm>
@@ -32,6 +33,7 @@ web::ChartView& View() {
 
 web::SliderTexts texts;
 char separator[16] = ".";
+std::string literature_value;
 std::string input;
 web::PagePresets presets;
 web::ResidualView residuals;
@@ -81,6 +83,14 @@ GW_EXPORT(gw_large_change) int gw_large_change() { return window_description::kS
 // character the browser's language gives ("," "." "٫").
 GW_EXPORT(gw_separator) char* gw_separator() { return separator; }
 
+// The literature value, which the panel's label shows, with the separator
+// in gw_separator(), as the value box writes it.
+GW_EXPORT(gw_literature_value) const char* gw_literature_value() {
+  separator[sizeof separator - 1] = '\0';
+  literature_value = model::ValueText(model::kLiteraturePdot, separator);
+  return literature_value.c_str();
+}
+
 // The slider's texts for `position`, with the separator in gw_separator();
 // each then read by its own name as NUL-terminated UTF-8.
 GW_EXPORT(gw_texts) void gw_texts(int position) {
@@ -106,7 +116,8 @@ GW_EXPORT(gw_input) char* gw_input(int size) {
 }
 // The presets of the page's address: the input's first `query_size` bytes
 // are its query (without the '?'), the rest the browser's languages in
-// order, each ending in a newline. Returns the number of notes.
+// order, each ending in a newline. Returns the number of notes, whose
+// decimal numbers take the separator in gw_separator().
 GW_EXPORT(gw_presets) int gw_presets(int query_size) {
   const std::string_view all = input;
   const std::size_t split = std::min(all.size(), std::size_t(query_size > 0 ? query_size : 0));
@@ -116,7 +127,8 @@ GW_EXPORT(gw_presets) int gw_presets(int query_size) {
     if (end > 0) languages.emplace_back(rest.substr(0, end));
     rest.remove_prefix(std::min(end + 1, rest.size()));
   }
-  presets = web::ReadPagePresets(all.substr(0, split), languages);
+  separator[sizeof separator - 1] = '\0';
+  presets = web::ReadPagePresets(all.substr(0, split), languages, separator);
   return int(presets.notes.size());
 }
 // Each preset by name, -1 where none was given.

@@ -1,7 +1,8 @@
 #include "points_table.h"
 
+#include <charconv>
 #include <cmath>
-#include <cstdio>
+#include <system_error>
 
 #include "catalogue.h"
 #include "chart_geometry.h"
@@ -17,9 +18,9 @@ TableTexts Texts(std::string_view language) {
     const std::string_view mark = catalogue::Text(language, key);
     return mark.size() == 1 ? mark[0] : '?';
   };
-  return {text("points.title"),       text("points.source"),       text("points.note"),
-          text("points.year_column"), text("points.shift_column"), mark("points.separator"),
-          mark("points.decimal_mark")};
+  return {text("points.title"),        text("points.source"),       text("points.note"),
+          text("points.year_column"),  text("points.shift_column"), mark("points.separator"),
+          mark("points.decimal_mark"), text("points.file")};
 }
 
 std::vector<Row> Rows() {
@@ -40,17 +41,21 @@ std::vector<Row> Rows() {
 
 namespace {
 
-// A line's text as one field: in quotes, since it holds the decimal mark
-// (a comma) of the numbers and a spreadsheet could take it for a
-// separator.
+// A line's text as one field: in quotes, since it may hold a comma (the
+// column separator of an English spreadsheet, the decimal mark of a German
+// one), which a spreadsheet could take for a separator.
 std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
 
+// Two decimals, halves away from zero. std::to_chars writes a point
+// whatever the process's locale, so the mark put in its place is the only
+// one in the number.
 std::string Number(double value, char decimal_mark) {
   double rounded = std::round(value * 100) / 100;
   if (rounded == 0) rounded = 0;  // no "-0,00"
   char buffer[32];
-  std::snprintf(buffer, sizeof buffer, "%.2f", rounded);
-  std::string text(buffer);
+  const std::to_chars_result written =
+      std::to_chars(buffer, buffer + sizeof buffer, rounded, std::chars_format::fixed, 2);
+  std::string text(buffer, written.ec == std::errc() ? written.ptr : buffer);
   for (char& c : text)
     if (c == '.') c = decimal_mark;
   return text;

@@ -20,11 +20,13 @@ struct TableTexts {
   std::string shift_column;
   char separator;     // between the columns
   char decimal_mark;  // in the numbers
+  std::string file;   // the file's name, which the page links and the packages install
 };
 
-// The table's texts in `language`, from its catalogue. A German spreadsheet
-// (Excel, LibreOffice under a German locale) splits columns at ';' and reads
-// ',' as the decimal mark.
+// The table's texts in `language`, from its catalogue, with the marks of that
+// language's spreadsheets: a German one (Excel, LibreOffice under a German
+// locale) splits columns at ';' and reads ',' as the decimal mark, an
+// English one splits at ',' and reads '.'.
 TableTexts Texts(std::string_view language);
 
 struct Row {

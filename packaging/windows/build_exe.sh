@@ -51,7 +51,11 @@ dist=$GW_WINDOWS_DIR/dist
 rm -rf "$dist"
 mkdir -p "$dist/Lizenzen"
 x86_64-w64-mingw32-strip -o "$dist/gravitationswellen.exe" "$GW_WINDOWS_DIR/gravitationswellen.exe"
-cp build/assets/messpunkte.csv "$dist/messpunkte.csv"
+points_files=$(points_csv_files)
+[ -n "$points_files" ] || die "the catalogues name no measured points' CSV file (points.file)"
+for name in $points_files; do
+  cp "build/assets/$name" "$dist/$name"
+done
 {
   cat packaging/copyright
   printf '\n\nGNU General Public License, version 3:\n\n'
@@ -66,4 +70,4 @@ cp build/assets/messpunkte.csv "$dist/messpunkte.csv"
 } >"$dist/Lizenzen/Qt.txt"
 cp /usr/share/doc/fonts-liberation2/copyright "$dist/Lizenzen/Liberation-Schriften.txt"
 size=$(du -k "$dist/gravitationswellen.exe" | cut -f1)
-say "The Windows program: $dist/gravitationswellen.exe ($((size / 1024)) MB), licences in $dist/Lizenzen/, the measured points in $dist/messpunkte.csv"
+say "The Windows program: $dist/gravitationswellen.exe ($((size / 1024)) MB), licences in $dist/Lizenzen/, the measured points in $dist/: $(echo $points_files)"

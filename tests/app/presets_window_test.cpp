@@ -63,7 +63,8 @@ TEST_P(PresetsWindowTest, StartsAsPreset) {
   const PresetCase& c = GetParam();
   QStringList notes;
   const model::Presets presets =
-      ReadPresets(QStringList{QStringLiteral("gravitationswellen")} + c.arguments, {}, notes);
+      ReadPresets(QStringList{QStringLiteral("gravitationswellen")} + c.arguments, {},
+                  QStringLiteral(","), notes);
   ASSERT_EQ(notes.size(), c.notes.size()) << notes.join(QLatin1Char('\n')).toStdString();
   for (qsizetype i = 0; i < notes.size(); ++i) {
     EXPECT_TRUE(notes[i].startsWith(QStringLiteral("Hinweis: "))) << notes[i].toStdString();
@@ -180,7 +181,8 @@ TEST_F(PageTableTest, StartsAsTheAddress) {
       expected << text;
     }
     QStringList notes;
-    const model::Presets presets = ReadPresets(arguments, {}, notes);
+    // A comma, as the page's tests have it under a German browser.
+    const model::Presets presets = ReadPresets(arguments, {}, QStringLiteral(","), notes);
     EXPECT_EQ(notes.join('\n').toStdString(), expected.join('\n').toStdString());
     EXPECT_EQ(presets.profile == model::ColourProfile::kProjector,
               row["profile"].toString() == QLatin1String("projector"));

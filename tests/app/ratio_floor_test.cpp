@@ -4,9 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QStringList>
 #include <QtGlobal>
 
 #include "numeric_locale.h"
+#include "texts.h"
 
 namespace {
 
@@ -64,6 +66,22 @@ TEST(RatioFloor, TheFactorReadsBackUnderAGermanNumberFormat) {
   bool ok = false;
   EXPECT_GE(factor.toDouble(&ok) * 0.75, 1) << factor.constData();
   EXPECT_TRUE(ok) << factor.constData();
+}
+
+// The note says the ratio in the user's separator, in either language.
+TEST(RatioFloor, NoteWritesTheRatioInTheUsersSeparator) {
+  struct Case {
+    const char* language;
+    const char* separator;
+    const char* piece;
+  };
+  for (const Case c : {Case{"de", ",", "(hier 0,75)"}, Case{"de", ".", "(hier 0.75)"},
+                       Case{"en", ",", "(here 0,75)"}, Case{"en", ".", "(here 0.75)"}}) {
+    ChooseProgramLanguage({QString::fromLatin1(c.language)});
+    const QString note = BelowOneRatioNote(0.75, QString::fromLatin1(c.separator));
+    EXPECT_TRUE(note.contains(QString::fromLatin1(c.piece))) << note.toStdString();
+  }
+  ChooseProgramLanguage({});
 }
 
 }  // namespace

@@ -4,13 +4,13 @@
 // catalogue falls back to German.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <span>
 #include <string>
 #include <vector>
 
 #include "catalogue.h"
-#include "value_text.h"
 #include "window_description.h"
 
 namespace {
@@ -101,23 +101,33 @@ TEST(CatalogueTest, EveryCatalogueHasEveryKeyWithItsPlaceholders) {
   }
 }
 
-// The literature value on the panel in each language's own notation, the
-// one the language's notes write numbers in.
-TEST(CatalogueTest, LiteratureValueInTheLanguagesNotation) {
-  struct Case {
-    const char* language;
-    const char* mark;
-    const char* value;
-  };
-  const Case cases[] = {{"de", ",", "2,423E-12"}, {"en", ".", "2.423E-12"}};
-  for (const Case& c : cases) {
-    const std::string_view mark = catalogue::Text(c.language, "number.decimal_mark");
-    EXPECT_EQ(mark, c.mark) << c.language;
-    const std::string value = model::ValueText(2.423e-12, mark);
-    EXPECT_EQ(value, c.value) << c.language;
-    const std::string_view label = catalogue::Text(c.language, "Label2.caption");
-    EXPECT_EQ(label.substr(label.size() - value.size()), value) << c.language << ": " << label;
+// No text the window or the page shows or speaks at run time writes a
+// decimal number itself: its numbers are put in (number_texts.h), in the
+// user's decimal separator, whatever the language. A number written into a
+// catalogue would carry the language's mark beside the value box's. Left out
+// are the texts made into files at build time, in the language's own
+// notation: the information page (set as a picture), the manual page, the
+// desktop entry, the AppStream data, the package and the measured points'
+// CSV (with its own marks).
+TEST(CatalogueTest, NoShownOrSpokenTextWritesADecimalNumber) {
+  const std::vector<std::string_view> build_time = {"info.",      "man.",     "desktop.",
+                                                    "appstream.", "package.", "points."};
+  int checked = 0;
+  for (std::string_view language : catalogue::Languages()) {
+    for (std::string_view key : catalogue::Keys(language)) {
+      if (std::any_of(build_time.begin(), build_time.end(),
+                      [&](std::string_view prefix) { return key.starts_with(prefix); }))
+        continue;
+      ++checked;
+      const std::string_view text = catalogue::Text(language, key);
+      for (std::size_t i = 1; i + 1 < text.size(); ++i) {
+        const auto digit = [&](std::size_t at) { return text[at] >= '0' && text[at] <= '9'; };
+        EXPECT_FALSE((text[i] == ',' || text[i] == '.') && digit(i - 1) && digit(i + 1))
+            << language << ": " << key << " = " << text;
+      }
+    }
   }
+  EXPECT_GT(checked, 80);
 }
 
 TEST(CatalogueTest, FormatFillsEachPlaceholderInOnePass) {

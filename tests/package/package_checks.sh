@@ -21,12 +21,21 @@ dpkg-deb -x "$deb" "$unpacked" || fail "cannot unpack $deb"
 for file in usr/bin/gravitationswellen usr/share/applications/gravitationswellen.desktop \
   usr/share/icons/hicolor/32x32/apps/gravitationswellen.png usr/share/man/man1/gravitationswellen.1.gz \
   usr/share/doc/gravitationswellen/copyright usr/share/doc/gravitationswellen/changelog.gz \
-  usr/share/gravitationswellen/messpunkte.csv; do
+  usr/share/gravitationswellen/messpunkte.csv usr/share/gravitationswellen/measured-points.csv; do
   [ -f "$unpacked/$file" ] || fail "the package lacks /$file"
 done
-# The measured points as the build wrote them from the fit's numbers.
-cmp -s "$unpacked/usr/share/gravitationswellen/messpunkte.csv" "$build/assets/messpunkte.csv" ||
-  fail "the package's messpunkte.csv is not the one the build wrote"
+# The measured points, one file per catalogue, as the build wrote them from
+# the fit's numbers; each named in the manual page of its language.
+points_files=$(points_csv_files "$(dirname "$0")/../..")
+[ "$(wc -w <<<"$points_files")" -ge 2 ] || fail "the catalogues name $(wc -w <<<"$points_files") CSV files, not one per language"
+for name in $points_files; do
+  cmp -s "$unpacked/usr/share/gravitationswellen/$name" "$build/assets/$name" ||
+    fail "the package's $name is not the one the build wrote"
+done
+zgrep -qF 'usr/share/gravitationswellen/messpunkte.csv' "$unpacked/usr/share/man/man1/gravitationswellen.1.gz" ||
+  fail "the manual page does not name messpunkte.csv"
+zgrep -qF 'usr/share/gravitationswellen/measured\-points.csv' "$unpacked/usr/share/man/en/man1/gravitationswellen.1.gz" ||
+  fail "the English manual page does not name measured-points.csv"
 # Software centres show the icon at 64 px and more: every theme size holds
 # a picture of its own size.
 for side in 16 32 48 64 128 256; do

@@ -59,9 +59,13 @@ for licence in Gravitationswellen Qt Liberation-Schriften; do
   [ -s "$dist/Lizenzen/$licence.txt" ] || fail "no licence text $licence.txt beside the program"
 done
 grep -q 'SIL Open Font License' "$dist/Lizenzen/Liberation-Schriften.txt" || fail "the fonts' licence is not the OFL text"
-# The measured points for a spreadsheet, as the native build wrote them.
-[ -s "$dist/messpunkte.csv" ] || fail "no messpunkte.csv beside the program"
-cmp -s "$dist/messpunkte.csv" "$assets/messpunkte.csv" ||
-  fail "messpunkte.csv beside the program is not the one the build wrote"
+# The measured points for a spreadsheet, one file per catalogue, as the
+# native build wrote them.
+points_files=$(points_csv_files "$(dirname "$0")/../..")
+[ "$(wc -w <<<"$points_files")" -ge 2 ] || fail "the catalogues name $(wc -w <<<"$points_files") CSV files, not one per language"
+for name in $points_files; do
+  [ -s "$dist/$name" ] || fail "no $name beside the program"
+  cmp -s "$dist/$name" "$assets/$name" || fail "$name beside the program is not the one the build wrote"
+done
 echo "size: $(du -h "$exe" | cut -f1)"
 echo "PASS: one Windows program file"

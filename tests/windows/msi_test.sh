@@ -57,6 +57,8 @@ expect_installed() {
   [ -f "$program_dir/gravitationswellen.exe" ] || xs_fail "$2: no program in Program Files"
   rows=$(grep -c $'^[0-9]\\{4\\},[0-9][0-9];-\\?[0-9]*,[0-9][0-9]\r$' "$program_dir/messpunkte.csv" 2>/dev/null)
   [ "${rows:-0}" -eq 29 ] || xs_fail "$2: messpunkte.csv beside the program has ${rows:-no} of the 29 points"
+  rows=$(grep -c $'^[0-9]\\{4\\}\\.[0-9][0-9],-\\?[0-9]*\\.[0-9][0-9]\r$' "$program_dir/measured-points.csv" 2>/dev/null)
+  [ "${rows:-0}" -eq 29 ] || xs_fail "$2: measured-points.csv beside the program has ${rows:-no} of the 29 points"
   for licence in Gravitationswellen Qt Liberation-Schriften; do
     [ -f "$program_dir/Lizenzen/$licence.txt" ] || xs_fail "$2: no licence $licence.txt beside the program"
   done

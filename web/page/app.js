@@ -54,6 +54,17 @@
     }
   }
 
+  // The browser's separator into the module (`exports`, as `text` takes it),
+  // and every number the page writes outside the module's texts in it: the
+  // literature value beside the value box. The language governs the words,
+  // the browser's number format the numbers, as in the value box.
+  function sendSeparator(exports) {
+    readSeparator();
+    utf8Encoder.encodeInto(separator + '\0',
+                           new Uint8Array(exports.memory.buffer, exports.gw_separator(), 16));
+    window.gwPage.fill('Label2.caption', text(exports.gw_literature_value(), exports));
+  }
+
   // Every text the slider gives, through the module's one producer.
   function updateTexts() {
     gw.gw_texts(position);
@@ -551,11 +562,11 @@
   // the address does not name one (the module's presets are read again for
   // it, and only the language and the notes are taken).
   window.addEventListener('languagechange', () => {
-    readSeparator();
     if (!gw) {
       window.gwPage.apply(window.gwPage.chooseNow());
       return;
     }
+    sendSeparator(gw);
     showNotes(gw, modulePresets(gw));
     followModuleLanguage(gw);
     const value = updateTexts();
@@ -662,6 +673,10 @@
 
     const exports = instance.exports;
     exports._initialize();
+    // The notes of presets write numbers in the browser's separator: with
+    // presets it is asked first (the page is not shown until they are
+    // applied), without them once the chart is laid out (below).
+    if (presetQuery) sendSeparator(exports);
     readPresets(exports);
     const chartStart = exports.gw_chart();  // may grow the memory: its buffer is read after
     new Uint8Array(exports.memory.buffer, chartStart, chart.length).set(chart);
@@ -682,12 +697,11 @@
     kMax = gw.gw_max_position();
     kSmallChange = gw.gw_small_change();
     kLargeChange = gw.gw_large_change();
-    // Only the slider's texts need the language's separator: asked here, as
-    // the browser's first number format costs a slow device a frame or more.
-    // It goes in as UTF-8, NUL-terminated: one character takes at most four
-    // of the module's sixteen bytes.
-    readSeparator();
-    utf8Encoder.encodeInto(separator + '\0', new Uint8Array(gw.memory.buffer, gw.gw_separator(), 16));
+    // Only the slider's texts and the literature value need the browser's
+    // separator: asked here, as the browser's first number format costs a
+    // slow device a frame or more. It goes in as UTF-8, NUL-terminated: one
+    // character takes at most four of the module's sixteen bytes.
+    if (!presetQuery) sendSeparator(gw);
     updateTexts();  // the slider's real texts from the start
     layOut();
     watchRatio();

@@ -3,9 +3,9 @@
 // a language with a catalogue, then the browser's languages, German where
 // none has one. The page is written in German; for another language, every
 // element naming a catalogue key (data-text: its text, data-title: its
-// title, data-label: its aria-label), the information page and the chart's
-// description take that language's texts from the tables the build put in
-// the page.
+// title, data-label: its aria-label, data-href: the file a link leads to and
+// is saved as), the information page and the chart's description take that
+// language's texts from the tables the build put in the page.
 'use strict';
 (function (root) {
   const kDefaultLanguage = 'de';
@@ -77,10 +77,19 @@
   const info = document.getElementById('info-text');
   const chart = document.getElementById('chart-description');
 
+  // The single file carries its files inside it, by name (inline-files);
+  // the folder has them beside the page.
+  const inlineFiles = document.getElementById('inline-files');
+  const files = inlineFiles ? JSON.parse(inlineFiles.textContent) : {};
+
   const setters = {
     'data-text': (element, text) => { element.textContent = text; },
     'data-title': (element, text) => { element.title = text; },
     'data-label': (element, text) => { element.setAttribute('aria-label', text); },
+    'data-href': (element, name) => {
+      element.href = files[name] || name;
+      element.download = name;
+    },
   };
 
   // The page in `language`: its root's lang and every text.
@@ -98,8 +107,9 @@
     const table = tables[language];
     for (const [attribute, set] of Object.entries(setters)) {
       for (const element of document.querySelectorAll(`[${attribute}]`)) {
-        const text = table.texts[element.getAttribute(attribute)];
-        if (text !== undefined) set(element, text);
+        const key = element.getAttribute(attribute);
+        const text = table.texts[key];
+        if (text !== undefined) set(element, format(text, filled[key] || []));
       }
     }
     // The installed app's name and description in the language too (the
@@ -113,6 +123,16 @@
     chart.textContent = table.chart;
     page.language = language;
   }
+
+  // The words put into texts whose catalogue text has a number (%1 ...), by
+  // key: the number is the page's to write, in the browser's separator, once
+  // the module has started (page.fill); a new language keeps them.
+  const filled = {};
+  page.fill = (key, ...args) => {
+    filled[key] = args;
+    for (const element of document.querySelectorAll(`[data-text="${key}"]`))
+      element.textContent = page.text(key, ...args);
+  };
 
   // The catalogue text of `key` in the page's language, %1 ... filled in.
   page.text = (key, ...args) => {

@@ -7,9 +7,13 @@ web_tool's plain text of the information page, not the tables the build put
 into the page:
 - the root's lang;
 - every element that names a catalogue key shows that key's text (its text,
-  title or aria-label), and the window's own texts are there: no element, no
-  title, no accessible name of the page is left with a German text the
-  language has its own word for;
+  title or aria-label; a number put in for %1 ...), and the window's own
+  texts are there: no element, no title, no accessible name of the page is
+  left with a German text the language has its own word for;
+- the numbers take the browser's number format, whatever the language: the
+  literature value's label and the value box show the decimal mark of the
+  browser's first language (MARKS), also after the browser's languages
+  change;
 - the information page's heading and paragraphs (info_page_check.js, with
   web_tool info-json LANGUAGE), the chart's description in the catalogue's
   words, the slider's words from the module;
@@ -17,6 +21,10 @@ into the page:
   is given, in both views;
 - with `end_screen`, "Ende"'s end screen and its button;
 - the web-app manifest the page names is the language's (site only);
+- the measured points' link leads to the language's CSV file (by the
+  catalogue's points.file, a data: address in the single file) and saves it
+  under that name; the file's column header and first row are written with
+  the catalogue's separator and decimal mark;
 - check_failed_start: the message of a start that fails (the folder's
   index.html opened from file://), in the language;
 - check_language_change: a change of the browser's languages while the page
@@ -70,6 +78,43 @@ def _pattern(text):
     return "^" + re.sub(r"%[1-9]", ".+?", re.escape(text).replace(r"\%", "%")) + "$"
 
 
+def _shows(text, shown):
+    """Whether `shown` is the catalogue's `text`, with words put in for its
+    %1, %2 ... where it has them."""
+    if re.search(r"%[1-9]", text):
+        return re.match(_pattern(plain(text)), plain(shown)) is not None
+    return plain(shown) == plain(text)
+
+
+# The decimal mark of a language's number format, by its primary language
+# (CLDR's): the reference for the numbers the page writes.
+MARKS = {"de": ",", "en": "."}
+
+
+def browser_mark(driver):
+    """The decimal mark of the browser's first language that is a language
+    tag (WebKit may pass on a locale such as "C" first); None where that
+    language is not in MARKS."""
+    for tag in driver.execute_script("return navigator.languages || [navigator.language]"):
+        if re.match(r"^[A-Za-z]{2,3}([-_]|$)", str(tag)):
+            return MARKS.get(re.split(r"[-_]", str(tag))[0].lower())
+    return None
+
+
+def check_numbers(driver, language, check, where, chart):
+    """The literature value's label, and in the chart view the value box at
+    its start, in the browser's decimal mark under `language`'s words."""
+    texts = catalogue(language)
+    mark = browser_mark(driver)
+    label, value = driver.execute_script(
+        "return [document.getElementById('Label2').textContent,"
+        " document.getElementById('Edit1').value]")
+    wanted = texts["Label2.caption"].replace("%1", "2%s423E-12" % mark)
+    check(mark is not None and label == wanted and (not chart or value == "1%s003E-12" % mark),
+          "%s: the numbers in the browser's mark %r: the label %r, the value box %r"
+          % (where, mark, label, value))
+
+
 def check_texts(driver, language, check, where):
     """The page's texts in `language`, against its catalogue."""
     texts = catalogue(language)
@@ -81,7 +126,7 @@ def check_texts(driver, language, check, where):
     for element in got["keyed"]:
         for kind, shown in (("text", "shown"), ("title", "titleShown"), ("label", "labelShown")):
             key = element[kind]
-            if key and plain(element[shown]) != plain(texts.get(key, "(no key %s)" % key)):
+            if key and not _shows(texts.get(key, "(no key %s)" % key), element[shown]):
                 wrong.append("%s %s %s: %r" % (element["id"], kind, key, element[shown][:40]))
     check(len(got["keyed"]) >= 20 and not wrong,
           "%s: %d elements show their keys' texts (wrong: %s)"
@@ -143,6 +188,33 @@ def check_manifest(driver, language, check, where):
               where, read if not isinstance(read, dict) else (read.get("lang"), read.get("name"))))
 
 
+# The chart's first measured point, 1974.77 and 0.16 s, as worked out from
+# the chart's point table (tests/assets/points_table_test.cpp); the marks
+# come from the catalogue.
+FIRST_POINT = (("1974", "77"), ("0", "16"))
+
+
+def check_points_link(driver, language, check, where):
+    """The measured points' link: the language's file, by its name."""
+    texts = catalogue(language)
+    name = texts["points.file"]
+    read = driver.execute_async_script("""
+        const done = arguments[arguments.length - 1];
+        const link = document.getElementById('PointsLink');
+        fetch(link.href).then((r) => r.text()).then(
+          (text) => done([link.getAttribute('href'), link.download, text]),
+          (e) => done([link.getAttribute('href'), link.download, 'failed: ' + e]));""")
+    href, download, text = read
+    lines = text.lstrip("\ufeff").split("\r\n")
+    separator, mark = texts["points.separator"], texts["points.decimal_mark"]
+    header = texts["points.year_column"] + separator + texts["points.shift_column"]
+    first = separator.join(mark.join(parts) for parts in FIRST_POINT)
+    check((href == name or href.startswith("data:text/csv")) and download == name and
+          len(lines) == 5 + 29 + 1 and lines[4] == header and lines[5] == first,
+          "%s: the measured points' link leads to %r, saved as %r, header %r, first row %r"
+          % (where, href[:40], download, lines[4:5], lines[5:6]))
+
+
 def check_language(driver, url, language, tool, check, open_page, ax_names=None,
                    end_screen=False, where=None):
     """Opens `url` and checks that the page speaks `language` in both views."""
@@ -150,10 +222,12 @@ def check_language(driver, url, language, tool, check, open_page, ax_names=None,
     open_page(url)
     check_texts(driver, language, check, where)
     check_manifest(driver, language, check, where)
+    check_points_link(driver, language, check, where)
     page_check.check_info_page(driver, tool, check, language)
     if ax_names:
         check_names(ax_names, language, check, where, "info")
     driver.execute_script("document.getElementById('Button4').click()")
+    check_numbers(driver, language, check, where, chart=True)
     if ax_names:
         check_names(ax_names, language, check, where, "chart")
     if end_screen:
@@ -182,6 +256,8 @@ def check_language_change(driver, url, tool, check, open_page):
             "window.dispatchEvent(new Event('languagechange'));", languages)
         where = "after a change of the browser's languages to %s" % languages
         check_texts(driver, language, check, where)
+        check_points_link(driver, language, check, where)
+        check_numbers(driver, language, check, where, chart=False)
         page_check.check_info_page(driver, tool, check, language)
 
 

@@ -93,12 +93,15 @@ for (let p = 1003; p <= 4003; ++p) {
   }
   compared += 1;
 }
-// Any separator reaches the texts as it was written, Arabic's two-byte mark too.
-for (const separator of ['\u066b', ' ']) {
+// Any separator reaches the texts as it was written, Arabic's two-byte mark
+// too; the literature value beside the box takes it as the box does.
+for (const separator of ['\u066b', ' ', ',', '.']) {
   setSeparator(separator);
   gw.gw_texts(2423);
   const value = text(gw.gw_value_text());
   if (value !== `2${separator}423E-12`) fail(`separator ${JSON.stringify(separator)}: ${value}`);
+  const literature = text(gw.gw_literature_value());
+  if (literature !== value) fail(`separator ${JSON.stringify(separator)}: literature ${literature}`);
 }
 if (native.length !== 3001) fail(`web_tool points gave ${native.length} lines, not 3001`);
 console.log(`positions compared: ${compared}`);
@@ -170,6 +173,9 @@ function readPresets(query, languages) {
   };
 }
 let presetRows = 0;
+// The table's numbers have a comma, whatever the language: the notes' numbers
+// take the separator the page gives, not the language's.
+setSeparator(',');
 // Each row under a browser whose languages have no catalogue (German) and
 // under an English one; a row that names its language keeps it.
 for (const [browser, language] of [[['fr', 'pt-BR'], 'de'], [['en-US', 'fr'], 'en']]) {
@@ -194,6 +200,12 @@ for (const [query, languages, want] of [['', [], 'de'], ['', ['de-CH'], 'de'],
   const language = readPresets(query, languages).language;
   if (language !== want) fail(`presets ${query} ${languages}: language ${language}, not ${want}`);
 }
+// And a point where the page gives one, under German words.
+setSeparator('.');
+const pointNote = readPresets('value=9999', ['de']).notes[0] || '';
+if (!pointNote.includes('(1.003E-12 bis 4.003E-12 s/s)'))
+  fail(`the out-of-range note under a full stop: ${pointNote}`);
+setSeparator(',');
 console.log(`preset rows compared: ${presetRows}`);
 
 // 4. The page chooses its language before the module has started, by
