@@ -3,7 +3,8 @@
 # clone of this repository, then the README's commands. First ./run.sh
 # alone, with the display of an Xvfb on this machine, until the window shows
 # the information page; then the configure-and-build of ./test.sh, after
-# which the root has the locales the tests run under.
+# which the root has the locales the tests run under; then the browser tests
+# there, with the root's own fonts and browsers.
 # Usage: fresh_root_test.sh SUITE [--window-only]
 #   SUITE   a Debian release debootstrap knows (bookworm, trixie)
 # GW_SCREENSHOTS=DIR keeps the screenshot; GW_ROOT_CACHE moves the cache.
@@ -74,4 +75,17 @@ dr_run "$logs/locales.log" /bin/bash -c "cd $clone && . scripts/common.sh && mis
   fr_step_failed "$logs/locales.log" "the locales of the tests cannot be listed in the root"
 [ -z "$(cat "$logs/locales.log")" ] ||
   fr_step_failed "$logs/locales.log" "the set-up left these locales of the tests missing"
-echo "ok: fresh $suite root: ./run.sh window in $run_seconds s, test build in $((SECONDS - build_started)) s ($count tests), $((SECONDS - started)) s in all"
+build_seconds=$((SECONDS - build_started))
+
+# The browser tests where only the root's own fonts and browsers are: a page
+# that took a face of the machine's, or an engine's version that rounds
+# otherwise, shows here first.
+echo "--- the browser tests on the same root"
+web_started=$SECONDS
+dr_run "$logs/web.log" /bin/bash -c "cd $clone && ctest --test-dir build -R '^web_' --output-on-failure" ||
+  fr_step_failed "$logs/web.log" "the browser tests failed on the fresh root"
+web_count=$(grep -c 'Test *#[0-9]*: web_[a-z_]* \.*   Passed' "$logs/web.log")
+[ "${web_count:-0}" -ge 6 ] ||
+  fr_step_failed "$logs/web.log" "only ${web_count:-0} browser tests passed on the fresh root"
+grep -E 'Test *#[0-9]*: web_' "$logs/web.log" | sed 's/^ */    /'
+echo "ok: fresh $suite root: ./run.sh window in $run_seconds s, test build in $build_seconds s ($count tests), $web_count browser tests in $((SECONDS - web_started)) s, $((SECONDS - started)) s in all"
