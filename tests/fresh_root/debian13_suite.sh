@@ -7,11 +7,12 @@
 # when the code or the packages change, as root:
 #   tests/fresh_root/debian13_suite.sh
 # GW_ROOT_CACHE moves the cache of debian_root.sh; the logs stay in the
-# folder the script names at its end.
+# folder the script names at its end. GW_SUITE=bookworm runs the same on a
+# fresh Debian 12 root.
 set -u
 here=$(cd "$(dirname "$0")" && pwd)
 repo=$(cd "$here/../.." && pwd)
-suite=trixie
+suite=${GW_SUITE:-trixie}
 . "$here/debian_root.sh"
 
 dr_require "$@"
@@ -80,8 +81,8 @@ run_step "$logs/build.log" "./test.sh --build-only (packages and build/)" \
 
 grep -h -E '^[0-9]+% tests passed' "$logs/test.log" 2>/dev/null | sed 's/^/    /'
 if [ "$status" -eq 0 ]; then
-  echo "ok: Debian 13 ($suite): ./test.sh passes in both builds, $((SECONDS - started)) s in all"
+  echo "ok: Debian ($suite): ./test.sh passes in both builds, $((SECONDS - started)) s in all"
 else
-  echo "FAIL: Debian 13 ($suite): see $logs, $((SECONDS - started)) s in all" >&2
+  echo "FAIL: Debian ($suite): see $logs, $((SECONDS - started)) s in all" >&2
 fi
 exit $status
