@@ -40,6 +40,14 @@ std::unique_ptr<overlay::ChartBuffer> ChartBuffer;
 
 namespace {
 
+// The residual view's frame of the window's colour, in pixels (see
+// CreateFitControls).
+constexpr int kResidualFrame = 1;
+
+}  // namespace
+
+namespace {
+
 namespace wd = window_description;
 
 // The chart picture is shown at its own size.
@@ -180,9 +188,18 @@ void TForm1::CreateFitControls() {
   Label6 = MakeLabel(Panel1, wd::FindFit("Label6"));
   Label6->setAccessibleName(Text("fit.deviation_name"));
   Label7 = MakeLabel(client(), wd::FindFit("Label7"));
+  // The view with a frame of one pixel of the window's colour around it:
+  // where a device pixel's centre lies on the view's edge (235 at 1.1 is
+  // device row 258.5), Qt may give that pixel to the window (Qt 6.8 does)
+  // or to the view (Qt 6.4); with the frame it is the view's either way, and
+  // the device-pixel rule decides what it shows.
   const wd::Rect view = wd::FindFit("Image3").rect;
-  Image3 = new PictureBox(QImage(view.width, view.height, QImage::Format_RGB32), client());
+  Image3 = new PictureBox(QImage(view.width + 2 * kResidualFrame, view.height + 2 * kResidualFrame,
+                                 QImage::Format_RGB32),
+                          client());
   Place(Image3, wd::FindFit("Image3"));
+  Image3->setGeometry(view.left - kResidualFrame, view.top - kResidualFrame,
+                      view.width + 2 * kResidualFrame, view.height + 2 * kResidualFrame);
   Image3->setAccessibleName(Text("fit.residuals_name"));
   // Beside the chart, so the information page covers them as it covers the chart.
   for (QWidget* control : {static_cast<QWidget*>(Label7), static_cast<QWidget*>(Image3)}) {
@@ -207,13 +224,17 @@ void TForm1::UpdateFitControls(const model::FitDeviation& fit) {
   }
   const std::vector<double> residuals = model::Residuals(ScrollBar1->value(), measured_points_);
   QImage picture(Image3->picture().size(), QImage::Format_RGB32);
+  const QColor window = PaletteColour(wd::ColourRole::kWindow, profile_);
+  picture.fill(window);
   const overlay::ResidualColours colours{
-      PaletteColour(wd::ColourRole::kChartGround, profile_).rgb(),
-      PaletteColour(wd::ColourRole::kWindow, profile_).rgb(),
+      PaletteColour(wd::ColourRole::kChartGround, profile_).rgb(), window.rgb(),
       PaletteColour(wd::ColourRole::kCurve, profile_).rgb()};
+  const int stride = picture.bytesPerLine() / 4;
   const int off_scale = overlay::DrawResiduals(
-      residuals, {reinterpret_cast<std::uint32_t*>(picture.bits()), picture.bytesPerLine() / 4},
-      picture.width(), picture.height(), colours);
+      residuals,
+      {reinterpret_cast<std::uint32_t*>(picture.bits()) + kResidualFrame * stride + kResidualFrame,
+       stride},
+      picture.width() - 2 * kResidualFrame, picture.height() - 2 * kResidualFrame, colours);
   Image3->SetPicture(picture);
   Image3->setAccessibleDescription(Text(
       "fit.residuals_description", {QString::number(residuals.size()), QString::number(fit.above),
