@@ -25,20 +25,8 @@ std::vector<std::pair<std::string, std::string>> OptionPairs(const QStringList& 
 }
 
 QString PresetNote(const model::IgnoredPreset& ignored, const QString& separator) {
-  const QString name = QString::fromStdString(model::ShownText(ignored.name));
-  const QString value = QString::fromStdString(model::ShownText(ignored.value));
-  switch (ignored.fault) {
-    case model::PresetFault::kUnknownName:
-      return Text("preset.unknown_name", {name});
-    case model::PresetFault::kBadValue:
-      return Text("preset.bad_value", {value, name});
-    case model::PresetFault::kOutOfRange:
-      return QString::fromStdString(number_texts::OutOfRangeNote(
-          ProgramLanguage(), value.toStdString(), separator.toStdString()));
-    case model::PresetFault::kMissingValue:
-      return Text("preset.missing_value", {name});
-  }
-  return {};
+  return QString::fromStdString(
+      number_texts::PresetNote(ProgramLanguage(), ignored, separator.toStdString()));
 }
 
 namespace {

@@ -1,7 +1,7 @@
 #include "projector_scale.h"
 
+#include <QLocale>
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 
 double FillRatio(QSize device_pixels) {
@@ -15,10 +15,8 @@ QByteArray ScaleFactorFor(double wanted, double ratio, double global) {
   if (std::abs(ratio - wanted) < 1e-9 || ratio <= 0) return {};
   // Qt's ratio is the global factor times the screen's own.
   const double screen = ratio / global;
-  // The shortest text that reads back as the same double, always with a
-  // full stop: printf would write the C locale's mark, a comma under a
-  // German locale once Qt has set it, which Qt then cannot read.
-  char text[40];
-  const std::to_chars_result printed = std::to_chars(text, text + sizeof text, wanted / screen);
-  return QByteArray(text, static_cast<qsizetype>(printed.ptr - text));
+  // The shortest text that reads back as the same double, with a full stop
+  // whatever the locale (printf would write a German locale's comma once Qt
+  // has set it, which Qt then cannot read).
+  return QByteArray::number(wanted / screen, 'g', QLocale::FloatingPointShortest);
 }

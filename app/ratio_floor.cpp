@@ -1,10 +1,10 @@
 #include "ratio_floor.h"
 
 #include <QGuiApplication>
+#include <QLocale>
 #include <QScreen>
 #include <QtGlobal>
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 
 #include "texts.h"
@@ -27,12 +27,10 @@ QByteArray ScaleFactorForRatioOne(double global, double smallest) {
   // steps more keep the product at 1 or a few steps above, never below.
   if (global != 1 && screen != 1)
     factor = std::nextafter(std::nextafter(factor, HUGE_VAL), HUGE_VAL);
-  // The shortest text that reads back as the same double, always with a
-  // full stop: printf would write the C locale's mark, a comma under a
-  // German locale once Qt has set it, which Qt then cannot read.
-  char text[40];
-  const std::to_chars_result printed = std::to_chars(text, text + sizeof text, factor);
-  return QByteArray(text, static_cast<qsizetype>(printed.ptr - text));
+  // The shortest text that reads back as the same double, with a full stop
+  // whatever the locale (printf would write a German locale's comma once Qt
+  // has set it, which Qt then cannot read).
+  return QByteArray::number(factor, 'g', QLocale::FloatingPointShortest);
 }
 
 double GlobalScaleFactor() {

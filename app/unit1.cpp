@@ -40,15 +40,11 @@ std::unique_ptr<overlay::ChartBuffer> ChartBuffer;
 
 namespace {
 
+namespace wd = window_description;
+
 // The residual view's frame of the window's colour, in pixels (see
 // CreateFitControls).
 constexpr int kResidualFrame = 1;
-
-}  // namespace
-
-namespace {
-
-namespace wd = window_description;
 
 // The chart picture is shown at its own size.
 static_assert(wd::Find("Image1").rect.width == chart_geometry::kWidth &&

@@ -26,4 +26,21 @@ std::string OutOfRangeNote(std::string_view language, std::string_view value,
        model::ValueText(model::Pdot(model::kMaxPosition), separator)});
 }
 
+std::string PresetNote(std::string_view language, const model::IgnoredPreset& ignored,
+                       std::string_view separator) {
+  const std::string name = model::ShownText(ignored.name);
+  const std::string value = model::ShownText(ignored.value);
+  switch (ignored.fault) {
+    case model::PresetFault::kUnknownName:
+      return catalogue::Text(language, "preset.unknown_name", {name});
+    case model::PresetFault::kBadValue:
+      return catalogue::Text(language, "preset.bad_value", {value, name});
+    case model::PresetFault::kOutOfRange:
+      return OutOfRangeNote(language, value, separator);
+    case model::PresetFault::kMissingValue:
+      return catalogue::Text(language, "preset.missing_value", {name});
+  }
+  return {};
+}
+
 }  // namespace number_texts

@@ -13,6 +13,8 @@
 #include <string>
 #include <string_view>
 
+#include "presets.h"
+
 namespace number_texts {
 
 // The literature value on the panel: "Literaturwert: dP/dt = 2,423E-12".
@@ -26,5 +28,11 @@ std::string SliderDescription(std::string_view language, std::string_view separa
 // whose ends it names as period derivatives ("1,003E-12 bis 4,003E-12").
 std::string OutOfRangeNote(std::string_view language, std::string_view value,
                            std::string_view separator);
+
+// The line that says which preset was left out and why, in `language`, as
+// both editions write it: what it quotes of the name and value readable and
+// short (model::ShownText), the slider's ends in `separator`.
+std::string PresetNote(std::string_view language, const model::IgnoredPreset& ignored,
+                       std::string_view separator);
 
 }  // namespace number_texts

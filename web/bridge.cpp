@@ -86,28 +86,11 @@ PagePresets ReadPagePresets(std::string_view query, const std::vector<std::strin
   const bool unknown_language = preset && catalogue::Match(*preset).empty();
   if (preset && !unknown_language) wanted.insert(wanted.begin(), *preset);
   page.language = std::string(catalogue::Choose(wanted));
-  const auto note = [&](std::string_view key, const std::vector<std::string>& args) {
-    page.notes.push_back(catalogue::Text(page.language, key, args));
-  };
   // The notes in the language now chosen, as the desktop writes them.
-  for (const model::IgnoredPreset& entry : ignored) {
-    const std::string name = model::ShownText(entry.name), value = model::ShownText(entry.value);
-    switch (entry.fault) {
-      case model::PresetFault::kUnknownName:
-        note("preset.unknown_name", {name});
-        break;
-      case model::PresetFault::kBadValue:
-        note("preset.bad_value", {value, name});
-        break;
-      case model::PresetFault::kOutOfRange:
-        page.notes.push_back(number_texts::OutOfRangeNote(page.language, value, separator));
-        break;
-      case model::PresetFault::kMissingValue:
-        note("preset.missing_value", {name});
-        break;
-    }
-  }
-  if (unknown_language) note("preset.unknown_language", {*preset});
+  for (const model::IgnoredPreset& entry : ignored)
+    page.notes.push_back(number_texts::PresetNote(page.language, entry, separator));
+  if (unknown_language)
+    page.notes.push_back(catalogue::Text(page.language, "preset.unknown_language", {*preset}));
   return page;
 }
 
