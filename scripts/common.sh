@@ -49,7 +49,7 @@ GW_EXIT_NO_QT_WINDOWS=3
 # per catalogue under the name the catalogue gives it (points.file), the
 # German one first; one name a line. SOURCE_DIR is the clone (default: .).
 points_csv_files() {
-  local texts=${1:-.}/assets/texts catalogue
+  local texts=${1:-.}/texts/catalogues catalogue
   local name='s/^ *"points\.file": *"\([^"]*\)",\{0,1\}$/\1/p'
   sed -n "$name" "$texts/de.json"
   for catalogue in "$texts"/*.json; do

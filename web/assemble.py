@@ -296,7 +296,7 @@ def main():
     ap.add_argument("--app-icon", required=True, help="the icon at 256 x 256, for the manifest")
     ap.add_argument("--fonts", required=True, help="the folder of fonts-liberation's files")
     ap.add_argument("--catalogues", required=True, nargs="+",
-                    help="every catalogue (assets/texts/*.json), whose letters the faces keep")
+                    help="every catalogue (texts/catalogues/*.json), whose letters the faces keep")
     ap.add_argument("--points", required=True, nargs="+",
                     help="the measured points as CSV, for download: one file per language")
     args = ap.parse_args()

@@ -2,7 +2,7 @@
     check_language(driver, url, language, tool, check, open_page, ...)
 `driver` needs only get/execute_script/execute_async_script (a Selenium
 driver or one like it); `open_page(url)` loads a page and waits for its start.
-The reference is the catalogue file itself (assets/texts/LANGUAGE.json) and
+The reference is the catalogue file itself (texts/catalogues/LANGUAGE.json) and
 web_tool's plain text of the information page, not the tables the build put
 into the page:
 - the root's lang;

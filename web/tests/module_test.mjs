@@ -147,7 +147,7 @@ console.log(`device pictures compared: ${pictures}`);
 const here = path.dirname(fileURLToPath(import.meta.url));
 const table = JSON.parse(readFileSync(path.join(here, 'presets_table.json'), 'utf8')).rows;
 const catalogue = (language) =>
-  JSON.parse(readFileSync(path.join(here, `../../assets/texts/${language}.json`), 'utf8'));
+  JSON.parse(readFileSync(path.join(here, `../../texts/catalogues/${language}.json`), 'utf8'));
 const catalogues = { de: catalogue('de'), en: catalogue('en') };
 const filledIn = (language) => ([key, ...words]) => {
   const texts = catalogues[language];

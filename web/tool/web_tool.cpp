@@ -415,7 +415,7 @@ std::string Properties(const window_description::Palette& palette) {
 int PaletteCss() {
   const std::string standard = Properties(window_description::kStandardPalette);
   const std::string projector = Properties(window_description::kProjectorPalette);
-  std::cout << "/* The palettes of assets/palettes/, written by web_tool. */\n"
+  std::cout << "/* The palettes of window/palettes/, written by web_tool. */\n"
             << ":root { " << standard << " }\n"
             << ":root[data-profile=\"projector\"] { " << projector << " }\n"
             << "@media (prefers-contrast: more) { :root { " << projector << " } }\n"

@@ -51,7 +51,7 @@ if(NOT EXISTS "${TEXTS_DIR}/${reference}.json")
                       "of the program's own language, which every other one is checked against")
 endif()
 
-set(entries "// Made from assets/texts/*.json; do not edit.\n")
+set(entries "// Made from texts/catalogues/*.json; do not edit.\n")
 set(languages "")
 foreach(catalogue IN LISTS catalogues)
   get_filename_component(language "${catalogue}" NAME_WE)
