@@ -21,7 +21,8 @@ TEST(OpenChart, TakesInkAwayAndAddsNone) {
   for (int y = 0; y < chart.height(); ++y)
     for (int x = 0; x < chart.width(); ++x) {
       ASSERT_GE(Level(open, x, y), Level(chart, x, y)) << "ink added at " << x << ", " << y;
-      ASSERT_EQ(qRed(open.pixel(x, y)), qBlue(open.pixel(x, y))) << "not grey at " << x << ", " << y;
+      ASSERT_EQ(qRed(open.pixel(x, y)), qBlue(open.pixel(x, y)))
+          << "not grey at " << x << ", " << y;
       if (Level(open, x, y) > Level(chart, x, y)) ++lighter;
     }
   // The curve alone runs across most of the frame, a few pixels deep.
@@ -45,7 +46,8 @@ TEST(OpenChart, LabelAndCurveAreGone) {
   for (int x = 560; x <= 640; x += 20) {
     int full = 0, left = 0;
     // The year ticks stand on the frame's bottom, and stay.
-    for (int y = g::kZeroAnnotation.bottom + 3; y < g::kFrameBottom - g::kLongYearTickLength - 2; ++y) {
+    for (int y = g::kZeroAnnotation.bottom + 3; y < g::kFrameBottom - g::kLongYearTickLength - 2;
+         ++y) {
       bool near_point = false;
       for (const auto& point : g::kPoints)
         near_point = near_point || std::hypot(point.x - x, point.y - y) < g::kPointRadius + 2;
@@ -73,8 +75,8 @@ TEST(OpenChart, EverythingElseIsTheChart) {
     }
   for (int y = 0; y < chart.height(); ++y) {
     for (int x = 0; x < chart.width(); ++x) {
-      const bool inside = x > g::kFrameLeft && x < g::kFrameRight && y > g::kFrameTop &&
-                          y < g::kFrameBottom;
+      const bool inside =
+          x > g::kFrameLeft && x < g::kFrameRight && y > g::kFrameTop && y < g::kFrameBottom;
       if (!inside) {
         ASSERT_EQ(open.pixel(x, y), chart.pixel(x, y)) << x << ", " << y;
       }
