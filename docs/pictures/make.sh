@@ -44,7 +44,7 @@ small_png "$work/shots/info-ratio1.png" "$here/page.png"
 # and cut 8 pixels below the slider's panel, where only the window's grey
 # follows (the box that trimming the grey margin leaves ends there).
 convert "$work/shots/chart-phone.png" -resize 33.3333% "$work/phone-whole.png"
-read -r width bottom < <(convert "$work/phone-whole.png" -trim -format '%W %[fx:page.y+h]' info:)
+read -r width bottom < <(convert "$work/phone-whole.png" -trim -format '%W %[fx:page.y+h]\n' info:)
 [[ $bottom =~ ^[0-9]+$ ]] && [ "$bottom" -gt 300 ] || { echo "No panel found on the phone" >&2; exit 1; }
 convert "$work/phone-whole.png" -crop "${width}x$((bottom + 8))+0+0" +repage "$work/phone.png"
 small_png "$work/phone.png" "$here/phone.png"

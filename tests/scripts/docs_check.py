@@ -58,7 +58,11 @@ for path in documents:
     if not os.path.isfile(path):
         fault(path, 0, "the document is missing")
         continue
+    # The prose and tables, code left out, as one text, so that a link whose
+    # words run over a line's end is found too.
+    prose = []
     for number, line, code in lines_outside_code(path):
+        prose.append("" if code else line)
         if code:
             continue
         table = line.lstrip().startswith("|")
@@ -70,21 +74,24 @@ for path in documents:
                 if len(seen) > CELL:
                     fault(path, number, "a table cell of %d characters (at most %d): %s"
                           % (len(seen), CELL, seen[:40] + "..."))
-        for picture, _, target in LINK.findall(line):
-            if re.match(r"[a-z][a-z0-9+.-]*:", target):
-                continue  # an address of the web, not of the tree
-            links += 1
-            name, _, heading = target.partition("#")
-            aimed = os.path.normpath(os.path.join(os.path.dirname(path), name)) if name else path
-            if not os.path.exists(aimed):
-                fault(path, number, "a link to %s, which does not exist" % target)
-                continue
-            if heading and aimed.endswith(".md") and heading not in headings(aimed):
-                fault(path, number, "a link to %s, whose heading does not exist" % target)
-            if picture:
-                pictures += 1
-                if path == documents[0]:
-                    readme_pictures.append((number, aimed))
+    text = "\n".join(prose)
+    for match in LINK.finditer(text):
+        picture, target = match.group(1), match.group(3)
+        number = text.count("\n", 0, match.start()) + 1
+        if re.match(r"[a-z][a-z0-9+.-]*:", target):
+            continue  # an address of the web, not of the tree
+        links += 1
+        name, _, heading = target.partition("#")
+        aimed = os.path.normpath(os.path.join(os.path.dirname(path), name)) if name else path
+        if not os.path.exists(aimed):
+            fault(path, number, "a link to %s, which does not exist" % target)
+            continue
+        if heading and aimed.endswith(".md") and heading not in headings(aimed):
+            fault(path, number, "a link to %s, whose heading does not exist" % target)
+        if picture:
+            pictures += 1
+            if path == documents[0]:
+                readme_pictures.append((number, aimed))
 
 # The README's pictures: there are some, and each is a PNG file.
 if not readme_pictures:
