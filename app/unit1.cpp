@@ -223,7 +223,8 @@ void TForm1::UpdateFitControls(const model::FitDeviation& fit) {
   const QColor window = PaletteColour(wd::ColourRole::kWindow, profile_);
   picture.fill(window);
   const overlay::ResidualColours colours{
-      PaletteColour(wd::ColourRole::kChartGround, profile_).rgb(), window.rgb(),
+      PaletteColour(wd::ColourRole::kChartGround, profile_).rgb(),
+      PaletteColour(wd::ColourRole::kZeroLine, profile_).rgb(),
       PaletteColour(wd::ColourRole::kCurve, profile_).rgb()};
   const int stride = picture.bytesPerLine() / 4;
   const int off_scale = overlay::DrawResiduals(
@@ -335,6 +336,14 @@ void TForm1::ApplyProfile(model::ColourProfile profile) {
   for (QLabel* label : {Label1, Label2, Label3, Label4, Label5, Label6, Label7, PresetNotes})
     if (label != nullptr) set(label, QPalette::WindowText, colour(wd::ColourRole::kText));
   set(Edit1, QPalette::Base, colour(wd::Find("Edit1").background));
+  // The standard window keeps its style's classic slider; elsewhere the
+  // slider's face, track and arrows take the palette's.
+  if (profile == model::ColourProfile::kStandard)
+    ScrollBar1->SetFaceColours(std::nullopt);
+  else
+    ScrollBar1->SetFaceColours(PeriodScrollBar::FaceColours{
+        colour(wd::ColourRole::kSliderTrough), colour(wd::ColourRole::kSliderFace),
+        colour(wd::ColourRole::kSliderArrow), colour(wd::ColourRole::kText)});
   // The residual view and the curve shown now are drawn again in the
   // profile's colours and pen.
   UpdateSliderText();

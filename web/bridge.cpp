@@ -105,7 +105,8 @@ void ResidualView::Compose(int position, double ratio, int x, int y, int left, i
   const std::uint32_t window = Rgba(ColourRole::kWindow, profile_);
   off_scale_ = overlay::DrawResiduals(
       residuals, {picture_.data(), kRect.width}, kRect.width, kRect.height,
-      {Rgba(ColourRole::kChartGround, profile_), window, Rgba(ColourRole::kCurve, profile_)});
+      {Rgba(ColourRole::kChartGround, profile_), Rgba(ColourRole::kZeroLine, profile_),
+       Rgba(ColourRole::kCurve, profile_)});
   width = std::max(width, 0);
   height = std::max(height, 0);
   device_.assign(std::size_t(width) * std::size_t(height), window);
