@@ -233,6 +233,15 @@ void TForm1::UpdateFitControls(const model::FitDeviation& fit) {
        stride},
       picture.width() - 2 * kResidualFrame, picture.height() - 2 * kResidualFrame, colours);
   Image3->SetPicture(picture);
+  // Scaled, every stem as wide as the first in device pixels.
+  const int width = picture.width() - 2 * kResidualFrame;
+  const int height = picture.height() - 2 * kResidualFrame;
+  Image3->SetDeviceFinish([residuals, width, height, colours](
+                              int x, int y, double ratio, const overlay::DeviceRect& rect,
+                              std::uint32_t* tile, std::ptrdiff_t tile_stride) {
+    overlay::RedrawResidualsAtDevice(residuals, width, height, colours, x + kResidualFrame,
+                                     y + kResidualFrame, ratio, rect, tile, tile_stride);
+  });
   Image3->setAccessibleDescription(Text(
       "fit.residuals_description", {QString::number(residuals.size()), QString::number(fit.above),
                                     QString::number(fit.below), QString::number(off_scale)}));

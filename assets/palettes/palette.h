@@ -20,14 +20,14 @@ struct Rgb {
 };
 
 enum class ColourRole {
-  kNone,         // takes its parent's colour, or the system's
-  kWindow,       // the window's own area, its margin
-  kPanel,        // the control panel and the information page
-  kCreditBand,   // the band under the chart with the credit line
-  kCurve,        // the predicted parabola
-  kChartGround,  // the ground of the chart picture, and of a new buffer
-  kText,         // the labels' text
-  kEditGround,   // the value box
+  kNone,          // takes its parent's colour, or the system's
+  kWindow,        // the window's own area, its margin
+  kPanel,         // the control panel and the information page
+  kCreditBand,    // the band under the chart with the credit line
+  kCurve,         // the predicted parabola
+  kChartGround,   // the ground of the chart picture, and of a new buffer
+  kText,          // the labels' text
+  kEditGround,    // the value box
   kSliderTrough,  // the slider's track, between its arrows and its thumb
   kSliderFace,    // the face of the slider's thumb and arrow buttons
   kSliderArrow,   // the arrows' triangles on that face

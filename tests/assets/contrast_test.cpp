@@ -21,8 +21,7 @@ double Luminance(wd::Rgb colour) {
     const double c = value / 255.0;
     return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
   };
-  return 0.2126 * linear(colour.red) + 0.7152 * linear(colour.green) +
-         0.0722 * linear(colour.blue);
+  return 0.2126 * linear(colour.red) + 0.7152 * linear(colour.green) + 0.0722 * linear(colour.blue);
 }
 
 double Contrast(wd::Rgb a, wd::Rgb b) {
@@ -72,8 +71,8 @@ constexpr Pair kPairs[] = {
 TEST(PaletteContrast, EveryPairKeepsItsLeastRatio) {
   for (const Pair& pair : kPairs) {
     const wd::Palette& palette = wd::PaletteOf(pair.profile);
-    const double ratio = Contrast(wd::Colour(pair.front, pair.profile),
-                                  wd::Colour(pair.ground, pair.profile));
+    const double ratio =
+        Contrast(wd::Colour(pair.front, pair.profile), wd::Colour(pair.ground, pair.profile));
     EXPECT_GE(ratio, pair.least) << palette.name << ": " << pair.what;
   }
 }
