@@ -223,7 +223,8 @@ void TForm1::UpdateFitControls(const model::FitDeviation& fit) {
   const QColor window = PaletteColour(wd::ColourRole::kWindow, profile_);
   picture.fill(window);
   const overlay::ResidualColours colours{
-      PaletteColour(wd::ColourRole::kChartGround, profile_).rgb(), window.rgb(),
+      PaletteColour(wd::ColourRole::kChartGround, profile_).rgb(),
+      PaletteColour(wd::ColourRole::kZeroLine, profile_).rgb(),
       PaletteColour(wd::ColourRole::kCurve, profile_).rgb()};
   const int stride = picture.bytesPerLine() / 4;
   const int off_scale = overlay::DrawResiduals(
@@ -232,6 +233,15 @@ void TForm1::UpdateFitControls(const model::FitDeviation& fit) {
        stride},
       picture.width() - 2 * kResidualFrame, picture.height() - 2 * kResidualFrame, colours);
   Image3->SetPicture(picture);
+  // Scaled, every stem as wide as the first in device pixels.
+  const int width = picture.width() - 2 * kResidualFrame;
+  const int height = picture.height() - 2 * kResidualFrame;
+  Image3->SetDeviceFinish([residuals, width, height, colours](
+                              int x, int y, double ratio, const overlay::DeviceRect& rect,
+                              std::uint32_t* tile, std::ptrdiff_t tile_stride) {
+    overlay::RedrawResidualsAtDevice(residuals, width, height, colours, x + kResidualFrame,
+                                     y + kResidualFrame, ratio, rect, tile, tile_stride);
+  });
   Image3->setAccessibleDescription(Text(
       "fit.residuals_description", {QString::number(residuals.size()), QString::number(fit.above),
                                     QString::number(fit.below), QString::number(off_scale)}));
@@ -335,6 +345,14 @@ void TForm1::ApplyProfile(model::ColourProfile profile) {
   for (QLabel* label : {Label1, Label2, Label3, Label4, Label5, Label6, Label7, PresetNotes})
     if (label != nullptr) set(label, QPalette::WindowText, colour(wd::ColourRole::kText));
   set(Edit1, QPalette::Base, colour(wd::Find("Edit1").background));
+  // The standard window keeps its style's classic slider; elsewhere the
+  // slider's face, track and arrows take the palette's.
+  if (profile == model::ColourProfile::kStandard)
+    ScrollBar1->SetFaceColours(std::nullopt);
+  else
+    ScrollBar1->SetFaceColours(PeriodScrollBar::FaceColours{
+        colour(wd::ColourRole::kSliderTrough), colour(wd::ColourRole::kSliderFace),
+        colour(wd::ColourRole::kSliderArrow), colour(wd::ColourRole::kText)});
   // The residual view and the curve shown now are drawn again in the
   // profile's colours and pen.
   UpdateSliderText();

@@ -141,16 +141,20 @@ int Residuals(double ratio, int position, int x, int y) {
   const auto view = window_description::FindFit("Image3").rect;
   QImage picture(view.width, view.height, QImage::Format_RGB32);
   const std::vector<model::MeasuredPoint> points = model::ChartMeasuredPoints();
+  const std::vector<double> residuals = model::Residuals(position, points);
+  const overlay::ResidualColours colours{qRgb(255, 255, 255), kWindowColor, qRgb(0, 0, 255)};
   overlay::DrawResiduals(
-      model::Residuals(position, points),
-      {reinterpret_cast<std::uint32_t*>(picture.bits()), picture.bytesPerLine() / 4},
-      picture.width(), picture.height(), {qRgb(255, 255, 255), kWindowColor, qRgb(0, 0, 255)});
+      residuals, {reinterpret_cast<std::uint32_t*>(picture.bits()), picture.bytesPerLine() / 4},
+      picture.width(), picture.height(), colours);
   const overlay::PixelRows rows{reinterpret_cast<const std::uint32_t*>(picture.constBits()),
                                 picture.width(), picture.height(), picture.bytesPerLine() / 4};
   const overlay::DeviceRect rect = overlay::DevicePixelsOf(x, y, view.width, view.height, ratio);
   QImage device(rect.right - rect.left, rect.bottom - rect.top, QImage::Format_RGB32);
   overlay::ToDevicePixels(rows, x, y, ratio, rect, reinterpret_cast<std::uint32_t*>(device.bits()),
                           device.bytesPerLine() / 4);
+  overlay::RedrawResidualsAtDevice(residuals, view.width, view.height, colours, x, y, ratio, rect,
+                                   reinterpret_cast<std::uint32_t*>(device.bits()),
+                                   device.bytesPerLine() / 4);
   const QImage rgba = device.convertToFormat(QImage::Format_RGBA8888);
   // The deviation with a full stop, as the tests read it, whatever the
   // locale the application object has set for the C library.
