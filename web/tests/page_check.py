@@ -307,7 +307,7 @@ def check_presets(driver, url, open_page, compare, check, everywhere_only=False)
     the page fitted it to (1 without notes)."""
     with open(os.path.join(HERE, "presets_check.js"), encoding="utf-8") as f:
         source = f.read()
-    with open(os.path.join(HERE, "..", "..", "assets", "texts", "de.json"), encoding="utf-8") as f:
+    with open(os.path.join(HERE, "..", "..", "texts", "catalogues", "de.json"), encoding="utf-8") as f:
         catalogue = json.load(f)
     rows = preset_rows(everywhere_only)
     ran = 0
