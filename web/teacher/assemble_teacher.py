@@ -79,7 +79,9 @@ def main():
     template = source(PAGE)
     if template.count(DATA_MARK) != 1:
         raise SystemExit("assemble_teacher.py: %s needs %s once" % (PAGE, DATA_MARK))
-    keys = sorted({key for _, key in KEY.findall(template)})
+    # The keys the elements name, and those the script names ('teacher.KEY').
+    keys = sorted({key for _, key in KEY.findall(template)} |
+                  set(re.findall(r"'(teacher\.[A-Za-z0-9_.]+)'", source(SCRIPT))))
     texts = tables(args.tool, keys)
     german = next(iter(texts.values()))
     single = os.path.basename(args.single)
