@@ -396,6 +396,10 @@ def main():
                             "<script>\n%s</script>" % platform)
     single = single.replace('<script src="app.js"></script>',
                             inline + "<script>\n%s</script>" % script)
+    # The teacher's page lies only in the folder.
+    single, unlinked = re.subn(r'\n *<a id="TeacherLink"[^>]*>[^<]*</a>', "", single)
+    if unlinked != 1:
+        raise SystemExit("assemble.py: index.html needs the link to the teacher's page once")
     for leftover in ['href="style.css"', 'src="app.js"', 'src="platform.js"', 'src="texts.js"'] + [
             'href="%s"' % name for name in points]:
         if leftover in single:
