@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Puts the teacher's page into the browser edition's folder:
-  assemble_teacher.py --page web/teacher --tool web_tool --site SITE
+  assemble_teacher.py --page web/teacher --tool page_generator --site SITE
       --single gravitationswellen.html --version 1.0
       --qrcode qrcode.js --jszip-bundle jszip.js
 teacher.html (the template with the German texts written in, every

@@ -3,7 +3,7 @@
 `driver` needs only get/execute_script/execute_async_script (a Selenium
 driver or one like it); `open_page(url)` loads a page and waits for its start.
 The reference is the catalogue file itself (texts/catalogues/LANGUAGE.json) and
-web_tool's plain text of the information page, not the tables the build put
+web_reference's plain text of the information page, not the tables the build put
 into the page:
 - the root's lang;
 - every element that names a catalogue key shows that key's text (its text,
@@ -15,7 +15,7 @@ into the page:
   browser's first language (MARKS), also after the browser's languages
   change;
 - the information page's heading and paragraphs (info_page_check.js, with
-  web_tool info-json LANGUAGE), the chart's description in the catalogue's
+  web_reference info-json LANGUAGE), the chart's description in the catalogue's
   words, the slider's words from the module;
 - with `ax_names` (Chromium's accessibility tree), the names a screen reader
   is given, in both views;

@@ -61,7 +61,7 @@ class Server:
 
 
 class Reference:
-    """The chart view's canvas as the desktop composes it, by web_tool."""
+    """The chart view's canvas as the desktop composes it, by web_reference."""
 
     def __init__(self, tool):
         self.tool = tool
@@ -267,7 +267,7 @@ def check_value_box(driver, press, check, keys):
 
 
 def info_expected(tool, language=None):
-    """The information page's text as info_text has it, by web_tool (in
+    """The information page's text as info_text has it, by web_reference (in
     `language`, German without one)."""
     out = subprocess.run([tool, "info-json"] + ([language] if language else []), check=True,
                          capture_output=True, text=True).stdout
