@@ -122,8 +122,8 @@ void TForm1::CreateControls() {
   Place(Panel1, wd::Find("Panel1"));
 
   Label1 = MakeLabel(Panel1, wd::Find("Label1"));
-  Label2 = MakeLabel(Panel1, wd::Find("Label2"),
-                     QString::fromStdString(session_.literature_label()));
+  Label2 =
+      MakeLabel(Panel1, wd::Find("Label2"), QString::fromStdString(session_.literature_label()));
   Button2 = MakeButton(Panel1, wd::Find("Button2"));
   Button3 = MakeButton(Panel1, wd::Find("Button3"));
 
@@ -217,9 +217,9 @@ void TForm1::UpdateFitControls() {
   const model::ColourProfile profile = session_.profile();
   const QColor window = PaletteColour(wd::ColourRole::kWindow, profile);
   picture.fill(window);
-  const overlay::ResidualColours colours{
-      PaletteColour(wd::ColourRole::kChartGround, profile).rgb(), window.rgb(),
-      PaletteColour(wd::ColourRole::kCurve, profile).rgb()};
+  const overlay::ResidualColours colours{PaletteColour(wd::ColourRole::kChartGround, profile).rgb(),
+                                         window.rgb(),
+                                         PaletteColour(wd::ColourRole::kCurve, profile).rgb()};
   const int stride = picture.bytesPerLine() / 4;
   overlay::DrawResiduals(
       session_.residuals(),

@@ -14,7 +14,7 @@
 namespace session {
 
 struct LanguageChoice {
-  std::string language;      // a language with a catalogue
+  std::string language;         // a language with a catalogue
   bool preset_unknown = false;  // a preset was given whose language has none
 };
 

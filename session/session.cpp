@@ -133,10 +133,10 @@ void Session::WorkOut(unsigned changes) {
   fit_spoken_ = catalogue::Text(language_, "fit.seconds_spoken", {digits});
   if (changes & (kPosition | kStart | kFit) || residuals_.empty())
     residuals_ = model::Residuals(position_, measured_);
-  residual_description_ = catalogue::Text(
-      language_, "fit.residuals_description",
-      {std::to_string(residuals_.size()), std::to_string(fit_.above), std::to_string(fit_.below),
-       std::to_string(OffScale(residuals_))});
+  residual_description_ =
+      catalogue::Text(language_, "fit.residuals_description",
+                      {std::to_string(residuals_.size()), std::to_string(fit_.above),
+                       std::to_string(fit_.below), std::to_string(OffScale(residuals_))});
 }
 
 }  // namespace session

@@ -140,8 +140,8 @@ GW_EXPORT(gw_input) char* gw_input(int size) {
 GW_EXPORT(gw_presets) int gw_presets(int query_size) {
   const std::size_t split = std::min(input.size(), std::size_t(query_size > 0 ? query_size : 0));
   session::Start start;
-  start.presets = model::ParsePresets(
-      web::QueryPairs(std::string_view(input).substr(0, split)), start.ignored);
+  start.presets =
+      model::ParsePresets(web::QueryPairs(std::string_view(input).substr(0, split)), start.ignored);
   Session().ApplyStart(start, PageLanguage(split));
   return int(Session().notes().size());
 }

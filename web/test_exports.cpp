@@ -19,9 +19,7 @@ static_assert(sizeof(model::CurvePoint) == 3 * sizeof(std::int32_t),
               "a curve point is not three 32-bit ints");
 
 // The points of the last Compose: x, y, sample, three ints each.
-GW_EXPORT(gw_points) const model::CurvePoint* gw_points() {
-  return web::Chart().points().data();
-}
+GW_EXPORT(gw_points) const model::CurvePoint* gw_points() { return web::Chart().points().data(); }
 GW_EXPORT(gw_point_count) int gw_point_count() { return int(web::Chart().points().size()); }
 
 // The window description's sizes, as the page has them written in at build

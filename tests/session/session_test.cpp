@@ -40,7 +40,10 @@ TEST(Session, TextsForPositionLanguageAndSeparator) {
       {4003, "de", ".", "4.003E-12", "4.003 mal 10 hoch minus 12 Sekunden pro Sekunde",
        "Literaturwert: dP/dt = 2.423E-12", "Schritten von 0.001 mal", "29 Messpunkten"},
       {3000, "de", "\xD9\xAB", "3E-12", "3 mal 10 hoch minus 12 Sekunden pro Sekunde",
-       "Literaturwert: dP/dt = 2\xD9\xAB" "423E-12", "Schritten von 0\xD9\xAB" "001 mal",
+       "Literaturwert: dP/dt = 2\xD9\xAB"
+       "423E-12",
+       "Schritten von 0\xD9\xAB"
+       "001 mal",
        "29 Messpunkten"},
   };
   for (const TextCase& c : cases) {
@@ -103,11 +106,10 @@ TEST(Session, ListenersHearEachChangeOnceAndNothingElse) {
   s.SetSeparator(",");  // the same: nothing told
   s.SetSeparator(".");
   s.Restart();  // back to the start's position, 1003
-  const std::vector<unsigned> want = {session::kPosition, session::kPosition,
-                                      session::kSeparator, session::kPosition};
+  const std::vector<unsigned> want = {session::kPosition, session::kPosition, session::kSeparator,
+                                      session::kPosition};
   EXPECT_EQ(heard, want);
-  const std::vector<std::string> want_values = {"2,423E-12", "4,003E-12", "4.003E-12",
-                                                "1.003E-12"};
+  const std::vector<std::string> want_values = {"2,423E-12", "4,003E-12", "4.003E-12", "1.003E-12"};
   EXPECT_EQ(values, want_values);
 }
 
@@ -128,25 +130,33 @@ TEST(Session, PresetsGiveTheStartAndItsNotes) {
        ",",
        "de",
        1003,
-       {"Hinweis: Der Startwert \xE2\x80\x9E" "9999\xE2\x80\x9C liegt au\xC3\x9F" "erhalb von 1003 "
+       {"Hinweis: Der Startwert \xE2\x80\x9E"
+        "9999\xE2\x80\x9C liegt au\xC3\x9F"
+        "erhalb von 1003 "
         "bis 4003 (1,003E-12 bis 4,003E-12 s/s); es gilt die Grundeinstellung."}},
       {{{"value", "9999"}, {"lang", "en"}},
        {"de"},
        ".",
        "en",
        1003,
-       {"Note: The start value \xE2\x80\x9C" "9999\xE2\x80\x9D lies outside 1003 to 4003 "
+       {"Note: The start value \xE2\x80\x9C"
+        "9999\xE2\x80\x9D lies outside 1003 to 4003 "
         "(1.003E-12 to 4.003E-12 s/s); the default applies."}},
       {{{"colour", "blue"}, {"view", "map"}, {"fit", ""}, {"lang", "fr"}},
        {"en-GB"},
        ".",
        "en",
        1003,
-       {"Note: There is no preset \xE2\x80\x9C" "colour\xE2\x80\x9D; it is left out.",
-        "Note: The value \xE2\x80\x9C" "map\xE2\x80\x9D does not suit the preset "
-        "\xE2\x80\x9C" "view\xE2\x80\x9D; the default applies.",
-        "Note: The preset \xE2\x80\x9C" "fit\xE2\x80\x9D has no value; it is left out.",
-        "Note: The program has no language \xE2\x80\x9C" "fr\xE2\x80\x9D; the system's language "
+       {"Note: There is no preset \xE2\x80\x9C"
+        "colour\xE2\x80\x9D; it is left out.",
+        "Note: The value \xE2\x80\x9C"
+        "map\xE2\x80\x9D does not suit the preset "
+        "\xE2\x80\x9C"
+        "view\xE2\x80\x9D; the default applies.",
+        "Note: The preset \xE2\x80\x9C"
+        "fit\xE2\x80\x9D has no value; it is left out.",
+        "Note: The program has no language \xE2\x80\x9C"
+        "fr\xE2\x80\x9D; the system's language "
         "or German applies."}},
   };
   for (const NotesCase& c : cases) {

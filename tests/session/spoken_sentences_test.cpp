@@ -34,7 +34,8 @@ TEST(SpokenText, NumbersInWords) {
            {"en", "-0.25", "minus 0.25"},
            {"xx", "-1,5E15", "minus 1,5 mal 10 hoch 15"},  // no catalogue: German
        })
-    EXPECT_EQ(spoken_sentences::Number(c.language, c.text), c.spoken) << c.language << " " << c.text;
+    EXPECT_EQ(spoken_sentences::Number(c.language, c.text), c.spoken)
+        << c.language << " " << c.text;
 }
 
 // model/ takes the number apart without a word: signs as flags.
