@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "accessible_text.h"
+#include "text_run.h"
 #include "controls.h"
 #include "info_page_focus.h"
 #include "period_scroll_bar.h"

@@ -3,9 +3,7 @@
 #include <string>
 
 #include "chart_description.h"
-#include "curve_model.h"
 #include "info_text.h"
-#include "spoken_words.h"
 #include "texts.h"
 
 namespace {
@@ -26,10 +24,4 @@ std::vector<PictureText> InfoPageText() {
 
 QString ChartDescription() {
   return FromUtf8(chart_description::ChartDescription(ProgramLanguage()));
-}
-
-QString SliderText(int position, const model::FitDeviation& fit, int point_count,
-                   const QString& separator) {
-  return FromUtf8(spoken_words::SliderText(ProgramLanguage(), model::Pdot(position), fit,
-                                           point_count, separator.toStdString()));
 }

@@ -1,22 +1,16 @@
-// What a screen reader reads beyond the controls' names, as the window
-// hands it over: the information page's text, the chart's description and
-// the slider's text at each change.
+// What a screen reader reads of the two pictures beyond their names: the
+// information page's text and the chart's description. The slider's words
+// are the session's (session/session.h); the one text run a screen reader
+// reads from a control, text_run.h.
 #pragma once
 
 #include <QString>
 #include <vector>
 
 #include "controls.h"
-#include "fit_deviation.h"
 
 // The information page's heading, subtitle and paragraphs, formulas spoken.
 std::vector<PictureText> InfoPageText();
 
 // The chart's accessible description.
 QString ChartDescription();
-
-// The slider's spoken text at `position`: the value as the box shows it and
-// the deviation of the curve from the measured points, in words, with
-// `separator` as decimal separator.
-QString SliderText(int position, const model::FitDeviation& fit, int point_count,
-                   const QString& separator);

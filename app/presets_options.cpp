@@ -1,7 +1,9 @@
 #include "presets_options.h"
 
-#include "catalogue.h"
-#include "number_texts.h"
+#include <optional>
+
+#include "language_choice.h"
+#include "preset_notes.h"
 #include "texts.h"
 
 std::vector<std::pair<std::string, std::string>> OptionPairs(const QStringList& arguments) {
@@ -26,37 +28,37 @@ std::vector<std::pair<std::string, std::string>> OptionPairs(const QStringList& 
 
 QString PresetNote(const model::IgnoredPreset& ignored, const QString& separator) {
   return QString::fromStdString(
-      number_texts::PresetNote(ProgramLanguage(), ignored, separator.toStdString()));
+      session::PresetNote(ProgramLanguage(), ignored, separator.toStdString()));
 }
 
 namespace {
 
-// Chooses the language from `presets` and then `user_languages`; whether the
-// preset's language has no catalogue.
-bool ChooseLanguage(const model::Presets& presets, const QStringList& user_languages) {
-  QStringList wanted = user_languages;
-  const bool unknown_language = presets.language && catalogue::Match(*presets.language).empty();
-  if (presets.language && !unknown_language)
-    wanted.prepend(QString::fromStdString(*presets.language));
-  ChooseProgramLanguage(wanted);
-  return unknown_language;
+std::vector<std::string> Tags(const QStringList& languages) {
+  std::vector<std::string> tags;
+  for (const QString& tag : languages) tags.push_back(tag.toStdString());
+  return tags;
 }
 
 }  // namespace
 
 void ChooseStartLanguage(const QStringList& arguments, const QStringList& user_languages) {
   std::vector<model::IgnoredPreset> ignored;  // said once the presets are read
-  ChooseLanguage(model::ParsePresets(OptionPairs(arguments), ignored), user_languages);
+  const model::Presets presets = model::ParsePresets(OptionPairs(arguments), ignored);
+  SetProgramLanguage(session::ChooseLanguage(presets.language, Tags(user_languages)).language);
 }
 
 model::Presets ReadPresets(const QStringList& arguments, const QStringList& user_languages,
                            const QString& separator, QStringList& notes) {
   std::vector<model::IgnoredPreset> ignored;
   const model::Presets presets = model::ParsePresets(OptionPairs(arguments), ignored);
-  const bool unknown_language = ChooseLanguage(presets, user_languages);
+  const session::LanguageChoice choice =
+      session::ChooseLanguage(presets.language, Tags(user_languages));
+  SetProgramLanguage(choice.language);
   // The notes in the language now chosen.
-  for (const model::IgnoredPreset& entry : ignored) notes << PresetNote(entry, separator);
-  if (unknown_language)
-    notes << Text("preset.unknown_language", {QString::fromStdString(*presets.language)});
+  const std::optional<std::string> unknown =
+      choice.preset_unknown ? presets.language : std::nullopt;
+  for (const std::string& note :
+       session::PresetNotes(choice.language, ignored, unknown, separator.toStdString()))
+    notes << QString::fromStdString(note);
   return presets;
 }

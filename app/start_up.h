@@ -1,6 +1,6 @@
-// Checks made before the window can be built. Each failure is one German
-// line for standard error (on Windows also in a message box); the program
-// then ends with a non-zero code.
+// Checks made before the window can be built. Each failure is one line in
+// the program's language for standard error (on Windows also in a message
+// box); the program then ends with a non-zero code.
 #pragma once
 
 #include <QString>
@@ -11,7 +11,7 @@
 QString MissingDisplayReason();
 
 // While alive, a failure of the window system's start-up (Qt's platform
-// plug-in) prints one German line and ends the process with exit code 1
+// plug-in) prints one line in the program's language and ends the process with exit code 1
 // instead of aborting. Qt's own start-up messages are held back and passed
 // on only when the start-up succeeded.
 class PlatformFailureGuard {

@@ -15,6 +15,10 @@ std::string_view& Language() {
 
 std::string_view ProgramLanguage() { return Language(); }
 
+void SetProgramLanguage(std::string_view language) {
+  Language() = catalogue::Choose({std::string(language)});
+}
+
 void ChooseProgramLanguage(const QStringList& wanted) {
   std::vector<std::string> tags;
   for (const QString& tag : wanted) tags.push_back(tag.toStdString());

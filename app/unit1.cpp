@@ -17,22 +17,17 @@
 #include "assets.h"
 #include "chart_buffer.h"
 #include "chart_geometry.h"
-#include "chart_points.h"
 #include "control_descriptions.h"
 #include "controls.h"
 #include "curve_region.h"
-#include "curve_model.h"
 #include "decimal_separator.h"
-#include "fit_display.h"
 #include "form_widgets.h"
 #include "info_page_focus.h"
-#include "number_texts.h"
 #include "period_scroll_bar.h"
 #include "plot_parabola.h"
 #include "residual_picture.h"
 #include "texts.h"
 #include "value_box_focus.h"
-#include "value_text.h"
 #include "window_description.h"
 
 TForm1* Form1 = nullptr;
@@ -76,11 +71,12 @@ TForm1::TForm1(SeparatorSource separator_source, QWidget* parent)
     : ClientScrollArea(parent),
       separator_source_(separator_source ? std::move(separator_source)
                                          : SeparatorSource([] { return DecimalSeparator(); })),
+      session_(std::string(ProgramLanguage())),
       restored_bounds_(this) {
   Form1 = this;
   separator_ = separator_source_();
+  session_.SetSeparator(separator_.toStdString());
   InstallAccessibility();
-  measured_points_ = model::ChartMeasuredPoints();
 
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(Text(wd::kCaption));
@@ -119,8 +115,9 @@ void TForm1::CreateControls() {
         made.begin(), made.end(), [&](const auto& entry) { return entry.first == control.parent; });
     Q_ASSERT(parent != made.end());
     const QString caption = control.kind != wd::Kind::kLabel ? QString()
-                            : control.name == "Label2"       ? LiteratureLabel()
-                                                             : Text(control.text);
+                            : control.name == "Label2"
+                                ? QString::fromStdString(session_.literature_label())
+                                : Text(control.text);
     QWidget* widget = MakeControl(control, parent->second, caption);
     made.emplace_back(control.name, widget);
     return widget;
@@ -192,26 +189,24 @@ void TForm1::CreateFitControls() {
   UpdateSliderText();
 }
 
-void TForm1::UpdateFitControls(const model::FitDeviation& fit) {
+void TForm1::UpdateFitControls() {
   if (Image3 == nullptr) return;
-  const QString digits =
-      QString::fromStdString(model::DeviationNumber(fit.rms, separator_.toStdString()));
-  const QString number = Text("fit.seconds", {digits});
+  const QString number = QString::fromStdString(session_.fit_number());
   if (Label6->text() != number) {
     Label6->setText(number);
     // The name says what the number is; the description, the number in words.
-    Label6->setAccessibleDescription(Text("fit.seconds_spoken", {digits}));
+    Label6->setAccessibleDescription(QString::fromStdString(session_.fit_spoken()));
   }
-  const std::vector<double> residuals = model::Residuals(ScrollBar1->value(), measured_points_);
   QImage picture(Image3->picture().size(), QImage::Format_RGB32);
-  const QColor window = PaletteColour(wd::ColourRole::kWindow, profile_);
+  const model::ColourProfile profile = session_.profile();
+  const QColor window = PaletteColour(wd::ColourRole::kWindow, profile);
   picture.fill(window);
-  const overlay::ResidualColours colours{
-      PaletteColour(wd::ColourRole::kChartGround, profile_).rgb(),
-      PaletteColour(wd::ColourRole::kZeroLine, profile_).rgb(),
-      PaletteColour(wd::ColourRole::kCurve, profile_).rgb()};
+  const overlay::ResidualColours colours{PaletteColour(wd::ColourRole::kChartGround, profile).rgb(),
+                                         PaletteColour(wd::ColourRole::kZeroLine, profile).rgb(),
+                                         PaletteColour(wd::ColourRole::kCurve, profile).rgb()};
   const int stride = picture.bytesPerLine() / 4;
-  const int off_scale = overlay::DrawResiduals(
+  const std::vector<double>& residuals = session_.residuals();
+  overlay::DrawResiduals(
       residuals,
       {reinterpret_cast<std::uint32_t*>(picture.bits()) + kResidualFrame * stride + kResidualFrame,
        stride},
@@ -220,15 +215,13 @@ void TForm1::UpdateFitControls(const model::FitDeviation& fit) {
   // Scaled, every stem as wide as the first in device pixels.
   const int width = picture.width() - 2 * kResidualFrame;
   const int height = picture.height() - 2 * kResidualFrame;
-  Image3->SetDeviceFinish([residuals, width, height, colours](
+  Image3->SetDeviceFinish([residuals = residuals, width, height, colours](
                               int x, int y, double ratio, const overlay::DeviceRect& rect,
                               std::uint32_t* tile, std::ptrdiff_t tile_stride) {
     overlay::RedrawResidualsAtDevice(residuals, width, height, colours, x + kResidualFrame,
                                      y + kResidualFrame, ratio, rect, tile, tile_stride);
   });
-  Image3->setAccessibleDescription(Text(
-      "fit.residuals_description", {QString::number(residuals.size()), QString::number(fit.above),
-                                    QString::number(fit.below), QString::number(off_scale)}));
+  Image3->setAccessibleDescription(QString::fromStdString(session_.residual_description()));
 }
 
 void TForm1::ConnectEvents() {
@@ -237,6 +230,7 @@ void TForm1::ConnectEvents() {
   connect(Button4, &QPushButton::clicked, this, &TForm1::Button4Click);
   // Last, so that setting up the slider fired nothing.
   connect(ScrollBar1, &QScrollBar::valueChanged, this, &TForm1::ScrollBar1Change);
+  session_.Listen([this](const session::Session&, unsigned changes) { SessionChanged(changes); });
 }
 
 void TForm1::FormCreate() {
@@ -247,8 +241,8 @@ void TForm1::FormCreate() {
 }
 
 void TForm1::PlotParabola() {
-  const QString text =
-      overlay::ComposeParabola(*ChartBuffer, ScrollBar1->value(), separator_, profile_);
+  overlay::ComposeParabola(*ChartBuffer, session_.position(), separator_, session_.profile());
+  const QString text = QString::fromStdString(session_.value_text());
   if (Edit1->text() != text) Edit1->setText(text);
   UpdateSliderText();
   // Only the pixels around the old and the new curve differ from what the
@@ -276,18 +270,39 @@ void TForm1::Button2Click() { Panel2->show(); }
 
 void TForm1::Button3Click() { close(); }
 
-void TForm1::ScrollBar1Change() { PlotParabola(); }
+// The student's move goes to the session, whose change redraws
+// (SessionChanged).
+void TForm1::ScrollBar1Change() { session_.SetPosition(ScrollBar1->value()); }
 
 void TForm1::ApplyPresets(const model::Presets& presets) {
-  if (presets.position) {
+  // The language was chosen before any window existed (presets_options.h),
+  // by the session's rule; the window speaks that one.
+  session::Start start{presets, {}};
+  start.presets.language.reset();
+  session_.ApplyStart(start, {std::string(ProgramLanguage())});
+}
+
+void TForm1::SessionChanged(unsigned changes) {
+  if (changes & session::kStart) {
     // A start position, like the description's, fires no change.
     const QSignalBlocker quiet(ScrollBar1);
-    ScrollBar1->setValue(*presets.position);
-    UpdateSliderText();
+    ScrollBar1->setValue(session_.position());
+    start_in_chart_ = session_.presets().view == model::StartView::kChart;
   }
-  start_in_chart_ = presets.view == model::StartView::kChart;
-  if (presets.fit.value_or(false)) CreateFitControls();
-  if (presets.profile) ApplyProfile(*presets.profile);
+  if ((changes & session::kFit) && session_.fit_shown()) CreateFitControls();
+  if (changes & session::kProfile) ShowProfile();
+  if (changes & session::kSeparator) {
+    // Every number on the screen and in the screen reader's texts at once in
+    // the new separator: the literature value beside the value box, the value
+    // box itself once a redraw has filled it, and the slider's words.
+    SetLabelText(Label2, wd::Find("Label2"), QString::fromStdString(session_.literature_label()));
+    if (!Edit1->text().isEmpty()) Edit1->setText(QString::fromStdString(session_.value_text()));
+    ScrollBar1->setAccessibleDescription(QString::fromStdString(session_.slider_description()));
+  }
+  if (changes & session::kPosition)
+    PlotParabola();
+  else
+    UpdateSliderText();
 }
 
 void TForm1::ShowPresetNotes(const QStringList& notes) {
@@ -307,14 +322,16 @@ void TForm1::ShowPresetNotes(const QStringList& notes) {
   PresetNotes->setGeometry(place.left, place.top, place.width,
                            PresetNotes->heightForWidth(place.width));
   QPalette palette = PresetNotes->palette();
-  palette.setColor(QPalette::WindowText, PaletteColour(wd::ColourRole::kText, profile_));
+  palette.setColor(QPalette::WindowText, PaletteColour(wd::ColourRole::kText, session_.profile()));
   PresetNotes->setPalette(palette);
   TrackExtentOf(PresetNotes);
   PresetNotes->show();
 }
 
-void TForm1::ApplyProfile(model::ColourProfile profile) {
-  profile_ = profile;
+void TForm1::ApplyProfile(model::ColourProfile profile) { session_.SetProfile(profile); }
+
+void TForm1::ShowProfile() {
+  const model::ColourProfile profile = session_.profile();
   const auto set = [](QWidget* widget, QPalette::ColorRole role, const QColor& colour) {
     QPalette palette = widget->palette();
     palette.setColor(role, colour);
@@ -337,9 +354,8 @@ void TForm1::ApplyProfile(model::ColourProfile profile) {
     ScrollBar1->SetFaceColours(PeriodScrollBar::FaceColours{
         colour(wd::ColourRole::kSliderTrough), colour(wd::ColourRole::kSliderFace),
         colour(wd::ColourRole::kSliderArrow), colour(wd::ColourRole::kText)});
-  // The residual view and the curve shown now are drawn again in the
-  // profile's colours and pen.
-  UpdateSliderText();
+  // The residual view (SessionChanged) and the curve shown now are drawn
+  // again in the profile's colours and pen.
   if (PaintBox1->shown_picture() != nullptr) {
     ChartBuffer->CopyChart(Image1->picture());
     PaintBox1->SetPicture(nullptr);
@@ -356,28 +372,13 @@ void TForm1::showEvent(QShowEvent* event) {
 }
 
 void TForm1::UpdateSliderText() {
-  const model::FitDeviation fit = model::Deviation(ScrollBar1->value(), measured_points_);
-  ScrollBar1->SetSpokenText(
-      SliderText(ScrollBar1->value(), fit, int(measured_points_.size()), separator_));
-  UpdateFitControls(fit);
-}
-
-QString TForm1::LiteratureLabel() const {
-  return QString::fromStdString(
-      number_texts::LiteratureLabel(ProgramLanguage(), separator_.toStdString()));
+  ScrollBar1->SetSpokenText(QString::fromStdString(session_.slider_spoken_text()));
+  UpdateFitControls();
 }
 
 void TForm1::ReadSeparatorAgain() {
   separator_ = separator_source_();
-  // Every number on the screen and in the screen reader's texts at once in
-  // the new separator: the literature value beside the value box, the value
-  // box itself once a redraw has filled it, and the slider's words.
-  SetLabelText(Label2, wd::Find("Label2"), LiteratureLabel());
-  if (!Edit1->text().isEmpty())
-    Edit1->setText(QString::fromStdString(
-        model::ValueText(model::Pdot(ScrollBar1->value()), separator_.toStdString())));
-  DescribeSlider(*this);
-  UpdateSliderText();
+  session_.SetSeparator(separator_.toStdString());
 }
 
 void TForm1::changeEvent(QEvent* event) {

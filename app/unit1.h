@@ -16,6 +16,7 @@
 #include "presets.h"
 #include "restored_bounds.h"
 #include "window_description.h"
+#include "session.h"
 
 class InfoPageFocus;
 class QLabel;
@@ -64,7 +65,7 @@ class TForm1 : public ClientScrollArea {
   // The palette of `profile` on every control, and its curve from the next
   // redraw on.
   void ApplyProfile(model::ColourProfile profile);
-  model::ColourProfile profile() const { return profile_; }
+  model::ColourProfile profile() const { return session_.profile(); }
 
   // How many redraws have run; lets callers see that an action redrew.
   int redraw_count() const { return redraw_count_; }
@@ -90,26 +91,29 @@ class TForm1 : public ClientScrollArea {
  private:
   void CreateControls();
   void CreateFitControls();
-  // The deviation's number and the residual view for the slider's position.
-  void UpdateFitControls(const model::FitDeviation& fit);
+  // The deviation's number and the residual view, as the session has them.
+  void UpdateFitControls();
   void ConnectEvents();
+  // The palette of the session's profile on every control.
+  void ShowProfile();
   void FormCreate();
+  // Shows what the session put out after `changes` (session::Change bits):
+  // the window is one of its views.
+  void SessionChanged(unsigned changes);
   // What a screen reader says for the slider: the value of its position and
   // how far the curve lies from the measured points.
   void UpdateSliderText();
   // The user's decimal separator read again, after the system announced a
   // change of the region settings.
   void ReadSeparatorAgain();
-  // The literature value's label, its number in the separator in force.
-  QString LiteratureLabel() const;
 
   SeparatorSource separator_source_;
   QString separator_;
   int redraw_count_ = 0;
   bool start_in_chart_ = false;
-  model::ColourProfile profile_ = model::ColourProfile::kStandard;
-  // The chart's measured points, which the slider's spoken text compares with.
-  std::vector<model::MeasuredPoint> measured_points_;
+  // The slider's position, the profile, the fit display, the separator and
+  // every text that follows from them.
+  session::Session session_;
   RestoredBounds restored_bounds_;
   InfoPageFocus* info_page_focus_ = nullptr;  // a child of the window
 };

@@ -3,7 +3,7 @@
 // synthesizer reads "2,423E-12" without the exponent's minus sign, so the
 // value text is taken apart: its digits and decimal separator as the box
 // shows them, and each sign as a flag of its own that the language's words
-// say. The words themselves are the catalogues' (spoken_words.h).
+// say. The sentences around them are the session's (session/spoken_sentences.h).
 //
 // Standard C++ only, UTF-8 throughout; the window and the browser edition
 // both take their spoken numbers from here.

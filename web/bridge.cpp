@@ -1,15 +1,6 @@
 #include "bridge.h"
 
-#include "catalogue.h"
-#include "chart_points.h"
-#include "fit_deviation.h"
-#include "presets.h"
-#include "spoken_words.h"
-#include "fit_display.h"
-#include "number_texts.h"
 #include "residual_picture.h"
-#include "spoken_text.h"
-#include "value_text.h"
 
 #include <algorithm>
 
@@ -52,16 +43,6 @@ std::string FormDecoded(std::string_view part) {
 
 }  // namespace
 
-SliderTexts SliderSpokenTexts(int position, const std::string& separator,
-                              std::string_view language) {
-  static const std::vector<model::MeasuredPoint> measured = model::ChartMeasuredPoints();
-  const double pdot = model::Pdot(position);
-  const model::FitDeviation fit = model::Deviation(position, measured);
-  // The words the window's screen-reader text is made of, from the same producer.
-  return {model::ValueText(pdot, separator), spoken_words::Value(language, pdot, separator),
-          spoken_words::Deviation(language, fit, static_cast<int>(measured.size()), separator)};
-}
-
 std::vector<std::pair<std::string, std::string>> QueryPairs(std::string_view query) {
   std::vector<std::pair<std::string, std::string>> pairs;
   while (!query.empty()) {
@@ -76,38 +57,16 @@ std::vector<std::pair<std::string, std::string>> QueryPairs(std::string_view que
   return pairs;
 }
 
-PagePresets ReadPagePresets(std::string_view query, const std::vector<std::string>& languages,
-                            std::string_view separator) {
-  PagePresets page;
-  std::vector<model::IgnoredPreset> ignored;
-  page.presets = model::ParsePresets(QueryPairs(query), ignored);
-  std::vector<std::string> wanted = languages;
-  const std::optional<std::string>& preset = page.presets.language;
-  const bool unknown_language = preset && catalogue::Match(*preset).empty();
-  if (preset && !unknown_language) wanted.insert(wanted.begin(), *preset);
-  page.language = std::string(catalogue::Choose(wanted));
-  // The notes in the language now chosen, as the desktop writes them.
-  for (const model::IgnoredPreset& entry : ignored)
-    page.notes.push_back(number_texts::PresetNote(page.language, entry, separator));
-  if (unknown_language)
-    page.notes.push_back(catalogue::Text(page.language, "preset.unknown_language", {*preset}));
-  return page;
-}
-
-void ResidualView::Compose(int position, double ratio, int x, int y, int left, int top, int width,
-                           int height) {
-  static const std::vector<model::MeasuredPoint> measured = model::ChartMeasuredPoints();
-  const std::vector<double> residuals = model::Residuals(position, measured);
-  fit_ = model::Deviation(position, measured);
-  count_ = static_cast<int>(residuals.size());
+void ResidualView::Compose(std::span<const double> residuals, double ratio, int x, int y, int left,
+                           int top, int width, int height) {
   picture_.assign(std::size_t(kRect.width) * std::size_t(kRect.height), 0);
   using window_description::ColourRole;
   const std::uint32_t window = Rgba(ColourRole::kWindow, profile_);
   const overlay::ResidualColours colours{Rgba(ColourRole::kChartGround, profile_),
                                          Rgba(ColourRole::kZeroLine, profile_),
                                          Rgba(ColourRole::kCurve, profile_)};
-  off_scale_ = overlay::DrawResiduals(residuals, {picture_.data(), kRect.width}, kRect.width,
-                                      kRect.height, colours);
+  overlay::DrawResiduals(residuals, {picture_.data(), kRect.width}, kRect.width, kRect.height,
+                         colours);
   width = std::max(width, 0);
   height = std::max(height, 0);
   device_.assign(std::size_t(width) * std::size_t(height), window);
@@ -123,10 +82,6 @@ void ResidualView::Compose(int position, double ratio, int x, int y, int left, i
   overlay::ToDevicePixels(rows, x, y, ratio, rect, out, width);
   overlay::RedrawResidualsAtDevice(residuals, kRect.width, kRect.height, colours, x, y, ratio, rect,
                                    out, width);
-}
-
-void ResidualView::SetNumber(const std::string& separator) {
-  number_ = model::DeviationNumber(fit_.rms, separator);
 }
 
 ChartView::ChartView()

@@ -1,17 +1,17 @@
 // The browser edition's side of the composition, in standard C++ only: what
-// the page's script calls, through the functions bridge.cpp exports. It
+// the page's script calls, through the functions exports.cpp exports. It
 // composes the chart view's canvas, the window's grey margin with the chart
-// and the curve, and lays it out at the screen's device pixels.
+// and the curve, and lays it out at the screen's device pixels. The texts
+// and the state behind them are the session's (session/session.h).
 #pragma once
 
-#include "catalogue.h"
 #include "curve_canvas.h"
 #include "device_picture.h"
 #include "presets.h"
-#include "fit_deviation.h"
 #include "window_description.h"
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -47,34 +47,11 @@ inline constexpr std::uint32_t kWindowColor = Rgba(window_description::ColourRol
 inline constexpr std::uint32_t kCurveColor = Rgba(window_description::ColourRole::kCurve);
 inline constexpr std::uint32_t kWhite = Rgba(window_description::ColourRole::kChartGround);
 
-// Every text the slider gives assistive technology, and the value box's
-// text, for one position: made here in one place.
-struct SliderTexts {
-  std::string value;         // the value text, as the value box shows it
-  std::string spoken_value;  // the value with its unit, in words (model::SpokenValue)
-  std::string description;   // the curve's distance from the points, in words
-};
-SliderTexts SliderSpokenTexts(int position, const std::string& separator,
-                              std::string_view language = catalogue::kDefaultLanguage);
-
 // The name and value pairs of an address's query ("view=chart&value=2%2C423E-12",
-// without the '?'), in order, decoded as a browser encodes a form: '+' is a
-// space, %XX a byte. A part without '=' is a name with no value; empty parts
-// are passed over.
+// without the '?'), in order: %XX a byte, a '+' itself (no preset takes a
+// space). A part without '=' is a name with no value; empty parts are
+// passed over.
 std::vector<std::pair<std::string, std::string>> QueryPairs(std::string_view query);
-
-// The teacher's presets of the page's address, as the desktop reads its
-// command line: the page's language chosen from the preset and then the
-// browser's languages (German where none has a catalogue), and a note in
-// that language for each preset left out.
-struct PagePresets {
-  model::Presets presets;
-  std::string language;
-  std::vector<std::string> notes;
-};
-// The notes' decimal numbers take `separator`, the browser's.
-PagePresets ReadPagePresets(std::string_view query, const std::vector<std::string>& languages,
-                            std::string_view separator);
 
 // The residual view of the fit display (Image3) on a canvas of its own: a
 // surface with the view at logical (`x`, `y`) (the window's place of it
@@ -86,25 +63,17 @@ class ResidualView {
  public:
   static constexpr window_description::Rect kRect = window_description::FindFit("Image3").rect;
 
-  void Compose(int position, double ratio, int x, int y, int left, int top, int width, int height);
+  // The picture of `residuals` (the session's), laid out.
+  void Compose(std::span<const double> residuals, double ratio, int x, int y, int left, int top,
+               int width, int height);
   // The colours of the next Compose: the profile's ground, zero line and marks.
   void SetProfile(model::ColourProfile profile) { profile_ = profile; }
   std::uint32_t* device() { return device_.data(); }
-  const model::FitDeviation& fit() const { return fit_; }
-  int off_scale() const { return off_scale_; }
-  int count() const { return count_; }  // the measured points
-  // The deviation in seconds as the panel shows it, "0,15".
-  const std::string& number() const { return number_; }
-  void SetNumber(const std::string& separator);
 
  private:
   std::vector<std::uint32_t> picture_;
   std::vector<std::uint32_t> device_;
-  model::FitDeviation fit_;
-  int off_scale_ = 0;
-  int count_ = 0;
   model::ColourProfile profile_ = model::ColourProfile::kStandard;
-  std::string number_;
 };
 
 // The chart view's canvas: logical surface, curve, device pixels.

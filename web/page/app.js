@@ -18,8 +18,12 @@
   // The slider's range and steps come from the module once it has started;
   // until then the thumb stands by the range input's own attributes.
   let kMin = Number(slider.min), kMax = Number(slider.max), kSmallChange = 0, kLargeChange = 0;
-  let position = Number(slider.value);  // ScrollBar1's position
-  let startPosition = position;         // where it stands at the start (a preset's value)
+  // ScrollBar1's position is the session's, in the module (gw_position),
+  // from the moment the module has read the presets; the range input's
+  // value only mirrors it for assistive technology, and stands for it
+  // until then. `session` is the module's exports from that moment on.
+  let session = null;
+  const position = () => (session ? session.gw_position() : Number(slider.value));
   let ratio = 1;         // device pixels per window pixel the chart is composed at
   let fit = 1;           // CSS pixels per window pixel: the view fitted to its frame
   let panelFit = 1;      // the same for ScrollBar1's panel below a portrait chart
@@ -54,20 +58,25 @@
     }
   }
 
-  // The browser's separator into the module (`exports`, as `text` takes it),
-  // and every number the page writes outside the module's texts in it: the
-  // literature value beside the value box. The language governs the words,
-  // the browser's number format the numbers, as in the value box.
+  // The browser's separator into the module's session (`exports`, as `text`
+  // takes it), and the literature value's label the session then writes.
+  // The language governs the words, the browser's number format the
+  // numbers, as in the value box.
+  let separatorSent = false;
   function sendSeparator(exports) {
     readSeparator();
     utf8Encoder.encodeInto(separator + '\0',
                            new Uint8Array(exports.memory.buffer, exports.gw_separator(), 16));
-    window.gwPage.fill('Label2.caption', text(exports.gw_literature_value(), exports));
+    exports.gw_set_separator();
+    separatorSent = true;
+    showLabel(exports);
+  }
+  function showLabel(exports) {
+    if (separatorSent) window.gwPage.fill('Label2.caption', text(exports.gw_literature_label(), exports));
   }
 
-  // Every text the slider gives, through the module's one producer.
+  // Every text the slider gives, as the module's session put them out.
   function updateTexts() {
-    gw.gw_texts(position);
     slider.setAttribute('aria-valuetext', text(gw.gw_spoken_value()));
     $('slider-description').textContent = text(gw.gw_slider_description());
     return text(gw.gw_value_text());
@@ -293,7 +302,7 @@
       edit.value = value;
       fitEdit();
     }
-    put(gw.gw_compose(position));
+    put(gw.gw_compose());
     drawFit();
     times.redraws = (times.redraws || 0) + 1;
     if (times.firstCurve === undefined) times.firstCurve = performance.now();
@@ -302,17 +311,27 @@
   // --- The colour profile ------------------------------------------------
 
   // The palette in force, as the style sheet decides it (data-profile on
-  // the root element, more contrast asked for, forced colours): 1 for the
-  // projector's, 0 for the window's own. The canvas follows it live.
-  function profileCode() {
+  // the root element, more contrast asked for, forced colours), by its
+  // name: "projector" or the window's own, "standard". The canvas follows
+  // it live.
+  function profileName() {
     const name = getComputedStyle(document.documentElement).getPropertyValue('--colour-profile');
-    return name.trim() === 'projector' ? 1 : 0;
+    return name.trim() === 'projector' ? 'projector' : 'standard';
   }
-  let shownProfile = 0;
+  // A text into the module's input (gw_input), for the call that reads it.
+  function writeInput(exports, value) {
+    const bytes = utf8Encoder.encode(value);
+    new Uint8Array(exports.memory.buffer, exports.gw_input(bytes.length), bytes.length).set(bytes);
+  }
+  function sendProfile(exports, name) {
+    writeInput(exports, name);
+    exports.gw_set_profile();
+  }
+  let shownProfile = 'standard';
   function followProfile() {
-    if (!gw || profileCode() === shownProfile) return;
-    shownProfile = profileCode();
-    gw.gw_set_profile(shownProfile);
+    if (!gw || profileName() === shownProfile) return;
+    shownProfile = profileName();
+    sendProfile(gw, shownProfile);
     gw.gw_start(ratio);
     layOut();
     if (form.classList.contains('chart-view')) PlotParabola();
@@ -360,7 +379,7 @@
     const bottom = origin.y + gw.gw_first_device_pixel(at.y + kFitView.height, viewRatio);
     const width = wholeSize(right - left.device, screen);
     const height = wholeSize(bottom - top.device, screen);
-    gw.gw_fit(position, viewRatio, at.x, at.y, left.device - origin.x, top.device - origin.y,
+    gw.gw_fit(viewRatio, at.x, at.y, left.device - origin.x, top.device - origin.y,
               width.device, height.device);
     if (fitView.width !== width.device) fitView.width = width.device;
     if (fitView.height !== height.device) fitView.height = height.device;
@@ -379,6 +398,7 @@
   // again (window.gwFitDisplay).
   function showFit() {
     fitShown = document.documentElement.dataset.fit === 'on';
+    if (session) session.gw_show_fit(fitShown ? 1 : 0);
     for (const part of fitParts) part.hidden = !fitShown;
     fitFrame();
     drawFit();
@@ -391,16 +411,19 @@
 
   function thumbRange() { return bar.clientWidth - 2 * kArrow - thumb.offsetWidth; }
   function placeThumb() {
-    thumb.style.left = kArrow + Math.round((position - kMin) * thumbRange() / (kMax - kMin)) + 'px';
+    thumb.style.left = kArrow + Math.round((position() - kMin) * thumbRange() / (kMax - kMin)) + 'px';
+  }
+  // The session's position on the range input and the thumb.
+  function showPosition() {
+    slider.value = String(position());
+    placeThumb();
   }
 
-  // Clamps, and fires the change only when the position really changes.
+  // The session clamps, and the change fires only when the position really
+  // changes.
   function setPosition(next) {
-    const clamped = Math.min(kMax, Math.max(kMin, Math.round(next)));
-    if (clamped === position) return;
-    position = clamped;
-    slider.value = String(position);
-    placeThumb();
+    if (!gw || !gw.gw_set_position(Math.round(next))) return;
+    showPosition();
     ScrollBar1Change();
   }
   function ScrollBar1Change() {
@@ -417,8 +440,8 @@
       case 'ArrowLeft': case 'ArrowDown': return -kSmallChange;
       case 'PageUp': return kLargeChange;
       case 'PageDown': return -kLargeChange;
-      case 'Home': return kMin - position;
-      case 'End': return kMax - position;
+      case 'Home': return kMin - position();
+      case 'End': return kMax - position();
       default: return null;
     }
   }
@@ -426,14 +449,14 @@
     if (event.altKey || event.ctrlKey || event.metaKey) return;
     const step = keyStep(event.key);
     if (step === null) return;
-    setPosition(position + step);
+    setPosition(position() + step);
     event.preventDefault();
   });
   // A screen reader's step (VoiceOver's swipe, TalkBack's volume keys) sets
   // the range input's value itself.
   slider.addEventListener('input', () => {
     setPosition(Number(slider.value));
-    slider.value = String(position);
+    slider.value = String(position());
   });
 
   // Arrow buttons and the track repeat while held, as a scroll bar does.
@@ -468,15 +491,15 @@
     if (event.target.closest('.thumb')) {
       drag = { grab: x - thumbLeft };
     } else if (event.target.closest('.left')) {
-      holdRepeating(() => setPosition(position - kSmallChange));
+      holdRepeating(() => setPosition(position() - kSmallChange));
     } else if (event.target.closest('.right')) {
-      holdRepeating(() => setPosition(position + kSmallChange));
+      holdRepeating(() => setPosition(position() + kSmallChange));
     } else {
       // Towards the press, until the thumb reaches it.
       holdRepeating(() => {
         const left = thumb.offsetLeft;
-        if (x < left) setPosition(position - kLargeChange);
-        else if (x >= left + thumb.offsetWidth) setPosition(position + kLargeChange);
+        if (x < left) setPosition(position() - kLargeChange);
+        else if (x >= left + thumb.offsetWidth) setPosition(position() + kLargeChange);
       });
     }
   });
@@ -541,9 +564,8 @@
     $('end-screen').hidden = true;
     form.hidden = false;
     showChartView(false);
-    position = startPosition;
-    slider.value = String(position);
-    placeThumb();
+    if (session) session.gw_restart();
+    showPosition();
     // Empty until the chart is shown, as at the start.
     edit.value = '';
     fitEdit();
@@ -558,17 +580,18 @@
   $('Button3').addEventListener('click', Button3Click);
   $('restart').addEventListener('click', restart);
 
-  // The browser's languages changed: the separator, and the language where
-  // the address does not name one (the module's presets are read again for
-  // it, and only the language and the notes are taken).
+  // The browser's languages changed: the separator, and the page's choice of
+  // language, on which the session puts the address's lang preset again;
+  // the notes follow both.
   window.addEventListener('languagechange', () => {
     if (!gw) {
       window.gwPage.apply(window.gwPage.chooseNow());
       return;
     }
     sendSeparator(gw);
-    showNotes(gw, modulePresets(gw));
-    followModuleLanguage(gw);
+    writeInput(gw, window.gwPage.chooseNow());
+    showNotes(gw, gw.gw_set_language());
+    showLanguage(gw);
     const value = updateTexts();
     if (edit.value !== '' && edit.value !== value) edit.value = value;
     drawFit();
@@ -585,17 +608,12 @@
   const root = document.documentElement;
   if (presetQuery) root.classList.add('presets-pending');
 
-  // The module reads the address and the browser's languages now: the
-  // presets, the language and the notes in it. Returns the number of notes.
+  // The module's session reads the address now, on top of the language the
+  // page chose from the browser's (texts.js): the presets, the language and
+  // the notes in it. Returns the number of notes.
   function modulePresets(exports) {
-    const utf8Encoder = new TextEncoder();
     const query = utf8Encoder.encode(presetQuery);
-    const languages = utf8Encoder.encode(
-      (navigator.languages || [navigator.language]).map((tag) => tag + '\n').join(''));
-    const start = exports.gw_input(query.length + languages.length);
-    const input = new Uint8Array(exports.memory.buffer, start, query.length + languages.length);
-    input.set(query);
-    input.set(languages, query.length);
+    writeInput(exports, presetQuery + window.gwPage.chooseNow());
     return exports.gw_presets(query.length);
   }
   function showNotes(exports, notes) {
@@ -608,28 +626,25 @@
     }
     status.hidden = notes === 0;
   }
-  // The module chooses the language of its texts (notes, the slider's and
-  // the fit's words) as texts.js chose the page's; should they ever differ,
-  // the page follows the module, so that the page speaks one language.
-  function followModuleLanguage(exports) {
-    window.gwPage.apply(text(exports.gw_preset_language(), exports));
+  // The page speaks the session's language: its texts (notes, the slider's
+  // and the fit's words, the literature value's label) are in it already.
+  function showLanguage(exports) {
+    window.gwPage.apply(text(exports.gw_language(), exports));
+    showLabel(exports);
   }
 
   function readPresets(exports) {
     const notes = modulePresets(exports);
+    session = exports;
     // Absent is the default: the palette and the fit display follow these.
-    const profile = exports.gw_preset_profile(), fitShown = exports.gw_preset_fit();
-    if (profile === 1) root.dataset.profile = 'projector';
-    if (fitShown === 1) root.dataset.fit = 'on';
-    const presetPosition = exports.gw_preset_position();
-    if (presetPosition >= kMin) {
-      position = startPosition = presetPosition;
-      slider.value = String(position);
-      placeThumb();
-    }
-    startInChart = exports.gw_preset_view() === 1;
+    if (text(exports.gw_preset_profile(), exports) === 'projector') root.dataset.profile = 'projector';
+    if (text(exports.gw_preset_fit(), exports) === 'on') root.dataset.fit = 'on';
+    // The fit display's one switch is the root element's data-fit.
+    exports.gw_show_fit(root.dataset.fit === 'on' ? 1 : 0);
+    if (exports.gw_preset_position() >= 0) showPosition();
+    startInChart = text(exports.gw_preset_view(), exports) === 'chart';
     showNotes(exports, notes);
-    followModuleLanguage(exports);
+    showLanguage(exports);
   }
 
   // Once the module has started: the view shown, and the chart as after
@@ -686,8 +701,8 @@
     // palette in force.
     const screen = screenRatio();
     laidRatio = Math.round(screen * fit * 1e6) / 1e6;
-    shownProfile = profileCode();
-    exports.gw_set_profile(shownProfile);
+    shownProfile = profileName();
+    sendProfile(exports, shownProfile);
     exports.gw_set_ratio(laidRatio, 0, 0);
     exports.gw_start(laidRatio, wholeSize(exports.gw_device_width(), screen).device,
                      wholeSize(exports.gw_device_height(), screen).device);

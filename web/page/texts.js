@@ -1,10 +1,14 @@
-// The page's language and its texts. The language is chosen before the
-// first paint as the module chooses it: the address's lang, where it names
-// a language with a catalogue, then the browser's languages, German where
-// none has one. The page is written in German; for another language, every
-// element naming a catalogue key (data-text: its text, data-title: its
-// title, data-label: its aria-label, data-href: the file a link leads to and
-// is saved as), the information page and the chart's description take that
+// The page's language and its texts. Before the first paint the page
+// chooses from the browser's languages alone: the first with a catalogue,
+// German where none has one. That choice is the module's input: the
+// session there puts the address's lang preset first, where it names a
+// language with a catalogue, and the page then speaks the session's
+// language (app.js). An address with presets shows nothing until the module
+// has read them, so its first paint is already in the session's language.
+// The page is written in German; for another language, every element
+// naming a catalogue key (data-text: its text, data-title: its title,
+// data-label: its aria-label, data-href: the file a link leads to and is
+// saved as), the information page and the chart's description take that
 // language's texts from the tables the build put in the page.
 'use strict';
 (function (root) {
@@ -26,48 +30,13 @@
     return kDefaultLanguage;
   }
 
-  // A primary subtag of two or three letters, then subtags of one to eight
-  // letters and digits, each after a '-' or '_' ("de", "en-US", "pt_BR").
-  function isLanguageTag(text) {
-    const [primary, ...rest] = text.split(/[-_]/);
-    return /^[A-Za-z]{2,3}$/.test(primary) && rest.every((part) => /^[A-Za-z0-9]{1,8}$/.test(part));
-  }
-
-  // A part of the address's query as the module decodes it: %XX a byte, '+'
-  // itself (only letters, digits, '-' and '_' can make a language tag).
-  function formDecoded(part) {
-    return part.replace(/%([0-9A-Fa-f]{2})/g, (_, hex) => String.fromCharCode(parseInt(hex, 16)));
-  }
-
-  // The lang preset of `query` (without '?'): the last usable value, as the
-  // module's parser keeps it; null without one.
-  function presetLanguage(query) {
-    let language = null;
-    for (const part of query.split('&')) {
-      if (!part) continue;
-      const equals = part.indexOf('=');
-      const name = formDecoded(equals < 0 ? part : part.slice(0, equals));
-      const value = equals < 0 ? '' : formDecoded(part.slice(equals + 1));
-      if (name === 'lang' && value && isLanguageTag(value)) language = value;
-    }
-    return language;
-  }
-
-  // The page's language for the address's `query` and the browser's
-  // `browserLanguages`: the preset first, where its language has a catalogue.
-  function pageLanguage(query, browserLanguages, languages) {
-    const preset = presetLanguage(query);
-    const wanted = preset && match(preset, languages) ? [preset, ...browserLanguages]
-      : browserLanguages;
-    return choose(wanted, languages);
-  }
-
-  // `pattern` with %1, %2 ... replaced by `args`, in one pass.
+  // `pattern` with %1, %2 ... replaced by `args`, in one pass: for the
+  // message of a start that failed, which no module can write.
   function format(pattern, args) {
     return pattern.replace(/%([1-9])/g, (whole, n) => (n <= args.length ? args[n - 1] : whole));
   }
 
-  const page = { match, choose, pageLanguage, format, language: kDefaultLanguage };
+  const page = { match, choose, language: kDefaultLanguage };
   root.gwPage = page;
   const document = root.document;
   if (!document) return;  // under Node, for the tests of the choice
@@ -109,7 +78,8 @@
       for (const element of document.querySelectorAll(`[${attribute}]`)) {
         const key = element.getAttribute(attribute);
         const text = table.texts[key];
-        if (text !== undefined) set(element, format(text, filled[key] || []));
+        if (filled[key] !== undefined) set(element, filled[key]);
+        else if (text !== undefined) set(element, text);
       }
     }
     // The installed app's name and description in the language too (the
@@ -124,14 +94,14 @@
     page.language = language;
   }
 
-  // The words put into texts whose catalogue text has a number (%1 ...), by
-  // key: the number is the page's to write, in the browser's separator, once
-  // the module has started (page.fill); a new language keeps them.
+  // The texts the module writes whole, by key: those with a number in the
+  // browser's separator (the literature value's label), once it has
+  // started (page.fill). A new language leaves them to the module.
   const filled = {};
-  page.fill = (key, ...args) => {
-    filled[key] = args;
+  page.fill = (key, text) => {
+    filled[key] = text;
     for (const element of document.querySelectorAll(`[data-text="${key}"]`))
-      element.textContent = page.text(key, ...args);
+      element.textContent = text;
   };
 
   // The catalogue text of `key` in the page's language, %1 ... filled in.
@@ -142,11 +112,10 @@
   };
   page.apply = apply;
   page.languages = languages;
-  // The language for the address and the browser's languages now.
+  // The page's own choice from the browser's languages now.
   page.chooseNow = () => {
     const navigator = root.navigator || {};
-    return pageLanguage(root.location.search.replace(/^\?/, ''),
-                        (navigator.languages || [navigator.language]).filter(Boolean), languages);
+    return choose((navigator.languages || [navigator.language]).filter(Boolean), languages);
   };
   apply(page.chooseNow());
 })(typeof window !== 'undefined' ? window : globalThis);

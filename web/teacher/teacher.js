@@ -103,8 +103,9 @@
     const separator = new Intl.NumberFormat(language).formatToParts(1.5)
       .find((part) => part.type === 'decimal').value;
     utf8.encodeInto(separator + '\0', new Uint8Array(module.memory.buffer, module.gw_separator(), 16));
+    module.gw_set_separator();
     const query = utf8.encode(queryOf(presets.filter(([name]) => name !== 'lang')));
-    const languageList = utf8.encode(language + '\n');
+    const languageList = utf8.encode(language);
     const start = module.gw_input(query.length + languageList.length);
     const input = new Uint8Array(module.memory.buffer, start, query.length + languageList.length);
     input.set(query);

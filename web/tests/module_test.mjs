@@ -1,5 +1,7 @@
 // Runs the browser edition's module under Node against the native program:
-//   node module_test.mjs MODULE WEB_TOOL [SITE]
+//   node module_test.mjs TEST_MODULE MODULE WEB_TOOL [SITE]
+// TEST_MODULE is the page's MODULE with the exports only this test calls;
+// MODULE must have every other export of it and none of those.
 // 1. At every slider position, the value texts (comma and full stop) and the
 //    curve's points equal the native model's (web_reference points).
 // 2. At several device-pixel ratios, a canvas kept up to date only through
@@ -7,8 +9,9 @@
 //    out by the same device-pixel rule (web_reference device), after each of a
 //    row of slider changes.
 // 3. The presets of the page's address, every row of presets_table.json.
-// 4. The language, every row of language_choice.json: the module's choice
-//    and the page's own (texts.js) alike, and the slider's words in it.
+// 4. The language, every row of language_choice.json: the page's own choice
+//    from the browser's languages (texts.js), the module's session on top
+//    of it, and the slider's words in the language chosen.
 // 5. The window's sizes, the placed controls' rectangles and the palettes the
 //    module reports equal the native build's of the same description
 //    (web_reference page-native); the sizes the built page carries (SITE's
@@ -20,20 +23,37 @@ import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import vm from 'node:vm';
 
-const [modulePath, tool, site] = process.argv.slice(2);
-if (!modulePath || !tool) {
-  console.error('usage: node module_test.mjs MODULE WEB_TOOL [SITE]');
+const [modulePath, pageModulePath, tool, site] = process.argv.slice(2);
+if (!modulePath || !pageModulePath || !tool) {
+  console.error('usage: node module_test.mjs TEST_MODULE MODULE WEB_TOOL [SITE]');
   process.exit(2);
 }
 const env = { ...process.env, QT_QPA_PLATFORM: 'offscreen' };
 const bytes = readFileSync(modulePath);
-const imports = WebAssembly.Module.imports(new WebAssembly.Module(bytes));
 let failures = 0;
 function fail(message) {
   console.error('FAIL: ' + message);
   failures += 1;
 }
-if (imports.length !== 0) fail('the module imports ' + JSON.stringify(imports));
+// Neither module imports anything; the page's has the test module's exports
+// but those only this test calls.
+const kTestOnly = ['gw_points', 'gw_point_count', 'gw_form_width', 'gw_form_height',
+                   'gw_chart_column', 'gw_chart_bottom', 'gw_margin', 'gw_panel_width',
+                   'gw_panel_height', 'gw_arrow', 'gw_stacked_fit_top', 'gw_placed_count',
+                   'gw_placed_name', 'gw_placed_rect', 'gw_role_count', 'gw_role_name',
+                   'gw_role_colour'];
+const exportsOf = (module) => WebAssembly.Module.exports(module).map((e) => e.name).sort();
+const testModule = new WebAssembly.Module(bytes);
+const pageModule = new WebAssembly.Module(readFileSync(pageModulePath));
+for (const [name, module] of [['test module', testModule], ['page\'s module', pageModule]]) {
+  const imports = WebAssembly.Module.imports(module);
+  if (imports.length !== 0) fail(`the ${name} imports ` + JSON.stringify(imports));
+}
+const pageExports = exportsOf(pageModule);
+const wantedPageExports = exportsOf(testModule).filter((name) => !kTestOnly.includes(name));
+if (JSON.stringify(pageExports) !== JSON.stringify(wantedPageExports) ||
+    wantedPageExports.length < 30)
+  fail(`the page's module exports ${pageExports}, not ${wantedPageExports}`);
 
 const { instance } = await WebAssembly.instantiate(bytes, {});
 const gw = instance.exports;
@@ -45,7 +65,17 @@ function text(start) {
 }
 function setSeparator(separator) {
   new TextEncoder().encodeInto(separator + '\0', new Uint8Array(gw.memory.buffer, gw.gw_separator(), 16));
+  gw.gw_set_separator();
 }
+// A text into the module's input, for the call that reads it.
+function writeInput(value) {
+  const bytes = new TextEncoder().encode(value);
+  new Uint8Array(gw.memory.buffer, gw.gw_input(bytes.length), bytes.length).set(bytes);
+}
+const here = path.dirname(fileURLToPath(import.meta.url));
+const catalogue = (language) =>
+  JSON.parse(readFileSync(path.join(here, `../../texts/catalogues/${language}.json`), 'utf8'));
+const catalogues = { de: catalogue('de'), en: catalogue('en') };
 
 // Reference picture: "W H\n" then RGBA rows.
 function device(ratio, position) {
@@ -76,12 +106,12 @@ gw.gw_start(1);
 let compared = 0;
 for (let p = 1003; p <= 4003; ++p) {
   setSeparator(',');
-  gw.gw_texts(p);
+  gw.gw_set_position(p);
   const comma = text(gw.gw_value_text());
   setSeparator('.');
-  gw.gw_texts(p);
   const point = text(gw.gw_value_text());
-  gw.gw_compose(p);
+  if (gw.gw_position() !== p) fail(`position ${p}: the module stands at ${gw.gw_position()}`);
+  gw.gw_compose();
   const count = gw.gw_point_count();
   const points = new Int32Array(gw.memory.buffer, gw.gw_points(), count * 3);
   let line = `${p} ${comma} ${point} ${count}`;
@@ -95,13 +125,20 @@ for (let p = 1003; p <= 4003; ++p) {
 }
 // Any separator reaches the texts as it was written, Arabic's two-byte mark
 // too; the literature value beside the box takes it as the box does.
+gw.gw_set_position(2423);
 for (const separator of ['\u066b', ' ', ',', '.']) {
   setSeparator(separator);
-  gw.gw_texts(2423);
   const value = text(gw.gw_value_text());
   if (value !== `2${separator}423E-12`) fail(`separator ${JSON.stringify(separator)}: ${value}`);
-  const literature = text(gw.gw_literature_value());
-  if (literature !== value) fail(`separator ${JSON.stringify(separator)}: literature ${literature}`);
+  const literature = text(gw.gw_literature_label());
+  if (literature !== catalogues.de['Label2.caption'].replace('%1', value))
+    fail(`separator ${JSON.stringify(separator)}: literature ${literature}`);
+}
+// The session clamps to the range and says whether the slider moved.
+for (const [to, moved, at] of [[4003, 1, 4003], [5000, 0, 4003], [-7, 1, 1003], [1003, 0, 1003]]) {
+  const result = gw.gw_set_position(to);
+  if (result !== moved || gw.gw_position() !== at)
+    fail(`gw_set_position(${to}): ${result}, at ${gw.gw_position()}, not ${moved} at ${at}`);
 }
 if (native.length !== 3001) fail(`web_reference points gave ${native.length} lines, not 3001`);
 console.log(`positions compared: ${compared}`);
@@ -124,7 +161,8 @@ for (const ratio of [1, 1.1, 1.25, 1.5, 2, 3]) {
   };
   take(gw.gw_rect_count());
   for (const p of positions) {
-    take(gw.gw_compose(p));
+    gw.gw_set_position(p);
+    take(gw.gw_compose());
     const expected = device(ratio, p);
     if (expected.width !== width || expected.height !== height) {
       fail(`ratio ${ratio}: canvas ${width} x ${height}, desktop ${expected.width} x ${expected.height}`);
@@ -144,32 +182,34 @@ console.log(`device pictures compared: ${pictures}`);
 // 3. The teacher's presets of the page's address (presets_table.json): what
 //    the module takes, and each note as the catalogue's text with its words
 //    put in, in the language chosen.
-const here = path.dirname(fileURLToPath(import.meta.url));
 const table = JSON.parse(readFileSync(path.join(here, 'presets_table.json'), 'utf8')).rows;
-const catalogue = (language) =>
-  JSON.parse(readFileSync(path.join(here, `../../texts/catalogues/${language}.json`), 'utf8'));
-const catalogues = { de: catalogue('de'), en: catalogue('en') };
+// The page's own choice of language (texts.js), which it hands the module.
+const sandbox = {};
+vm.runInNewContext(readFileSync(path.join(here, '../page/texts.js'), 'utf8'), sandbox);
+const pageChoice = sandbox.gwPage;
+const languages = execFileSync(tool, ['languages']).toString().split('\n').filter(Boolean);
 const filledIn = (language) => ([key, ...words]) => {
   const texts = catalogues[language];
   if (!(key in texts)) throw new Error(`no catalogue text ${key} in ${language}`);
   return texts[key].replace(/%([1-9])/g, (all, n) => (n <= words.length ? words[n - 1] : all));
 };
 const utf8Encoder = new TextEncoder();
-function readPresets(query, languages) {
-  const bytes = utf8Encoder.encode(query + languages.map((tag) => tag + '\n').join(''));
-  const start = gw.gw_input(bytes.length);
-  new Uint8Array(gw.memory.buffer, start, bytes.length).set(bytes);
-  const count = gw.gw_presets(utf8Encoder.encode(query).length);
-  const notes = [];
-  for (let i = 0; i < count; ++i) notes.push(text(gw.gw_preset_note(i)));
-  const choice = (value, names) => names[value + 1];
+const noteList = (count) => [...Array(count).keys()].map((i) => text(gw.gw_preset_note(i)));
+// The presets of `query` under a browser whose languages are `browser`: the
+// page chooses from them, the module's session reads the query on top.
+function readPresets(query, browser) {
+  writeInput(query + pageChoice.choose(browser, languages));
+  const notes = noteList(gw.gw_presets(utf8Encoder.encode(query).length));
+  const choice = (name, names) => (name in names ? names[name] : `unknown name ${name}`);
   const position = gw.gw_preset_position();
+  if (gw.gw_position() !== (position < 0 ? 1003 : position))
+    fail(`${query}: the session stands at ${gw.gw_position()}, the preset ${position}`);
   return {
-    view: choice(gw.gw_preset_view(), ['info', 'info', 'chart']),
+    view: choice(text(gw.gw_preset_view()), { '': 'info', info: 'info', chart: 'chart' }),
     position: position < 0 ? 1003 : position,
-    profile: choice(gw.gw_preset_profile(), [null, null, 'projector']),
-    fit: choice(gw.gw_preset_fit(), [null, null, 'on']), notes,
-    language: text(gw.gw_preset_language()),
+    profile: choice(text(gw.gw_preset_profile()), { '': null, standard: null, projector: 'projector' }),
+    fit: choice(text(gw.gw_preset_fit()), { '': null, off: null, on: 'on' }), notes,
+    language: text(gw.gw_language()),
   };
 }
 let presetRows = 0;
@@ -205,26 +245,39 @@ setSeparator('.');
 const pointNote = readPresets('value=9999', ['de']).notes[0] || '';
 if (!pointNote.includes('(1.003E-12 bis 4.003E-12 s/s)'))
   fail(`the out-of-range note under a full stop: ${pointNote}`);
+// The browser's languages change: the page's new choice goes in, the
+// session keeps a lang preset first and writes its notes in the language.
+for (const [query, browser, now, want] of [['lang=en&value=9999', ['de'], ['de-AT'], 'en'],
+                                           ['value=9999', ['de'], ['en-GB'], 'en'],
+                                           ['value=9999', ['en'], ['fr'], 'de'],
+                                           ['lang=xx&value=9999', ['en'], ['de'], 'de']]) {
+  readPresets(query, browser);
+  writeInput(pageChoice.choose(now, languages));
+  const notes = noteList(gw.gw_set_language());
+  const language = text(gw.gw_language());
+  const unknown = query.startsWith('lang=xx') ? [['preset.unknown_language', 'xx']] : [];
+  const wanted = [['preset.out_of_range', '9999', '1.003E-12', '4.003E-12'], ...unknown]
+    .map(filledIn(want));
+  if (language !== want || JSON.stringify(notes) !== JSON.stringify(wanted))
+    fail(`${query} under ${browser}, then ${now}: ${language} ${JSON.stringify(notes)}`);
+}
 setSeparator(',');
 console.log(`preset rows compared: ${presetRows}`);
 
-// 4. The page chooses its language before the module has started, by
-//    texts.js; the module chooses again. Both against the shared table.
-const sandbox = {};
-vm.runInNewContext(readFileSync(path.join(here, '../page/texts.js'), 'utf8'), sandbox);
-const pageChoice = sandbox.gwPage;
-const languages = execFileSync(tool, ['languages']).toString().split('\n').filter(Boolean);
+// 4. The page chooses its language before the module has started, from the
+//    browser's languages (texts.js); the module's session puts the lang
+//    preset first on top. Both against the shared table.
 const choices = JSON.parse(readFileSync(path.join(here, 'language_choice.json'), 'utf8')).rows;
 let choiceRows = 0;
 for (const row of choices) {
   const query = row.lang.map((value) => 'lang=' + encodeURIComponent(value)).join('&');
   const module = readPresets(query, row.languages).language;
-  const page = pageChoice.pageLanguage(query, row.languages, languages);
-  if (module !== row.language || page !== row.language)
+  const page = pageChoice.choose(row.languages, languages);
+  if (module !== row.language || (row.lang.length === 0 && page !== row.language))
     fail(`language of ${query} under ${row.languages}: module ${module}, page ${page}, ` +
          `not ${row.language}`);
   // The slider's words follow the module's choice.
-  gw.gw_texts(2423);
+  gw.gw_set_position(2423);
   const unit = catalogues[row.language]['spoken.value'].replace('%1', '');
   if (!text(gw.gw_spoken_value()).endsWith(unit))
     fail(`${query} under ${row.languages}: the slider says ${text(gw.gw_spoken_value())}`);
@@ -245,10 +298,12 @@ const [fitLeft, fitTop, fitWidth, fitHeight] = placed.Image3 || [];
 moduleWindow.fitView = { left: fitLeft, top: fitTop, width: fitWidth, height: fitHeight };
 moduleWindow.stackedFitTop = gw.gw_stacked_fit_top();
 const modulePalettes = {};
-for (const [profile, name] of [[0, 'standard'], [1, 'projector']]) {
+for (const name of ['standard', 'projector']) {
   modulePalettes[name] = {};
-  for (let i = 0; i < gw.gw_role_count(); ++i)
-    modulePalettes[name][text(gw.gw_role_name(i))] = gw.gw_role_colour(profile, i);
+  for (let i = 0; i < gw.gw_role_count(); ++i) {
+    writeInput(name);
+    modulePalettes[name][text(gw.gw_role_name(i))] = gw.gw_role_colour(i);
+  }
 }
 let sizesCompared = 0;
 const same = (what, got, want) => {

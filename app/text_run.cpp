@@ -1,4 +1,4 @@
-#include "accessible_text.h"
+#include "text_run.h"
 
 #include <algorithm>
 

@@ -6,8 +6,8 @@
 // minus 12") and the unit is spoken, not written as "s/s", which a
 // synthesizer would spell out.
 //
-// Standard C++ only, UTF-8; the window and the browser edition both take
-// their spoken texts from here.
+// Standard C++ only, UTF-8; the session (session.h) puts them together for
+// both editions.
 #pragma once
 
 #include <string>
@@ -15,7 +15,7 @@
 
 #include "fit_deviation.h"
 
-namespace spoken_words {
+namespace spoken_sentences {
 
 // A value text (ValueText) read out: in German "2,423E-12" becomes
 // "2,423 mal 10 hoch minus 12", "-1,5E15" "minus 1,5 mal 10 hoch 15"; a text
@@ -32,8 +32,11 @@ std::string Value(std::string_view language, double pdot, std::string_view separ
 std::string Deviation(std::string_view language, const model::FitDeviation& fit, int point_count,
                       std::string_view separator);
 
-// The slider's spoken description: the value, then the deviation.
+// The slider's spoken description: the value, then the deviation, from
+// their sentences (Value, Deviation) or from the numbers.
+std::string SliderText(std::string_view language, std::string_view value,
+                       std::string_view deviation);
 std::string SliderText(std::string_view language, double pdot, const model::FitDeviation& fit,
                        int point_count, std::string_view separator);
 
-}  // namespace spoken_words
+}  // namespace spoken_sentences

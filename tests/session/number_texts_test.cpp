@@ -6,6 +6,7 @@
 #include <string>
 
 #include "number_texts.h"
+#include "preset_notes.h"
 
 namespace {
 
@@ -42,7 +43,7 @@ TEST(NumberTexts, TheNumbersTakeTheSeparatorTheWordsTheLanguage) {
     EXPECT_EQ(number_texts::LiteratureLabel(c.language, c.separator), c.label);
     const std::string description = number_texts::SliderDescription(c.language, c.separator);
     EXPECT_NE(description.find(c.slider_step), std::string::npos) << description;
-    const std::string note = number_texts::OutOfRangeNote(c.language, "9999", c.separator);
+    const std::string note = session::OutOfRangeNote(c.language, "9999", c.separator);
     EXPECT_NE(note.find(c.range), std::string::npos) << note;
     EXPECT_NE(note.find("9999"), std::string::npos) << note;
     EXPECT_EQ(note.find('%'), std::string::npos) << note;

@@ -1,7 +1,7 @@
 // The spoken value and fit in each language: the words a synthesizer gets
 // must keep every digit, the decimal separator and both signs, and hold no
 // symbol it would spell out.
-#include "spoken_words.h"
+#include "spoken_sentences.h"
 
 #include <gtest/gtest.h>
 
@@ -34,7 +34,8 @@ TEST(SpokenText, NumbersInWords) {
            {"en", "-0.25", "minus 0.25"},
            {"xx", "-1,5E15", "minus 1,5 mal 10 hoch 15"},  // no catalogue: German
        })
-    EXPECT_EQ(spoken_words::Number(c.language, c.text), c.spoken) << c.language << " " << c.text;
+    EXPECT_EQ(spoken_sentences::Number(c.language, c.text), c.spoken)
+        << c.language << " " << c.text;
 }
 
 // model/ takes the number apart without a word: signs as flags.
@@ -67,7 +68,7 @@ TEST(SpokenText, ValueAsTheBoxShowsIt) {
            {"en", 1003, ",", "1,003 times 10 to the minus 12 seconds per second"},
            {"en", 4003, "\u066b", "4\u066b003 times 10 to the minus 12 seconds per second"},
        })
-    EXPECT_EQ(spoken_words::Value(c.language, model::Pdot(c.position), c.separator), c.spoken)
+    EXPECT_EQ(spoken_sentences::Value(c.language, model::Pdot(c.position), c.separator), c.spoken)
         << c.language << " " << c.position;
 }
 
@@ -86,7 +87,7 @@ TEST(SpokenText, EveryPositionReadsWell) {
        }) {
     for (int p = model::kMinPosition; p <= model::kMaxPosition; ++p) {
       const std::string box = model::ValueText(model::Pdot(p), c.separator);
-      const std::string spoken = spoken_words::Value(c.language, model::Pdot(p), c.separator);
+      const std::string spoken = spoken_sentences::Value(c.language, model::Pdot(p), c.separator);
       const std::string mantissa = box.substr(0, box.find('E'));
       ASSERT_EQ(spoken, mantissa + c.rest) << c.language << " " << p << ": " << box;
       ASSERT_EQ(spoken.find_first_of("/;:()E-"), std::string::npos) << p << ": " << spoken;
@@ -137,7 +138,7 @@ TEST(SpokenText, DeviationInWords) {
            "seconds, and the curve lies above them as often as below them."},
       }) {
     const std::string spoken =
-        spoken_words::Deviation(c.language, c.fit, c.fit.above + c.fit.below, c.separator);
+        spoken_sentences::Deviation(c.language, c.fit, c.fit.above + c.fit.below, c.separator);
     EXPECT_EQ(spoken, c.spoken) << c.language;
     // A synthesizer would say "dash" or "slash" for these.
     EXPECT_EQ(spoken.find_first_of("/;:()-"), std::string::npos) << spoken;
@@ -146,11 +147,11 @@ TEST(SpokenText, DeviationInWords) {
 
 TEST(SpokenText, SliderTextIsValueThenDeviation) {
   const model::FitDeviation fit{0.55, 10, 19};
-  EXPECT_EQ(spoken_words::SliderText("de", model::Pdot(2500), fit, 29, ","),
+  EXPECT_EQ(spoken_sentences::SliderText("de", model::Pdot(2500), fit, 29, ","),
             "2,5 mal 10 hoch minus 12 Sekunden pro Sekunde. Die blaue Kurve weicht im "
             "quadratischen Mittel 0,55 Sekunden von den 29 Messpunkten ab und liegt überwiegend "
             "unter ihnen.");
-  EXPECT_EQ(spoken_words::SliderText("en", model::Pdot(2500), fit, 29, "."),
+  EXPECT_EQ(spoken_sentences::SliderText("en", model::Pdot(2500), fit, 29, "."),
             "2.5 times 10 to the minus 12 seconds per second. The root mean square deviation of "
             "the blue curve from the 29 measured points is 0.55 seconds, and the curve lies "
             "mostly below them.");

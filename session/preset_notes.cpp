@@ -1,22 +1,10 @@
-#include "number_texts.h"
+#include "preset_notes.h"
 
 #include "catalogue.h"
 #include "curve_model.h"
 #include "value_text.h"
-#include "window_description.h"
 
-namespace number_texts {
-
-std::string LiteratureLabel(std::string_view language, std::string_view separator) {
-  return catalogue::Text(language, "Label2.caption",
-                         {model::ValueText(model::kLiteraturePdot, separator)});
-}
-
-std::string SliderDescription(std::string_view language, std::string_view separator) {
-  // A position is a thousandth of 10^-12 s/s.
-  const double step = window_description::kSliderSmallChange / 1000.0;
-  return catalogue::Text(language, "ScrollBar1.description", {model::ValueText(step, separator)});
-}
+namespace session {
 
 std::string OutOfRangeNote(std::string_view language, std::string_view value,
                            std::string_view separator) {
@@ -43,4 +31,16 @@ std::string PresetNote(std::string_view language, const model::IgnoredPreset& ig
   return {};
 }
 
-}  // namespace number_texts
+std::vector<std::string> PresetNotes(std::string_view language,
+                                     const std::vector<model::IgnoredPreset>& ignored,
+                                     const std::optional<std::string>& unknown_language,
+                                     std::string_view separator) {
+  std::vector<std::string> notes;
+  for (const model::IgnoredPreset& entry : ignored)
+    notes.push_back(PresetNote(language, entry, separator));
+  if (unknown_language)
+    notes.push_back(catalogue::Text(language, "preset.unknown_language", {*unknown_language}));
+  return notes;
+}
+
+}  // namespace session

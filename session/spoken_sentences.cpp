@@ -1,9 +1,9 @@
-#include "spoken_words.h"
+#include "spoken_sentences.h"
 
 #include "catalogue.h"
 #include "spoken_text.h"
 
-namespace spoken_words {
+namespace spoken_sentences {
 namespace {
 
 std::string Said(std::string_view language, const model::SignedDigits& number) {
@@ -49,11 +49,15 @@ std::string Deviation(std::string_view language, const model::FitDeviation& fit,
                           std::string(catalogue::Text(language, SideKey(parts.side)))});
 }
 
-std::string SliderText(std::string_view language, double pdot, const model::FitDeviation& fit,
-                       int point_count, std::string_view separator) {
-  return catalogue::Text(
-      language, "spoken.slider",
-      {Value(language, pdot, separator), Deviation(language, fit, point_count, separator)});
+std::string SliderText(std::string_view language, std::string_view value,
+                       std::string_view deviation) {
+  return catalogue::Text(language, "spoken.slider", {std::string(value), std::string(deviation)});
 }
 
-}  // namespace spoken_words
+std::string SliderText(std::string_view language, double pdot, const model::FitDeviation& fit,
+                       int point_count, std::string_view separator) {
+  return SliderText(language, Value(language, pdot, separator),
+                    Deviation(language, fit, point_count, separator));
+}
+
+}  // namespace spoken_sentences
