@@ -39,6 +39,9 @@ APP_ICON = "icon-256.png"
 WORKER_POINTS = "messpunkte.csv"
 # The manifest's other icons, drawn by the asset generator beside APP_ICON.
 WEB_ICONS = ["icon-192.png", "icon-512.png", "icon-maskable-512.png"]
+# The page's scripts after app.js, each taken as it is: into the folder
+# beside it, and inline in the single file.
+AFTER_APP = ["aids.js", "updates.js"]
 
 # The page's faces: family, style, weight, file of fonts-liberation (the
 # files the desktop's pictures are drawn from, and what its window's texts
@@ -334,9 +337,10 @@ def main():
                           '%s</script>' % tool("page-window-json").strip())
     script, platform, style = page("app.js"), page("platform.js"), page("style.css")
     texts = page("texts.js")
+    after_app = {name: page(name) for name in AFTER_APP}
     manifest = page("manifest.webmanifest")
     tables = page_texts(args.tool, sorted(set(
-        page_keys(index, [script, texts]) + [key for key in MANIFEST_KEY.findall(manifest)
+        page_keys(index, [script, texts, *after_app.values()]) + [key for key in MANIFEST_KEY.findall(manifest)
                                              if key != "lang"])))
     # The page is written in German, the first language: its table has the
     # information page and the chart's description in German too.
@@ -354,7 +358,7 @@ def main():
     # after their contents, so a new build brings a new worker, which fetches
     # every file anew into a new cache.
     files = {"index.html": index, "texts.js": texts, "app.js": script, "platform.js": platform,
-             "style.css": style, **manifests(manifest, tables)}
+             "style.css": style, **after_app, **manifests(manifest, tables)}
     digest = hashlib.sha256()
     for name in sorted(files):
         digest.update(files[name].encode("utf-8"))
@@ -396,8 +400,10 @@ def main():
                             "<script>\n%s</script>" % platform)
     single = single.replace('<script src="app.js"></script>',
                             inline + "<script>\n%s</script>" % script)
+    for name, text in after_app.items():
+        single = single.replace('<script src="%s"></script>' % name, "<script>\n%s</script>" % text)
     for leftover in ['href="style.css"', 'src="app.js"', 'src="platform.js"', 'src="texts.js"'] + [
-            'href="%s"' % name for name in points]:
+            'src="%s"' % name for name in AFTER_APP] + ['href="%s"' % name for name in points]:
         if leftover in single:
             raise SystemExit("assemble.py: %s is still referenced in the single file" % leftover)
     with open(args.single, "w", encoding="utf-8") as f:
