@@ -67,6 +67,13 @@ NUMBER_LETTERS = "0123456789+-E" + ".,\u066b"
 # Liberation has no Arabic decimal separator; it is set as the face's comma,
 # the Latin mark it stands for, rather than in whatever face a system has.
 BORROWED = {"\u066b": ","}
+# Letters with a dot above that Liberation lacks, made in the faces from the
+# letter and the dot (U+02D9) they already have: Ṫ, the quantity of the
+# exercise, set as one letter, so that every engine draws its dot where the
+# face puts it (WebKit sets a MathML accent a line above the letter).
+DOTTED = {"\u1e6a": "T"}
+# The dot's distance above the letter's top, in em.
+DOT_GAP = 0.12
 # Printable ASCII: a preset the page quotes back as unusable, and a
 # browser's error message, may hold any of it.
 ASCII = "".join(chr(c) for c in range(0x20, 0x7f))
@@ -113,6 +120,45 @@ def unicode_range(codes):
     return ", ".join("U+%X" % a if a == b else "U+%X-%X" % (a, b) for a, b in runs)
 
 
+def add_dotted(font):
+    """Each letter of DOTTED the face lacks, as a composite of its letter and
+    the face's dot above: the dot centred over the letter's top (the top
+    of an italic letter lies to the right of its foot) at DOT_GAP above it.
+    Only a TrueType face with both glyphs takes them."""
+    from fontTools.ttLib.tables import _g_l_y_f
+    cmap = font.getBestCmap()
+    if "glyf" not in font or 0x2d9 not in cmap:
+        return
+    glyf, hmtx = font["glyf"], font["hmtx"]
+    dot = glyf[cmap[0x2d9]]
+    dot_middle = (dot.xMin + dot.xMax) / 2
+    gap = DOT_GAP * font["head"].unitsPerEm
+    for code, letter in DOTTED.items():
+        if ord(code) in cmap or ord(letter) not in cmap:
+            continue
+        base = glyf[cmap[ord(letter)]]
+        points = base.getCoordinates(glyf)[0]
+        top = [x for x, y in points if y >= base.yMax - 0.1 * font["head"].unitsPerEm]
+        name = "uni%04X" % ord(code)
+        glyph = _g_l_y_f.Glyph()
+        glyph.numberOfContours = -1
+        glyph.components = []
+        for part, dx, dy in ((cmap[ord(letter)], 0, 0),
+                             (cmap[0x2d9], round((min(top) + max(top)) / 2 - dot_middle),
+                              round(base.yMax + gap - dot.yMin))):
+            component = _g_l_y_f.GlyphComponent()
+            component.glyphName, component.x, component.y = part, dx, dy
+            component.flags = 0x200 if part == cmap[ord(letter)] else 0  # the letter's metrics
+            glyph.components.append(component)
+        glyf[name] = glyph
+        font.setGlyphOrder(font.getGlyphOrder() + [name])
+        hmtx[name] = hmtx[cmap[ord(letter)]]
+        glyph.recalcBounds(glyf)
+        for table in font["cmap"].tables:
+            if table.isUnicode():
+                table.cmap[ord(code)] = name
+
+
 def page_fonts(font_dir, info_html, catalogues):
     """@font-face rules with the faces as WOFF2 data, each cut down to the
     characters it sets: the sans to the catalogues' texts, the information
@@ -135,6 +181,8 @@ def page_fonts(font_dir, info_html, catalogues):
         options.hinting = False  # the picture is drawn from the bare outlines too
         options.name_IDs = [0, 1, 2, 13, 14]  # copyright and licence stay with the face
         font = subset.load_font(os.path.join(font_dir, file), options)
+        if family == "GW Serif":
+            add_dotted(font)
         for table in font["cmap"].tables:
             if table.isUnicode():
                 for code, like in BORROWED.items():

@@ -329,3 +329,70 @@ def check_copy(driver, url, open_page, check, keys):
           % (selected.count("\u00ad"), (copied or [""])[0][:60]))
     check(board == shown, "the clipboard holds the copied text without soft hyphens (%r)"
           % board[:80])
+
+
+def check_dot_over_letter(driver, url, open_page, shoot, ratio, check, where):
+    """Each Ṫ of the information page as the engine draws it: its dot's ink
+    stands clear above the T's ink, close to it (a gap of at most 3.5 CSS px,
+    at the 16 px of the text), and over the letter's middle third. Measured
+    in the screen's pixels: the rows and columns of dark ink around each
+    dotted letter, split where a blank row lies between dot and letter.
+    `shoot` gives the screen as (width, height, RGBA bytes) at `ratio`
+    device pixels per CSS pixel."""
+    open_page(driver, url)
+    # Only the letter measured is drawn (visibility leaves the layout as it
+    # is): no other text of the page lies in its rows.
+    driver.execute_script("""
+        const style = document.createElement('style');
+        style.textContent = '#info-text, #info-text * { visibility: hidden !important; } ' +
+          '#info-text .gw-measured, #info-text .gw-measured * { visibility: visible !important; }';
+        document.head.append(style);""")
+    # A dotted letter: one letter Ṫ, or a T under a dot accent.
+    dotted = ("[...document.querySelectorAll('#info-text mover, #info-text mi')].filter((e) => "
+              "e.localName === 'mover' || (e.textContent === '\u1e6a' && !e.closest('mover')))")
+    count = driver.execute_script("return %s.length" % dotted)
+    check(count >= 2, "%s: the information page has its dotted letters (%d)" % (where, count))
+    for index in range(count):
+        box = driver.execute_script("""
+            const over = %s[arguments[0]];
+            for (const other of document.querySelectorAll('.gw-measured'))
+              other.classList.remove('gw-measured');
+            over.classList.add('gw-measured');
+            over.scrollIntoView({block: 'center'});
+            // The page's white ground: with nothing else of the text drawn,
+            // its only ink is the letter (WebKit gives a formula's parts
+            // boxes of their own, not where it draws them).
+            const r = document.getElementById('Image2').getBoundingClientRect();
+            return [r.left + 4, r.top + 4, r.right - 4, r.bottom - 4, over.textContent];"""
+            % dotted, index)
+        time.sleep(0.1)
+        width, height, pixels = shoot()
+        left, top, right, bottom, letter = box
+        x0, x1 = max(0, int(left * ratio + 1)), min(width, int(right * ratio))
+        y0, y1 = max(0, int(top * ratio + 1)), min(height, int(bottom * ratio))
+        rows = {}
+        for y in range(y0, y1):
+            for x in range(x0, x1):
+                at = (y * width + x) * 4
+                if sum(pixels[at:at + 3]) < 3 * 200:  # a fifth of full ink or more
+                    rows.setdefault(y, []).append(x)
+        runs, last = [], None
+        for y in sorted(rows):
+            if last is None or y != last + 1:
+                runs.append([])
+            runs[-1].append(y)
+            last = y
+        ok, detail = False, "ink in rows %s" % [(r[0], r[-1]) for r in runs]
+        if len(runs) >= 2:
+            dot_rows, letter_rows = runs[0], runs[1]
+            gap = (letter_rows[0] - dot_rows[-1] - 1) / ratio
+            dot_x = [x for y in dot_rows for x in rows[y]]
+            letter_x = [x for y in letter_rows for x in rows[y]]
+            middle = (min(dot_x) + max(dot_x)) / 2
+            span = max(letter_x) - min(letter_x)
+            ok = (0 < gap <= 3.5 and
+                  min(letter_x) + span / 4 <= middle <= max(letter_x) - span / 4)
+            detail = "gap %.1f CSS px, dot's middle at %.0f over the letter's %d..%d" % (
+                gap, middle, min(letter_x), max(letter_x))
+        check(letter in ("\u1e6a", "T\u02d9") and ok,
+              "%s: the dot of Ṫ %d lies just above its T (%s)" % (where, index + 1, detail))
