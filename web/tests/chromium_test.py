@@ -464,6 +464,14 @@ try:
     page_aids_check.check_fit_scale(driver, server.url, open_page, check, "de", "Chromium, phone")
     set_ratio(driver, 1)
     page_aids_check.check_copy(driver, server.url, open_page, check, Keys)
+    # The dot of Ṫ just above its letter, at ratios 1 and 2 and on the phone.
+    for width, height, ratio, mobile in ((1025, 705, 1, False), (1025, 705, 2, False),
+                                         (390, 844, 3, True)):
+        set_frame(width, height, ratio, mobile)
+        page_aids_check.check_dot_over_letter(driver, server.url, open_page,
+                                              lambda: screen(driver), ratio, check,
+                                              "Chromium at %s x %s, %s" % (width, height, ratio))
+    set_ratio(driver, 1)
 
     # The SCORM package, with a learning platform's runtime around it.
     scorm_check.run(driver, check, PACKAGE, page_check.Server)

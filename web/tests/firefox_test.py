@@ -81,6 +81,10 @@ driver = bidi.Firefox("de-DE")
 try:
     for ratio in (1, 1.5, 2):
         driver.set_viewport(1025, 705, ratio)
+        if ratio != 1.5:
+            page_aids_check.check_dot_over_letter(driver, server.url, open_page,
+                                                  lambda: screen(driver), ratio, check,
+                                                  "Firefox at %s" % ratio)
         open_page(driver, server.url)
         chart_view(driver)
         page_check.walk_the_slider(driver, ratio, compare, press, position, check, Keys)
