@@ -18,7 +18,8 @@ const kFiles = ['./', 'index.html', 'texts.js', 'app.js', 'platform.js', 'aids.j
 // server every time; an unchanged file costs a 304, not its bytes. Only when
 // every file came does the cache take them, so that a visit after a
 // half-finished fetch does not get the files of two builds. Says whether
-// any file differs from the copy the cache had.
+// any file differs from the copy the cache had; a copy the cache has lost
+// (WebKit drops them now and then) is taken again, and is no new version.
 async function fetchAll(mode) {
   const responses = await Promise.all(kFiles.map(async (name) => {
     const response = await fetch(new Request(name, { cache: mode }));
@@ -29,12 +30,12 @@ async function fetchAll(mode) {
   const kept = await Promise.all(responses.map(async ([name, response]) => {
     const bytes = await response.arrayBuffer();
     const old = await cache.match(name);
-    const same = old !== undefined && sameBytes(bytes, await old.arrayBuffer());
+    const same = old === undefined ? null : sameBytes(bytes, await old.arrayBuffer());
     return [name, unexpiring(response, bytes), same];
   }));
-  if (kept.every(([, , same]) => same)) return false;
+  if (kept.every(([, , same]) => same === true)) return false;
   await Promise.all(kept.map(([name, response]) => cache.put(name, response)));
-  return true;
+  return kept.some(([, , same]) => same === false);
 }
 
 function sameBytes(a, b) {

@@ -211,8 +211,12 @@ def check_view_in_tree(driver, view):
               % (sorted(buttons), len(sliders)))
     else:
         check(headings == ["Diagramm"], "chart view: its heading alone (%s)" % headings)
-        check(buttons == {"Info", "Ende"} and len(sliders) == 1,
-              "chart view: Info, Ende and the slider (%s, %d sliders)"
+        # The window's two buttons, and the page's own: the keyboard help,
+        # full screen (headless Chromium allows it).
+        check(buttons == {"Info", "Ende", "Tastaturhilfe (Taste ?)", "Vollbild"} and
+              len(sliders) == 1,
+              "chart view: Info, Ende, the keyboard help, full screen and the slider (%s, %d "
+              "sliders)"
               % (sorted(buttons), len(sliders)))
         if sliders:
             node = driver.execute_cdp_cmd("DOM.describeNode",
