@@ -2,6 +2,8 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <span>
+#include <string_view>
 
 #include "accessible_texts.h"
 #include "controls.h"
@@ -9,38 +11,51 @@
 #include "period_scroll_bar.h"
 #include "texts.h"
 #include "unit1.h"
+#include "window_description.h"
 
 namespace {
 
-struct ControlText {
-  QWidget* control;
-  QString name;
-  QString description;  // none when empty
-};
+namespace wd = window_description;
+
+QString SliderDescription(const TForm1& form) {
+  return QString::fromStdString(
+      number_texts::SliderDescription(ProgramLanguage(), form.separator().toStdString()));
+}
+
+// A description the window writes from its state (wd::kWritten): the chart
+// in words and the slider's step in the user's separator. The fit display's
+// follow the slider, which writes them (TForm1::UpdateFitControls).
+QString WrittenDescription(const TForm1& form, std::string_view name) {
+  if (name == "Image1") return ChartDescription();
+  if (name == "ScrollBar1") return SliderDescription(form);
+  return {};
+}
+
+// Each of `controls` with its accessible name (a button is called what its
+// caption says) and its description, where it has them.
+void Describe(TForm1& form, std::span<const wd::Control> controls) {
+  for (const wd::Control& control : controls) {
+    QWidget* widget = form.findChild<QWidget*>(
+        QString::fromUtf8(control.name.data(), qsizetype(control.name.size())));
+    Q_ASSERT(widget != nullptr);
+    const std::string_view name = !control.accessible_name.empty()    ? control.accessible_name
+                                  : control.kind == wd::Kind::kButton ? control.text
+                                                                      : std::string_view();
+    if (!name.empty()) widget->setAccessibleName(Text(name));
+    const QString description = control.description == wd::kWritten
+                                    ? WrittenDescription(form, control.name)
+                                : control.description.empty() ? QString()
+                                                              : Text(control.description);
+    if (!description.isEmpty()) widget->setAccessibleDescription(description);
+  }
+}
 
 }  // namespace
 
-void DescribeControls(TForm1& form) {
-  // A button is called what its caption says.
-  const ControlText texts[] = {
-      {form.Button2, Text("Button2.caption"), Text("Button2.description")},
-      {form.Button3, Text("Button3.caption"), Text("Button3.description")},
-      {form.Button4, Text("Button4.caption"), Text("Button4.description")},
-      {form.Panel2, Text("Panel2.name"), Text("Panel2.description")},
-      {form.Image2, Text("Image2.name"), Text("Image2.description")},
-      {form.Image1, Text("Image1.name"), ChartDescription()},
-      {form.PaintBox1, Text("PaintBox1.name"), Text("PaintBox1.description")},
-      {form.ScrollBar1, Text("ScrollBar1.name"), {}},
-      {form.Edit1, Text("Edit1.name"), Text("Edit1.description")},
-  };
-  for (const ControlText& text : texts) {
-    text.control->setAccessibleName(text.name);
-    if (!text.description.isEmpty()) text.control->setAccessibleDescription(text.description);
-  }
-  DescribeSlider(form);
-}
+void DescribeControls(TForm1& form) { Describe(form, wd::kControls); }
+
+void DescribeFitControls(TForm1& form) { Describe(form, wd::kFitControls); }
 
 void DescribeSlider(TForm1& form) {
-  form.ScrollBar1->setAccessibleDescription(QString::fromStdString(
-      number_texts::SliderDescription(ProgramLanguage(), form.separator().toStdString())));
+  form.ScrollBar1->setAccessibleDescription(SliderDescription(form));
 }

@@ -11,7 +11,7 @@ PictureBox::PictureBox(const QImage& picture, QWidget* parent)
 
 void PictureBox::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
-  PaintPicture(painter, picture_, event->region());
+  PaintPicture(painter, picture_, event->region(), nullptr, finish_);
 }
 
 PaintBox::PaintBox(QWidget* parent) : QWidget(parent) {}

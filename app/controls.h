@@ -12,6 +12,8 @@
 #include <utility>
 #include <vector>
 
+#include "picture_painting.h"
+
 // A block of the text a picture shows, for screen readers.
 struct PictureText {
   QString text;
@@ -31,6 +33,12 @@ class PictureBox : public QWidget {
     picture_ = picture;
     update();
   }
+  // Parts of the picture drawn at device pixels by their own rule when the
+  // picture is scaled (picture_painting.h).
+  void SetDeviceFinish(DeviceFinish finish) {
+    finish_ = std::move(finish);
+    update();
+  }
   // Set before the picture's accessible interface is first asked for.
   void SetText(std::vector<PictureText> blocks) { text_ = std::move(blocks); }
   const std::vector<PictureText>& text() const { return text_; }
@@ -40,6 +48,7 @@ class PictureBox : public QWidget {
 
  private:
   QImage picture_;
+  DeviceFinish finish_;
   std::vector<PictureText> text_;
 };
 

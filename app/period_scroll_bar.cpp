@@ -111,6 +111,27 @@ PeriodScrollBar::PeriodScrollBar(QWidget* parent)
   setContextMenuPolicy(Qt::PreventContextMenu);
 }
 
+void PeriodScrollBar::SetFaceColours(const std::optional<FaceColours>& colours) {
+  if (!colours) {
+    // An empty palette resolves nothing: the bar takes its parent's again.
+    setPalette(QPalette());
+    return;
+  }
+  QPalette palette = this->palette();
+  for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+    // The classic track is a dither of Light over Window: both the track's
+    // colour make it one solid colour.
+    palette.setColor(group, QPalette::Window, colours->trough);
+    palette.setColor(group, QPalette::Light, colours->trough);
+    palette.setColor(group, QPalette::Button, colours->face);
+    palette.setColor(group, QPalette::Midlight, colours->face);
+    palette.setColor(group, QPalette::Dark, colours->face);
+    palette.setColor(group, QPalette::Shadow, colours->shadow);
+    palette.setColor(group, QPalette::ButtonText, colours->arrow);
+  }
+  setPalette(palette);
+}
+
 PeriodScrollBar::~PeriodScrollBar() {
   // The widget must not outlive its style while it still refers to it.
   setStyle(nullptr);

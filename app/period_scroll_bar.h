@@ -3,11 +3,13 @@
 // position the way a student expects, whatever Qt's own defaults are.
 #pragma once
 
+#include <QColor>
 #include <QRect>
 #include <QScrollBar>
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 class QStyle;
 
@@ -16,6 +18,18 @@ class PeriodScrollBar : public QScrollBar {
  public:
   explicit PeriodScrollBar(QWidget* parent = nullptr);
   ~PeriodScrollBar() override;
+
+  // The colours of a profile that draws the slider in its own palette:
+  // the track, the face of thumb and arrow buttons (their light edge the
+  // track's, their dark edge `shadow`), and the arrows' triangles.
+  struct FaceColours {
+    QColor trough;
+    QColor face;
+    QColor arrow;
+    QColor shadow;
+  };
+  // nullopt gives back the style's own colours.
+  void SetFaceColours(const std::optional<FaceColours>& colours);
 
   // What a screen reader says for the slider, set at each change.
   const QString& spoken_text() const { return spoken_text_; }

@@ -40,7 +40,7 @@ double SurfaceRatio(const QPainter& painter, double painter_ratio) {
 }  // namespace
 
 void PaintPicture(QPainter& painter, const QImage& picture, const QRegion& region,
-                  const QImage* beneath) {
+                  const QImage* beneath, const DeviceFinish& finish) {
   const QTransform to_device = painter.deviceTransform();
   if (to_device.type() <= QTransform::TxTranslate) {
     painter.save();
@@ -85,6 +85,7 @@ void PaintPicture(QPainter& painter, const QImage& picture, const QRegion& regio
     if (beneath != nullptr && past_top)
       overlay::ToDevicePixels(RowsOf(under), x, y, ratio, rect, out, stride);
     overlay::ToDevicePixels(RowsOf(top), x, y, ratio, rect, out, stride);
+    if (finish) finish(x, y, ratio, rect, out, stride);
     painter.drawImage(QPoint(rect.left, rect.top), tile);
   }
   painter.restore();

@@ -4,6 +4,12 @@
 #include <QImage>
 #include <QRegion>
 
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+
+#include "device_picture.h"
+
 class QPainter;
 
 // Paints `picture` with its top-left pixel at the widget's (0, 0), only
@@ -22,5 +28,13 @@ class QPainter;
 // top-left corner and at least as large as `picture`: repainted device
 // pixels whose centres lie beyond `picture` show it, so the widget may be
 // repainted alone although Qt's region reaches past its edges.
+//
+// `finish`, when given, is called on each scaled tile after the rule has
+// laid it out, with the widget's logical place on its surface (x, y), the
+// ratio, the tile's device pixels and the tile itself, to draw parts of the
+// picture at device pixels by a rule of their own. Unscaled it is not
+// called: there every device pixel is the picture's pixel.
+using DeviceFinish = std::function<void(int x, int y, double ratio, const overlay::DeviceRect&,
+                                        std::uint32_t* tile, std::ptrdiff_t stride)>;
 void PaintPicture(QPainter& painter, const QImage& picture, const QRegion& region,
-                  const QImage* beneath = nullptr);
+                  const QImage* beneath = nullptr, const DeviceFinish& finish = {});

@@ -110,57 +110,43 @@ TForm1::~TForm1() {
 }
 
 void TForm1::CreateControls() {
-  Image1 = new PictureBox(QImage(QString::fromLatin1(assets::kChartPicture)), client());
-  Place(Image1, wd::Find("Image1"));
+  // Every control of the description in its order (later ones lie above
+  // earlier ones), each in its parent; a label's caption is its catalogue
+  // text, the literature value's with its number in the user's separator.
+  std::vector<std::pair<std::string_view, QWidget*>> made = {{wd::kForm, client()}};
+  const auto make = [&](const wd::Control& control) {
+    const auto parent = std::find_if(
+        made.begin(), made.end(), [&](const auto& entry) { return entry.first == control.parent; });
+    Q_ASSERT(parent != made.end());
+    const QString caption = control.kind != wd::Kind::kLabel ? QString()
+                            : control.name == "Label2"       ? LiteratureLabel()
+                                                             : Text(control.text);
+    QWidget* widget = MakeControl(control, parent->second, caption);
+    made.emplace_back(control.name, widget);
+    return widget;
+  };
+#define GW_MAKE(name, kind) name = static_cast<Widget<wd::Kind::kind>*>(make(wd::Find(#name)));
+  // clang-format off
+  GW_WINDOW_CONTROLS(GW_MAKE)
+  // clang-format on
+#undef GW_MAKE
 
-  PaintBox1 = new PaintBox(client());
-  Place(PaintBox1, wd::Find("PaintBox1"));
-  PaintBox1->SetBeneath(&Image1->picture());
-
-  // The credit's trailing blanks belong to it; the dark band is the chart's
+  // What a kind alone does not give: the pictures, what lies beneath the
+  // paint box, the slider's sunken frame and the information page's text.
+  // (The credit's trailing blanks belong to it; the dark band is the chart's
   // width because the label is given that width, and MakeLabel measures the
-  // text without them.
-  Label3 = MakeLabel(client(), wd::Find("Label3"));
-
-  Panel1 = new RaisedPanel(PaletteColour(wd::Find("Panel1").background), client());
-  Place(Panel1, wd::Find("Panel1"));
-
-  Label1 = MakeLabel(Panel1, wd::Find("Label1"));
-  Label2 = MakeLabel(Panel1, wd::Find("Label2"), LiteratureLabel());
-  Button2 = MakeButton(Panel1, wd::Find("Button2"));
-  Button3 = MakeButton(Panel1, wd::Find("Button3"));
-
-  ScrollBar1 = new PeriodScrollBar(Panel1);
-  Place(ScrollBar1, wd::Find("ScrollBar1"));
-  ScrollBar1->setOrientation(Qt::Horizontal);
-  ScrollBar1->setRange(model::kMinPosition, model::kMaxPosition);
-  ScrollBar1->setValue(model::kMinPosition);
-  ScrollBar1->setSingleStep(wd::kSliderSmallChange);
-  ScrollBar1->setPageStep(wd::kSliderLargeChange);
+  // text without them.)
+  Image1->SetPicture(QImage(QString::fromLatin1(assets::kChartPicture)));
+  PaintBox1->SetBeneath(&Image1->picture());
   Panel1->SetSunkenFrameAround(ScrollBar1);
-
-  Edit1 = new ValueEdit(Panel1);
-  Place(Edit1, wd::Find("Edit1"));
-
-  Panel2 = new RaisedPanel(PaletteColour(wd::Find("Panel2").background), client());
-  Place(Panel2, wd::Find("Panel2"));
-
-  Image2 = new PictureBox(QImage(assets::InfoPicture(ProgramLanguage())), Panel2);
-  Place(Image2, wd::Find("Image2"));
+  Image2->SetPicture(QImage(assets::InfoPicture(ProgramLanguage())));
   Image2->SetText(InfoPageText());
 
-  Label4 = MakeLabel(Panel2, wd::Find("Label4"));
-  Button4 = MakeButton(Panel2, wd::Find("Button4"));
-
-  const std::pair<std::string_view, QWidget*> stops[] = {
-      {"Button2", Button2}, {"Button3", Button3}, {"ScrollBar1", ScrollBar1},
-      {"Edit1", Edit1},     {"Button4", Button4},
-  };
   QWidget* previous = nullptr;
   for (std::string_view name : TabStops()) {
-    const auto stop = std::find_if(std::begin(stops), std::end(stops),
+    const auto stop = std::find_if(made.begin(), made.end(),
                                    [&](const auto& entry) { return entry.first == name; });
-    Q_ASSERT(stop != std::end(stops));
+    Q_ASSERT(stop != made.end());
     if (previous != nullptr) setTabOrder(previous, stop->second);
     previous = stop->second;
   }
@@ -171,18 +157,16 @@ void TForm1::CreateControls() {
   new SelectAfterFocus(Edit1);
   UpdateSliderText();
 
-  // The scrolling extent follows the controls that are shown.
-  for (QWidget* control : {static_cast<QWidget*>(Image1), static_cast<QWidget*>(PaintBox1),
-                           static_cast<QWidget*>(Label3), static_cast<QWidget*>(Panel1),
-                           static_cast<QWidget*>(Panel2)})
-    TrackExtentOf(control);
+  // The scrolling extent follows the controls that are shown: those of the
+  // window's own area.
+  for (const auto& [name, control] : made)
+    if (control != client() && control->parentWidget() == client()) TrackExtentOf(control);
 }
 
 void TForm1::CreateFitControls() {
   if (Image3 != nullptr) return;
   Label5 = MakeLabel(Panel1, wd::FindFit("Label5"));
   Label6 = MakeLabel(Panel1, wd::FindFit("Label6"));
-  Label6->setAccessibleName(Text("fit.deviation_name"));
   Label7 = MakeLabel(client(), wd::FindFit("Label7"));
   // The view with a frame of one pixel of the window's colour around it:
   // where a device pixel's centre lies on the view's edge (235 at 1.1 is
@@ -196,7 +180,7 @@ void TForm1::CreateFitControls() {
   Place(Image3, wd::FindFit("Image3"));
   Image3->setGeometry(view.left - kResidualFrame, view.top - kResidualFrame,
                       view.width + 2 * kResidualFrame, view.height + 2 * kResidualFrame);
-  Image3->setAccessibleName(Text("fit.residuals_name"));
+  DescribeFitControls(*this);
   // Beside the chart, so the information page covers them as it covers the chart.
   for (QWidget* control : {static_cast<QWidget*>(Label7), static_cast<QWidget*>(Image3)}) {
     control->stackUnder(Panel2);
@@ -223,7 +207,8 @@ void TForm1::UpdateFitControls(const model::FitDeviation& fit) {
   const QColor window = PaletteColour(wd::ColourRole::kWindow, profile_);
   picture.fill(window);
   const overlay::ResidualColours colours{
-      PaletteColour(wd::ColourRole::kChartGround, profile_).rgb(), window.rgb(),
+      PaletteColour(wd::ColourRole::kChartGround, profile_).rgb(),
+      PaletteColour(wd::ColourRole::kZeroLine, profile_).rgb(),
       PaletteColour(wd::ColourRole::kCurve, profile_).rgb()};
   const int stride = picture.bytesPerLine() / 4;
   const int off_scale = overlay::DrawResiduals(
@@ -232,6 +217,15 @@ void TForm1::UpdateFitControls(const model::FitDeviation& fit) {
        stride},
       picture.width() - 2 * kResidualFrame, picture.height() - 2 * kResidualFrame, colours);
   Image3->SetPicture(picture);
+  // Scaled, every stem as wide as the first in device pixels.
+  const int width = picture.width() - 2 * kResidualFrame;
+  const int height = picture.height() - 2 * kResidualFrame;
+  Image3->SetDeviceFinish([residuals, width, height, colours](
+                              int x, int y, double ratio, const overlay::DeviceRect& rect,
+                              std::uint32_t* tile, std::ptrdiff_t tile_stride) {
+    overlay::RedrawResidualsAtDevice(residuals, width, height, colours, x + kResidualFrame,
+                                     y + kResidualFrame, ratio, rect, tile, tile_stride);
+  });
   Image3->setAccessibleDescription(Text(
       "fit.residuals_description", {QString::number(residuals.size()), QString::number(fit.above),
                                     QString::number(fit.below), QString::number(off_scale)}));
@@ -335,6 +329,14 @@ void TForm1::ApplyProfile(model::ColourProfile profile) {
   for (QLabel* label : {Label1, Label2, Label3, Label4, Label5, Label6, Label7, PresetNotes})
     if (label != nullptr) set(label, QPalette::WindowText, colour(wd::ColourRole::kText));
   set(Edit1, QPalette::Base, colour(wd::Find("Edit1").background));
+  // The standard window keeps its style's classic slider; elsewhere the
+  // slider's face, track and arrows take the palette's.
+  if (profile == model::ColourProfile::kStandard)
+    ScrollBar1->SetFaceColours(std::nullopt);
+  else
+    ScrollBar1->SetFaceColours(PeriodScrollBar::FaceColours{
+        colour(wd::ColourRole::kSliderTrough), colour(wd::ColourRole::kSliderFace),
+        colour(wd::ColourRole::kSliderArrow), colour(wd::ColourRole::kText)});
   // The residual view and the curve shown now are drawn again in the
   // profile's colours and pen.
   UpdateSliderText();

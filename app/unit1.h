@@ -10,19 +10,15 @@
 #include <vector>
 
 #include "client_scroll_area.h"
+#include "control_kinds.h"
 #include "curve_model.h"
 #include "fit_deviation.h"
 #include "presets.h"
 #include "restored_bounds.h"
+#include "window_description.h"
 
 class InfoPageFocus;
 class QLabel;
-class QPushButton;
-class PictureBox;
-class PaintBox;
-class RaisedPanel;
-class PeriodScrollBar;
-class ValueEdit;
 
 namespace overlay {
 class ChartBuffer;
@@ -41,27 +37,16 @@ class TForm1 : public ClientScrollArea {
   explicit TForm1(SeparatorSource separator_source = {}, QWidget* parent = nullptr);
   ~TForm1() override;
 
-  // The controls, named as in the window description.
-  PictureBox* Image1 = nullptr;
-  PaintBox* PaintBox1 = nullptr;
-  QLabel* Label3 = nullptr;
-  RaisedPanel* Panel1 = nullptr;
-  QLabel* Label1 = nullptr;
-  QLabel* Label2 = nullptr;
-  QPushButton* Button2 = nullptr;
-  QPushButton* Button3 = nullptr;
-  PeriodScrollBar* ScrollBar1 = nullptr;
-  ValueEdit* Edit1 = nullptr;
-  RaisedPanel* Panel2 = nullptr;
-  PictureBox* Image2 = nullptr;
-  QLabel* Label4 = nullptr;
-  QPushButton* Button4 = nullptr;
-  // The numbers behind the fit, made only when a preset switches them on
-  // (otherwise null): the deviation in Panel1, the residual view under it.
-  QLabel* Label5 = nullptr;
-  QLabel* Label6 = nullptr;
-  QLabel* Label7 = nullptr;
-  PictureBox* Image3 = nullptr;
+  // The controls, one for each of the window description's, named as there
+  // and of its kind's class (control_kinds.h). The numbers behind the fit
+  // are made only when a preset switches them on (otherwise null): the
+  // deviation in Panel1, the residual view under it.
+#define GW_CONTROL_MEMBER(name, kind) Widget<window_description::Kind::kind>* name = nullptr;
+  // clang-format off
+  GW_WINDOW_CONTROLS(GW_CONTROL_MEMBER)
+  GW_FIT_CONTROLS(GW_CONTROL_MEMBER)
+  // clang-format on
+#undef GW_CONTROL_MEMBER
   // The presets that could not be used, said in the window too (a start
   // from a desktop shortcut shows no standard error); null without notes.
   QLabel* PresetNotes = nullptr;

@@ -8,9 +8,12 @@ namespace assets {
 
 // Qt resource paths.
 inline constexpr char kChartPicture[] = ":/assets/chart.bmp";  // 691 x 678
-inline constexpr char kInfoPicture[] = ":/assets/info.bmp";    // 1000 x 625
-inline constexpr char kIcon[] = ":/assets/icon.png";           // 32 x 32, 16 colours
-inline constexpr char kIconIco[] = ":/assets/icon.ico";        // the same, for Windows
+// The same chart without the printed prediction of general relativity and
+// its label, for an exercise whose answer stays hidden until it is checked.
+inline constexpr char kOpenChartPicture[] = ":/assets/chart-open.bmp";  // 691 x 678
+inline constexpr char kInfoPicture[] = ":/assets/info.bmp";             // 1000 x 625
+inline constexpr char kIcon[] = ":/assets/icon.png";                    // 32 x 32, 16 colours
+inline constexpr char kIconIco[] = ":/assets/icon.ico";                 // the same, for Windows
 
 // The information picture of `language` (info-<language>.bmp), the German
 // kInfoPicture where that language has none.

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "curve_canvas.h"
+#include "device_picture.h"
 
 namespace overlay {
 
@@ -51,5 +52,23 @@ struct ResidualColours {
 // returns how many points are off the scale.
 int DrawResiduals(std::span<const double> residuals, PixelSurface surface, int width, int height,
                   const ResidualColours& colours);
+
+// The points of the view again, at device pixels, each as the first point
+// is: the device-pixel rule gives a column of one logical pixel 1 or 2
+// device columns by where it falls (at 1.53 the stems, 15.3 device pixels
+// apart, alternate between 1 and 2), so every point takes the device
+// columns of the first point's stem and square, moved by the whole device
+// pixels from the first point's stem to its own. At a ratio whose ten
+// logical pixels are whole device pixels (1, 1.1, 1.3, 1.5, 2) that is the
+// rule's own picture. Where the first stem gets no device column (below
+// ratio 1), the device column at its left edge is its stem.
+//
+// `out` holds the device pixels of `rect` as ToDevicePixels laid out the
+// view (drawn by DrawResiduals, placed with its top-left pixel at logical
+// (`x`, `y`)); the columns of each point's square are drawn again, their
+// rows by the rule.
+void RedrawResidualsAtDevice(std::span<const double> residuals, int width, int height,
+                             const ResidualColours& colours, int x, int y, double ratio,
+                             const DeviceRect& rect, std::uint32_t* out, std::ptrdiff_t out_stride);
 
 }  // namespace overlay

@@ -14,15 +14,17 @@ TEST_PACKAGES=(ninja-build libgtest-dev libbenchmark-dev libxtst-dev libxdamage-
 # The browser edition (web/build.sh): clang for WebAssembly with wasi-libc
 # and libc++, LLVM's archiver for the module's libraries, and Python to put
 # the page together, with fontTools and brotli to cut the information page's
-# faces down to its letters.
+# faces down to its letters; for the teacher's page, the QR code library and
+# JSZip, which esbuild makes into one script for a browser.
 WEB_PACKAGES=(clang lld llvm wasi-libc libc++-dev-wasm32 libclang-rt-dev-wasm32 python3 python3-fonttools
-  python3-brotli)
+  python3-brotli node-qrcode-generator node-jszip esbuild)
 # What its tests add: Node for the module, Chromium through its WebDriver,
 # Firefox ESR through WebDriver BiDi (a small client on python3-websocket), WebKit
 # through WebKitWebDriver under Xvfb (in TEST_PACKAGES), and the URW fonts,
-# which the font tests give a browser alone, as a machine without Liberation.
+# which the font tests give a browser alone, as a machine without Liberation;
+# zbarimg reads the teacher's page's QR code back, pdfinfo its printout's pages.
 WEB_TEST_PACKAGES=(nodejs chromium chromium-driver python3-selenium python3-pil firefox-esr
-  python3-websocket webkit2gtk-driver fonts-urw-base35)
+  python3-websocket webkit2gtk-driver fonts-urw-base35 zbar-tools poppler-utils)
 # What the Windows program's cross build adds: MinGW-w64, Ninja, the tools
 # that fetch and unpack Debian's Qt source, the faces the program carries.
 WINDOWS_BUILD_PACKAGES=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 ninja-build dpkg-dev perl
@@ -49,7 +51,7 @@ GW_EXIT_NO_QT_WINDOWS=3
 # per catalogue under the name the catalogue gives it (points.file), the
 # German one first; one name a line. SOURCE_DIR is the clone (default: .).
 points_csv_files() {
-  local texts=${1:-.}/assets/texts catalogue
+  local texts=${1:-.}/texts/catalogues catalogue
   local name='s/^ *"points\.file": *"\([^"]*\)",\{0,1\}$/\1/p'
   sed -n "$name" "$texts/de.json"
   for catalogue in "$texts"/*.json; do

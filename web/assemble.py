@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Puts the browser edition together from the page's sources, the module and
-the pictures and text the native web_tool hands over:
+the controls and texts the page generator writes from the window description
+and the catalogues, and the pictures the native reference tool hands over:
   the folder (--site): index.html, texts.js (the page's language),
   app.js, platform.js (the learning platform's status), style.css, the module, the pictures as PNG, the
   measured points as CSV (--points, for a spreadsheet, one file per language,
@@ -256,12 +257,12 @@ def link_files(index, tables, files):
 
 
 def run_tool(tool, *command):
-    """What web_tool writes for `command`; its failure stops the build."""
+    """What the page generator writes for `command`; its failure stops the build."""
     return subprocess.run([tool, *command], check=True, capture_output=True, text=True).stdout
 
 
 def page_texts(tool, keys):
-    """Every catalogue's table for the page, German first; web_tool fails on
+    """Every catalogue's table for the page, German first; the generator fails on
     a key a catalogue lacks."""
     return {language: json.loads(run_tool(tool, "page-texts", language, *keys))
             for language in run_tool(tool, "languages").split()}
@@ -280,6 +281,42 @@ def texts_script(tables):
 
 MARK = re.compile(r"<!--(control|end) ([A-Za-z0-9_]+)-->")
 FORM = "Form1"
+
+
+def with_all_marks(template, controls):
+    """The template with a mark for each control it leaves out: a control
+    with nothing of the template inside it or around it needs none, and
+    stands after its sibling before it in creation order (after that one's
+    end mark, on a line of its own at the same indent), or first in its
+    parent (after the parent's mark, indented a step further)."""
+    marked = {name for kind, name in MARK.findall(template) if kind == "control"}
+    previous = {}  # parent: its child marked last
+    for control in controls:
+        name, parent = control["name"], control["parent"]
+        if name not in marked:
+            sibling = previous.get(parent)
+            if sibling is not None:
+                anchor, step = "<!--end %s-->" % sibling, ""
+                line = "<!--control %s-->" % sibling
+            elif parent != FORM:
+                anchor = line = "<!--control %s-->" % parent
+                step = "  "
+            else:
+                raise SystemExit("assemble.py: %s, the window's first control, needs its mark"
+                                 % name)
+            at, start = template.find(anchor), template.find(line)
+            if at < 0 or start < 0:
+                raise SystemExit("assemble.py: %s's place in the page is unknown: %s has no mark"
+                                 % (name, sibling or parent))
+            indent = template[template.rfind("\n", 0, start) + 1:start]
+            if indent.strip():
+                indent = ""
+            at += len(anchor)
+            template = (template[:at] + "\n" + indent + step +
+                        "<!--control %s--><!--end %s-->" % (name, name) + template[at:])
+            marked.add(name)
+        previous[parent] = name
+    return template
 
 
 def weave_controls(template, controls):
@@ -340,21 +377,23 @@ def weave_controls(template, controls):
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("--page", required=True)
-    ap.add_argument("--tool", required=True)
+    ap.add_argument("--tool", required=True, help="the page generator")
+    ap.add_argument("--picture-tool", required=True,
+                    help="the reference tool, which writes the program's pictures as PNG")
     ap.add_argument("--wasm", required=True)
     ap.add_argument("--site", required=True)
     ap.add_argument("--single", required=True)
     ap.add_argument("--app-icon", required=True, help="the icon at 256 x 256, for the manifest")
     ap.add_argument("--fonts", required=True, help="the folder of fonts-liberation's files")
     ap.add_argument("--catalogues", required=True, nargs="+",
-                    help="every catalogue (assets/texts/*.json), whose letters the faces keep")
+                    help="every catalogue (texts/catalogues/*.json), whose letters the faces keep")
     ap.add_argument("--points", required=True, nargs="+",
                     help="the measured points as CSV, for download: one file per language")
     args = ap.parse_args()
 
     os.makedirs(args.site, exist_ok=True)
     for name, file in PICTURES.items():
-        subprocess.run([args.tool, "png", name, os.path.join(args.site, file)], check=True,
+        subprocess.run([args.picture_tool, "png", name, os.path.join(args.site, file)], check=True,
                        env=dict(os.environ, QT_QPA_PLATFORM="offscreen"))
     shutil.copyfile(args.wasm, os.path.join(args.site, MODULE))
     shutil.copyfile(args.app_icon, os.path.join(args.site, APP_ICON))
@@ -375,7 +414,7 @@ def main():
     # The controls, their places and the window's sizes come from the window
     # description, not from a copy in the page.
     controls = json.loads(tool("page-controls"))
-    index = weave_controls(page("index.html"), controls)
+    index = weave_controls(with_all_marks(page("index.html"), controls), controls)
     for name, text, mark in (("index.html", index, "<!--WINDOW_DATA-->"),
                              ("style.css", page("style.css"), "/*CONTROL_GEOMETRY*/")):
         if text.count(mark) != 1:
@@ -450,6 +489,10 @@ def main():
                             inline + "<script>\n%s</script>" % script)
     for name, text in after_app.items():
         single = single.replace('<script src="%s"></script>' % name, "<script>\n%s</script>" % text)
+    # The teacher's page lies only in the folder.
+    single, unlinked = re.subn(r'\n *<a id="TeacherLink"[^>]*>[^<]*</a>', "", single)
+    if unlinked != 1:
+        raise SystemExit("assemble.py: index.html needs the link to the teacher's page once")
     for leftover in ['href="style.css"', 'src="app.js"', 'src="platform.js"', 'src="texts.js"'] + [
             'src="%s"' % name for name in AFTER_APP] + ['href="%s"' % name for name in points]:
         if leftover in single:

@@ -103,9 +103,11 @@ void ResidualView::Compose(int position, double ratio, int x, int y, int left, i
   picture_.assign(std::size_t(kRect.width) * std::size_t(kRect.height), 0);
   using window_description::ColourRole;
   const std::uint32_t window = Rgba(ColourRole::kWindow, profile_);
-  off_scale_ = overlay::DrawResiduals(
-      residuals, {picture_.data(), kRect.width}, kRect.width, kRect.height,
-      {Rgba(ColourRole::kChartGround, profile_), window, Rgba(ColourRole::kCurve, profile_)});
+  const overlay::ResidualColours colours{Rgba(ColourRole::kChartGround, profile_),
+                                         Rgba(ColourRole::kZeroLine, profile_),
+                                         Rgba(ColourRole::kCurve, profile_)};
+  off_scale_ = overlay::DrawResiduals(residuals, {picture_.data(), kRect.width}, kRect.width,
+                                      kRect.height, colours);
   width = std::max(width, 0);
   height = std::max(height, 0);
   device_.assign(std::size_t(width) * std::size_t(height), window);
@@ -116,9 +118,11 @@ void ResidualView::Compose(int position, double ratio, int x, int y, int left, i
   rect.bottom = std::min(rect.bottom, top + height);
   if (rect.left >= rect.right || rect.top >= rect.bottom) return;
   const overlay::PixelRows rows{picture_.data(), kRect.width, kRect.height, kRect.width};
-  overlay::ToDevicePixels(
-      rows, x, y, ratio, rect,
-      device_.data() + std::ptrdiff_t{rect.top - top} * width + (rect.left - left), width);
+  std::uint32_t* const out =
+      device_.data() + std::ptrdiff_t{rect.top - top} * width + (rect.left - left);
+  overlay::ToDevicePixels(rows, x, y, ratio, rect, out, width);
+  overlay::RedrawResidualsAtDevice(residuals, kRect.width, kRect.height, colours, x, y, ratio, rect,
+                                   out, width);
 }
 
 void ResidualView::SetNumber(const std::string& separator) {

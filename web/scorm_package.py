@@ -48,9 +48,9 @@ MANIFEST = """<?xml version="1.0" encoding="UTF-8"?>
 FIXED_DATE = (2021, 1, 1, 0, 0, 0)
 
 # The presets the page takes: the desktop's option names, as model/presets.cpp
-# reads them. Their values the page checks itself, and says in its status
+# reads them (the teacher's page offers each of them). Their values the page checks itself, and says in its status
 # line what it cannot use.
-PRESET_NAMES = ("lang", "view", "value", "profile", "fit")
+PRESET_NAMES = ("lang", "view", "value", "profile", "fit", "answer")
 
 
 def launch_parameters(presets):
@@ -78,6 +78,15 @@ def launch_parameters(presets):
     return "?" + "&".join(pairs) if pairs else ""
 
 
+def manifest_text(version, name, parameters):
+    """The manifest of a package whose one SCO is the page `name`, opened
+    with the item's `parameters` (as launch_parameters writes them; "" for
+    none)."""
+    return MANIFEST.format(
+        version=quoteattr(version), title=TITLE, href=quoteattr(name),
+        parameters=" parameters=" + quoteattr(parameters) if parameters else "")
+
+
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("--single", required=True, help="the page with everything inside it")
@@ -92,9 +101,7 @@ def main():
         ap.error("--presets: %s" % error)
 
     name = os.path.basename(args.single)
-    manifest = MANIFEST.format(
-        version=quoteattr(args.version), title=TITLE, href=quoteattr(name),
-        parameters=" parameters=" + quoteattr(parameters) if parameters else "")
+    manifest = manifest_text(args.version, name, parameters)
     with open(args.single, "rb") as f:
         page = f.read()
     partial = args.out + ".part"

@@ -135,7 +135,7 @@ Digits DigitFace() {
   return {size, ink.top() * size / kProbe};
 }
 
-void DrawLabels(QPainter& p) {
+void DrawLabels(QPainter& p, Prediction prediction) {
   const Digits digits = DigitFace();
   QPainterPath ink;
   for (const auto& tick : g::kLongYearTicks) {
@@ -186,20 +186,23 @@ void DrawLabels(QPainter& p) {
   const auto box = [](const g::Box& b) { return InkBox(b.left, b.top, b.right, b.bottom); };
   ink.addPath(
       FittedLabel(Face{}, QStringLiteral("Line of Zero Orbital Decay"), box(g::kZeroAnnotation)));
-  ink.addPath(FittedLabel(Face{}, QStringLiteral("General Relativity Prediction"),
-                          box(g::kPredictionAnnotation)));
+  if (prediction == Prediction::kShown)
+    ink.addPath(FittedLabel(Face{}, QStringLiteral("General Relativity Prediction"),
+                            box(g::kPredictionAnnotation)));
 
   ink.setFillRule(Qt::WindingFill);
   p.fillPath(ink, Grey(g::kLevelInk));
 }
 
-void DrawLeaders(QPainter& p) {
+void DrawLeaders(QPainter& p, Prediction prediction) {
   QPen pen(Grey(g::kLevelInk), g::kLeaderWidth);
   pen.setCapStyle(Qt::FlatCap);
   p.setPen(pen);
-  for (const auto& s : {g::kZeroLeader, g::kPredictionLeader}) {
+  const auto line = [&p](const g::Segment& s) {
     p.drawLine(QPointF(s.x0, s.y0), QPointF(s.x1, s.y1));
-  }
+  };
+  line(g::kZeroLeader);
+  if (prediction == Prediction::kShown) line(g::kPredictionLeader);
   p.setPen(Qt::NoPen);
 }
 
@@ -220,7 +223,7 @@ double PrintedCurveRow(double x) {
   return g::kZeroRow + g::kParabolaA * dx * dx + Offset(x);
 }
 
-QImage DrawChart() {
+QImage DrawChart(Prediction prediction) {
   QImage image(g::kWidth, g::kHeight, QImage::Format_RGB32);
   image.fill(Grey(g::kLevelBackground));
   {
@@ -230,12 +233,12 @@ QImage DrawChart() {
     p.setPen(Qt::NoPen);
     p.fillRect(Cells(g::kFrameLeft + 1, g::kZeroRow, g::kFrameRight - 1, g::kZeroRow),
                Grey(g::kLevelZeroLine));
-    DrawPrintedCurve(p);
+    if (prediction == Prediction::kShown) DrawPrintedCurve(p);
     DrawFrame(p);
     DrawTicks(p);
     DrawPoints(p);
-    DrawLabels(p);
-    DrawLeaders(p);
+    DrawLabels(p, prediction);
+    DrawLeaders(p, prediction);
   }
   ForceGrey(image);
   return image;

@@ -166,7 +166,10 @@ int main(int argc, char** argv) {
                                    .arg(QLatin1String(language.data(), qsizetype(language.size())));
     if (!Write(out, name, generator::EncodeBmp24(info))) return 1;
   }
-  const bool ok = Write(out, "chart.bmp", generator::EncodeBmp24(generator::DrawChart())) &&
-                  Write(out, "icon.png", iconPng) && WriteIconRenditions(out, icon);
+  const bool ok =
+      Write(out, "chart.bmp", generator::EncodeBmp24(generator::DrawChart())) &&
+      Write(out, "chart-open.bmp",
+            generator::EncodeBmp24(generator::DrawChart(generator::Prediction::kHidden))) &&
+      Write(out, "icon.png", iconPng) && WriteIconRenditions(out, icon);
   return ok ? 0 : 1;
 }

@@ -7,11 +7,17 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <algorithm>
+#include <span>
+#include <string>
 #include <vector>
 
 #include "controls.h"
 #include "curve_model.h"
+#include "catalogue.h"
 #include "period_scroll_bar.h"
+#include "presets.h"
+#include "window_description.h"
 #include "window_fixture.h"
 
 namespace {
@@ -24,6 +30,83 @@ QString TextOf(QAccessibleInterface* block) {
 }
 
 using AccessibilityTest = WindowTest;
+
+namespace wd = window_description;
+
+QString German(std::string_view key) {
+  return QString::fromStdString(std::string(catalogue::Text(catalogue::kDefaultLanguage, key)));
+}
+
+// Every control of the window description, the fit display's too, is the
+// window's member of its name, and a screen reader hears the name and the
+// description its record's keys give: a button its caption, a written
+// description something, a control without keys nothing of its own.
+TEST_F(AccessibilityTest, EveryControlOfTheDescriptionIsNamedByItsKeys) {
+  Build();
+  model::Presets presets;
+  presets.fit = true;
+  form_->ApplyPresets(presets);
+  ShowNormal(QSize(1100, 760));
+  const std::vector<std::pair<std::string_view, QWidget*>> members = {
+#define GW_MEMBER_ROW(name, kind) {#name, form_->name},
+      GW_WINDOW_CONTROLS(GW_MEMBER_ROW) GW_FIT_CONTROLS(GW_MEMBER_ROW)
+#undef GW_MEMBER_ROW
+  };
+  ASSERT_EQ(members.size(), wd::kControls.size() + wd::kFitControls.size());
+  std::size_t row = 0;
+  int named = 0, described = 0, written = 0;
+  for (const auto& controls : {std::span<const wd::Control>(wd::kControls),
+                               std::span<const wd::Control>(wd::kFitControls)})
+    for (const wd::Control& control : controls) {
+      SCOPED_TRACE(std::string(control.name));
+      const auto& [name, member] = members[row++];
+      ASSERT_EQ(name, control.name);
+      ASSERT_NE(member, nullptr);
+      EXPECT_EQ(member->objectName().toStdString(), control.name);
+      const std::string_view name_key = !control.accessible_name.empty() ? control.accessible_name
+                                        : control.kind == wd::Kind::kButton ? control.text
+                                                                            : std::string_view();
+      if (!name_key.empty()) {
+        ++named;
+        EXPECT_EQ(member->accessibleName(), German(name_key));
+        EXPECT_EQ(Of(member)->text(QAccessible::Name), German(name_key));
+      } else {
+        EXPECT_TRUE(member->accessibleName().isEmpty());
+      }
+      if (control.description == wd::kWritten) {
+        ++written;
+        EXPECT_FALSE(member->accessibleDescription().isEmpty());
+      } else if (!control.description.empty()) {
+        ++described;
+        EXPECT_EQ(member->accessibleDescription(), German(control.description));
+      } else {
+        EXPECT_TRUE(member->accessibleDescription().isEmpty());
+      }
+    }
+  // The table is the window's: its buttons, pictures, slider and value box.
+  EXPECT_GE(named, 10);
+  EXPECT_GE(described, 7);
+  EXPECT_EQ(written, 4);
+}
+
+// The tab stops run as the description orders them: a panel's stops among
+// its siblings' by the panel's own tab order.
+TEST_F(AccessibilityTest, TabStopsFollowTheDescription) {
+  Build();
+  ShowNormal(QSize(1100, 760));
+  const std::vector<QWidget*> expected = {form_->Button2, form_->Button3, form_->ScrollBar1,
+                                          form_->Edit1, form_->Button4};
+  // Around the focus chain once from the first stop, the stops in between
+  // left out.
+  std::vector<QWidget*> found;
+  QWidget* widget = expected.front();
+  do {
+    if (std::find(expected.begin(), expected.end(), widget) != expected.end())
+      found.push_back(widget);
+    widget = widget->nextInFocusChain();
+  } while (widget != expected.front() && found.size() <= expected.size());
+  EXPECT_EQ(found, expected);
+}
 
 TEST_F(AccessibilityTest, InformationPageIsADocument) {
   Build();

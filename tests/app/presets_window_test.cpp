@@ -140,7 +140,7 @@ class PageTableTest : public WindowTest {
 };
 
 TEST_F(PageTableTest, StartsAsTheAddress) {
-  const QJsonObject catalogue = Read(GW_SOURCE_DIR "/assets/texts/de.json");
+  const QJsonObject catalogue = Read(GW_SOURCE_DIR "/texts/catalogues/de.json");
   const QJsonArray rows = Read(GW_SOURCE_DIR "/web/tests/presets_table.json")["rows"].toArray();
   ASSERT_GT(rows.size(), 10);
   for (const QJsonValue& value : rows) {

@@ -1,5 +1,5 @@
-# Runs the catalogue compiler (GENERATOR, assets/catalogue_entries.cmake) on
-# pairs of small catalogues in OUT, as the build runs it on assets/texts.
+# Runs the catalogue compiler (GENERATOR, texts/catalogue_entries.cmake) on
+# pairs of small catalogues in OUT, as the build runs it on texts/catalogues.
 # Each broken pair must stop it with a message naming the file and the key
 # and leave no entries file; a sound pair must give exactly the entries
 # written out below.
@@ -117,7 +117,7 @@ expect_refused(placeholder_added "${good}" [[{"a": "one %1", "b": "%1 of %2"}]]
 compile(sound
   [=[{"b": "%2 vor %1; [x]", "a": "Zeile 1\nZeile 2\tTab, 100% \\u0000 ä"}]=]
   [=[{"a": "line 1\nline 2\ttab, 100% \\u0000 ä", "b": "%1 after %2, %1 again"}]=])
-set(expected_entries "// Made from assets/texts/*.json; do not edit.
+set(expected_entries "// Made from texts/catalogues/*.json; do not edit.
 {\"de\", \"a\", R\"gw(Zeile 1
 Zeile 2\tTab, 100% \\u0000 ä)gw\"},
 {\"de\", \"b\", R\"gw(%2 vor %1; [x])gw\"},

@@ -107,11 +107,12 @@ TEST(CatalogueTest, EveryCatalogueHasEveryKeyWithItsPlaceholders) {
 // catalogue would carry the language's mark beside the value box's. Left out
 // are the texts made into files at build time, in the language's own
 // notation: the information page (set as a picture), the manual page, the
-// desktop entry, the AppStream data, the package and the measured points'
-// CSV (with its own marks).
+// desktop entry, the AppStream data, the package, the measured points'
+// CSV (with its own marks) and the teacher's page, a document whose figures
+// from the literature are written as its language writes them.
 TEST(CatalogueTest, NoShownOrSpokenTextWritesADecimalNumber) {
-  const std::vector<std::string_view> build_time = {"info.",      "man.",     "desktop.",
-                                                    "appstream.", "package.", "points."};
+  const std::vector<std::string_view> build_time = {"info.",    "man.",    "desktop.", "appstream.",
+                                                    "package.", "points.", "teacher."};
   int checked = 0;
   for (std::string_view language : catalogue::Languages()) {
     for (std::string_view key : catalogue::Keys(language)) {

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""web_tool's information page in every catalogue's language, against the
+"""page_generator's information page in every catalogue's language, against the
 catalogue files read here on their own: the heading, the subtitle and every
 paragraph, their soft hyphens exactly at the catalogue's marks, one MathML
 formula per named formula with its spoken words as alternative text; and a
@@ -25,8 +25,8 @@ def fail(message):
     sys.exit(1)
 
 
-def tool(web_tool, *args):
-    run = subprocess.run([web_tool, *args], capture_output=True, text=True)
+def tool(page_generator, *args):
+    run = subprocess.run([page_generator, *args], capture_output=True, text=True)
     return run.returncode, run.stdout
 
 
@@ -38,14 +38,14 @@ def pieces(text):
     return texts, names
 
 
-def check(web_tool, language, catalogue):
+def check(page_generator, language, catalogue):
     paragraphs = [catalogue["info.paragraph.%d" % i] for i in range(1, PARAGRAPHS + 1)]
     spoken = {k[len("info.formula."):]: v for k, v in catalogue.items()
               if k.startswith("info.formula.")}
 
-    code, out = tool(web_tool, "info-json", language)
+    code, out = tool(page_generator, "info-json", language)
     if code != 0:
-        fail("web_tool info-json %s: exit %d" % (language, code))
+        fail("page_generator info-json %s: exit %d" % (language, code))
     page = json.loads(out)
     if page["heading"] != catalogue["info.heading"].replace(MARK, ""):
         fail("%s: heading %r" % (language, page["heading"]))
@@ -58,9 +58,9 @@ def check(web_tool, language, catalogue):
         if got["texts"] != [t.replace(MARK, "") for t in texts] or got["formulas"] != len(names):
             fail("%s: paragraph %d in info-json differs:\n%r" % (language, number, got))
 
-    code, out = tool(web_tool, "info-html", language)
+    code, out = tool(page_generator, "info-html", language)
     if code != 0:
-        fail("web_tool info-html %s: exit %d" % (language, code))
+        fail("page_generator info-html %s: exit %d" % (language, code))
     found = re.findall(r'<p(?: class="after-blank")?>(.*?)</p>\n', out, re.S)
     if len(found) != PARAGRAPHS:
         fail("%s: %d paragraphs in info-html" % (language, len(found)))
@@ -83,18 +83,18 @@ def check(web_tool, language, catalogue):
 
 
 def main():
-    web_tool, texts = sys.argv[1:3]
+    page_generator, texts = sys.argv[1:3]
     checked = []
     for path in sorted(Path(texts).glob("*.json")):
         catalogue = json.loads(path.read_text(encoding="utf-8"))
         if any(k.startswith("info.paragraph.") for k in catalogue):
-            check(web_tool, path.stem, catalogue)
+            check(page_generator, path.stem, catalogue)
             checked.append(path.stem)
     if "de" not in checked or "en" not in checked:
         fail("German and English not both checked: %s" % checked)
-    code, _ = tool(web_tool, "info-html", "xx")
+    code, _ = tool(page_generator, "info-html", "xx")
     if code == 0:
-        fail("web_tool info-html took a language without a catalogue")
+        fail("page_generator info-html took a language without a catalogue")
 
 
 if __name__ == "__main__":

@@ -28,6 +28,11 @@ const QImage& Chart() {
   return image;
 }
 
+const QImage& OpenChart() {
+  static const QImage image = Load(assets::kOpenChartPicture);
+  return image;
+}
+
 const QImage& Info() {
   static const QImage image = Load(assets::kInfoPicture);
   return image;

@@ -13,6 +13,8 @@ QByteArray Bytes(const char* resource);
 
 // The pictures decoded, as 32-bit RGB.
 const QImage& Chart();
+// The chart without the printed prediction and its label.
+const QImage& OpenChart();
 const QImage& Info();
 
 // Grey level of a pixel (the red channel; the pictures are grey).

@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <algorithm>
 #include <cstdint>
+#include <map>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -139,6 +141,84 @@ TEST_P(ResidualPictureTest, ExactAtEveryRatio) {
       }
     EXPECT_EQ(wrong, 0);
   }
+}
+
+// How many device pixels wide each stem is that runs two rows or more past
+// the zero line, counted on a device row two logical rows from the line:
+// width -> how many stems have it. Places by hand: the device pixel whose
+// centre lies half a logical pixel into row or column v is (v + 1/2) * ratio.
+std::map<int, int> StemWidths(const std::vector<double>& residuals,
+                              const std::vector<std::uint32_t>& device,
+                              const overlay::DeviceRect& rect, int x, int y, double ratio) {
+  std::map<int, int> widths;
+  const int w = rect.right - rect.left;
+  for (std::size_t i = 0; i < residuals.size(); ++i) {
+    const ExpectedMark mark = MarkOf(int(i), residuals[i]);
+    if (std::abs(mark.y - kZero) < 5) continue;
+    const int row = kZero + (mark.y > kZero ? 2 : -2);
+    const int dy = int((y + row + 0.5) * ratio) - rect.top;
+    int count = 0;
+    for (int dx = int((x + mark.x - 4 + 0.5) * ratio); dx < int((x + mark.x + 5 + 0.5) * ratio);
+         ++dx)
+      count += device[std::size_t(dy) * w + std::size_t(dx - rect.left)] == kMark;
+    ++widths[count];
+  }
+  return widths;
+}
+
+// Laid out at device pixels, every stem is as wide as every other, at any
+// ratio and place; where ten logical pixels are whole device pixels the
+// picture is the centre rule's own, device pixel for device pixel.
+TEST_P(ResidualPictureTest, StemsOfOneWidthAtEveryRatio) {
+  int off_scale = 0;
+  const std::vector<double>& residuals = GetParam().residuals;
+  const std::vector<std::uint32_t> pixels = Drawn(residuals, &off_scale);
+  const overlay::PixelRows rows{pixels.data(), kWidth, kHeight, kWidth};
+  const struct {
+    double ratio;
+    bool whole_pitch;  // 10 logical pixels are whole device pixels
+  } ratios[] = {{1, true},     {1.1, true},   {1.3, true},   {1.5, true},
+                {2, true},     {1.25, false}, {1.53, false}, {1.37, false},
+                {0.87, false}, {0.6, false},  {2.37, false}, {1.0417, false}};
+  const struct { int x, y; } places[] = {{704, 235}, {0, 0}, {13, 7}};
+  for (const auto& r : ratios)
+    for (const auto& place : places) {
+      SCOPED_TRACE(::testing::Message()
+                   << "ratio " << r.ratio << " at " << place.x << "," << place.y);
+      const overlay::DeviceRect rect =
+          overlay::DevicePixelsOf(place.x, place.y, kWidth, kHeight, r.ratio);
+      const int w = rect.right - rect.left, h = rect.bottom - rect.top;
+      std::vector<std::uint32_t> rule(std::size_t(w) * h, 0);
+      overlay::ToDevicePixels(rows, place.x, place.y, r.ratio, rect, rule.data(), w);
+      std::vector<std::uint32_t> device = rule;
+      overlay::RedrawResidualsAtDevice(residuals, kWidth, kHeight, {kGround, kLine, kMark}, place.x,
+                                       place.y, r.ratio, rect, device.data(), w);
+      const std::map<int, int> widths =
+          StemWidths(residuals, device, rect, place.x, place.y, r.ratio);
+      ASSERT_FALSE(widths.empty()) << "no stem found";
+      EXPECT_EQ(widths.size(), 1u) << "stems " << widths.begin()->first << " and "
+                                   << widths.rbegin()->first << " device pixels wide";
+      // At least as wide as a logical pixel rounded down, and never none.
+      EXPECT_GE(widths.begin()->first, std::max(1, int(r.ratio)));
+      EXPECT_LE(widths.rbegin()->first, int(r.ratio) + 1);
+      if (r.whole_pitch) EXPECT_TRUE(device == rule) << "not the rule's picture";
+      // Below 1 the rule may give a stem no column at all; from 1 up the
+      // picture's other pixels stay the rule's: the ground, the zero
+      // line, and a mark's colour only where the rule has one a column away.
+      if (r.ratio < 1) continue;
+      int strays = 0;
+      for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+          const std::uint32_t seen = device[std::size_t(y) * w + x];
+          if (seen == rule[std::size_t(y) * w + x]) continue;
+          const auto at = [&](int dx) {
+            const int c = x + dx;
+            return c >= 0 && c < w && rule[std::size_t(y) * w + c] == seen;
+          };
+          if (!at(-1) && !at(1)) ++strays;
+        }
+      EXPECT_EQ(strays, 0);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, ResidualPictureTest, ::testing::ValuesIn(Cases()),

@@ -57,7 +57,7 @@ done
 # desktop entry, a summary in the AppStream data, a manual page of its own.
 source_dir=$(cd "$(dirname "$0")/../.." && pwd)
 further=0
-for catalogue in "$source_dir"/assets/texts/*.json; do
+for catalogue in "$source_dir"/texts/catalogues/*.json; do
   language=$(basename "$catalogue" .json)
   [ "$language" = de ] && continue
   further=$((further + 1))

@@ -3,7 +3,7 @@ takes from the root element's data-fit), checked in a browser session that is
 already open: off, nothing of it is drawn or in the accessibility tree and the
 free column under the panel is the window's grey; on, at each ratio and at
 positions 1003, 4003 and 2423, the residual view's device pixels equal the
-desktop's picture (web_tool residuals) and the panel's number is the
+desktop's picture (web_reference residuals) and the panel's number is the
 deviation, printed here from the desktop's own root-mean-square value. On a
 phone's portrait frame the view lies under the panel at the panel's fit."""
 import subprocess

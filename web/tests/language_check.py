@@ -2,8 +2,8 @@
     check_language(driver, url, language, tool, check, open_page, ...)
 `driver` needs only get/execute_script/execute_async_script (a Selenium
 driver or one like it); `open_page(url)` loads a page and waits for its start.
-The reference is the catalogue file itself (assets/texts/LANGUAGE.json) and
-web_tool's plain text of the information page, not the tables the build put
+The reference is the catalogue file itself (texts/catalogues/LANGUAGE.json) and
+web_reference's plain text of the information page, not the tables the build put
 into the page:
 - the root's lang;
 - every element that names a catalogue key shows that key's text (its text,
@@ -15,7 +15,7 @@ into the page:
   browser's first language (MARKS), also after the browser's languages
   change;
 - the information page's heading and paragraphs (info_page_check.js, with
-  web_tool info-json LANGUAGE), the chart's description in the catalogue's
+  web_reference info-json LANGUAGE), the chart's description in the catalogue's
   words, the slider's words from the module;
 - with `ax_names` (Chromium's accessibility tree), the names a screen reader
   is given, in both views;
@@ -41,7 +41,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 
 
 def catalogue(language):
-    with open(os.path.join(HERE, "..", "..", "assets", "texts", language + ".json"),
+    with open(os.path.join(HERE, "..", "..", "texts", "catalogues", language + ".json"),
               encoding="utf-8") as f:
         return json.load(f)
 

@@ -1,17 +1,17 @@
 // Runs the browser edition's module under Node against the native program:
 //   node module_test.mjs MODULE WEB_TOOL [SITE]
 // 1. At every slider position, the value texts (comma and full stop) and the
-//    curve's points equal the native model's (web_tool points).
+//    curve's points equal the native model's (web_reference points).
 // 2. At several device-pixel ratios, a canvas kept up to date only through
 //    the rectangles the module reports equals the desktop's composition laid
-//    out by the same device-pixel rule (web_tool device), after each of a
+//    out by the same device-pixel rule (web_reference device), after each of a
 //    row of slider changes.
 // 3. The presets of the page's address, every row of presets_table.json.
 // 4. The language, every row of language_choice.json: the module's choice
 //    and the page's own (texts.js) alike, and the slider's words in it.
 // 5. The window's sizes, the placed controls' rectangles and the palettes the
 //    module reports equal the native build's of the same description
-//    (web_tool page-native); the sizes the built page carries (SITE's
+//    (web_reference page-native); the sizes the built page carries (SITE's
 //    index.html) and its palette properties equal them; the window's client
 //    area is the one the desktop's projector profile fills.
 import { execFileSync } from 'node:child_process';
@@ -55,7 +55,7 @@ function device(ratio, position) {
   const [width, height] = out.subarray(0, newline).toString().split(' ').map(Number);
   const pixels = out.subarray(newline + 1);
   if (!(width > 0 && height > 0) || pixels.length !== width * height * 4)
-    throw new Error(`web_tool device ${ratio} ${position}: bad picture ${width} x ${height}`);
+    throw new Error(`web_reference device ${ratio} ${position}: bad picture ${width} x ${height}`);
   return { width, height, pixels };
 }
 
@@ -103,7 +103,7 @@ for (const separator of ['\u066b', ' ', ',', '.']) {
   const literature = text(gw.gw_literature_value());
   if (literature !== value) fail(`separator ${JSON.stringify(separator)}: literature ${literature}`);
 }
-if (native.length !== 3001) fail(`web_tool points gave ${native.length} lines, not 3001`);
+if (native.length !== 3001) fail(`web_reference points gave ${native.length} lines, not 3001`);
 console.log(`positions compared: ${compared}`);
 
 // 2. Device pictures through the reported rectangles.
@@ -147,7 +147,7 @@ console.log(`device pictures compared: ${pictures}`);
 const here = path.dirname(fileURLToPath(import.meta.url));
 const table = JSON.parse(readFileSync(path.join(here, 'presets_table.json'), 'utf8')).rows;
 const catalogue = (language) =>
-  JSON.parse(readFileSync(path.join(here, `../../assets/texts/${language}.json`), 'utf8'));
+  JSON.parse(readFileSync(path.join(here, `../../texts/catalogues/${language}.json`), 'utf8'));
 const catalogues = { de: catalogue('de'), en: catalogue('en') };
 const filledIn = (language) => ([key, ...words]) => {
   const texts = catalogues[language];

@@ -19,7 +19,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 
 
 def catalogue(language):
-    with open(os.path.join(HERE, "..", "..", "assets", "texts", language + ".json"),
+    with open(os.path.join(HERE, "..", "..", "texts", "catalogues", language + ".json"),
               encoding="utf-8") as f:
         return json.load(f)
 

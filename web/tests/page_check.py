@@ -61,7 +61,7 @@ class Server:
 
 
 class Reference:
-    """The chart view's canvas as the desktop composes it, by web_tool."""
+    """The chart view's canvas as the desktop composes it, by web_reference."""
 
     def __init__(self, tool):
         self.tool = tool
@@ -267,7 +267,7 @@ def check_value_box(driver, press, check, keys):
 
 
 def info_expected(tool, language=None):
-    """The information page's text as info_text has it, by web_tool (in
+    """The information page's text as info_text has it, by web_reference (in
     `language`, German without one)."""
     out = subprocess.run([tool, "info-json"] + ([language] if language else []), check=True,
                          capture_output=True, text=True).stdout
@@ -307,7 +307,7 @@ def check_presets(driver, url, open_page, compare, check, everywhere_only=False)
     the page fitted it to (1 without notes)."""
     with open(os.path.join(HERE, "presets_check.js"), encoding="utf-8") as f:
         source = f.read()
-    with open(os.path.join(HERE, "..", "..", "assets", "texts", "de.json"), encoding="utf-8") as f:
+    with open(os.path.join(HERE, "..", "..", "texts", "catalogues", "de.json"), encoding="utf-8") as f:
         catalogue = json.load(f)
     rows = preset_rows(everywhere_only)
     ran = 0

@@ -1,7 +1,7 @@
 // A start from an address with presets, checked inside the started page in
 // every engine (the Chromium, Firefox and WebKit tests each run it):
 //   ((row, catalogue) => [[ok, message], ...])(a row of presets_table.json,
-//                                              assets/texts/de.json)
+//                                              texts/catalogues/de.json)
 // - the view the row asks for, with the focus as after "zum Programm";
 // - the slider at the row's position, and in the chart the value text of it;
 // - data-profile and data-fit on the root as asked, absent otherwise;

@@ -420,7 +420,7 @@ GOOD_PRESETS = [
 ]
 # Presets the tool refuses, and what its message must name.
 BAD_PRESETS = [
-    ("colour=red", ["colour", "lang, view, value, profile, fit"]),
+    ("colour=red", ["colour", "lang, view, value, profile, fit, answer"]),
     ("view=chart&View=chart", ["'View'"]),
     ("fit=on&fit=off", ["'fit'", "twice"]),
     ("view", ["'view'", "no value"]),

@@ -215,7 +215,7 @@ def check_update_notice(driver, site, check):
     the browser's own reload after the notice."""
     files = under("/", read_folder(site))
     texts = json.load(open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..",
-                                        "assets", "texts", "de.json"), encoding="utf-8"))
+                                        "texts", "catalogues", "de.json"), encoding="utf-8"))
     wanted = ["status", texts["page.update.text"], texts["page.update.load"]]
     for build in ("a file changed", "a new build"):
         for how in ("button", "reload"):

@@ -1,10 +1,11 @@
 #!/usr/bin/python3
 """The page's template against the window description, as the build weaves
 them (assemble.py):
-    template_check.py PAGE_FOLDER WEB_TOOL
+    template_check.py PAGE_FOLDER PAGE_GENERATOR
 The template as it is gives every control of the description its element,
-once, with its catalogue keys; each way of breaking the agreement stops the
-build with its reason."""
+once, with its catalogue keys; a control the template leaves unmarked stands
+where its mark would, after its sibling before it or first in its parent;
+each way of breaking the agreement stops the build with its reason."""
 import json
 import os
 import re
@@ -28,7 +29,32 @@ def fail(message):
     print("FAIL: " + message)
 
 
+# The template with every control's mark, as the build weaves it.
+template = assemble.with_all_marks(template, controls)
 woven = assemble.weave_controls(template, controls)
+names = [c["name"] for c in controls]
+marked = [name for kind, name in assemble.MARK.findall(template) if kind == "control"]
+if sorted(marked) != sorted(names):
+    fail("the marks name %s, the description %s" % (sorted(marked), sorted(names)))
+# A mark taken out of the fully marked template comes back where it stood:
+# the first child of a panel, a later sibling, and one of the window's.
+for name in ("Label1", "Button3", "Label6", "Image3", "Edit1"):
+    mark = "<!--control %s--><!--end %s-->" % (name, name)
+    line = next((l for l in template.split("\n") if l.strip() == mark), None)
+    if line is None:
+        fail("%s's mark is not on a line of its own" % name)
+        continue
+    without = template.replace(line + "\n", "")
+    restored = assemble.with_all_marks(without, controls)
+    if name == "Edit1":
+        # Its sibling before it is the scroll bar, whose slider description
+        # the template puts between them: without its mark it comes first.
+        expected = template.replace(line + "\n", "").replace(
+            "<!--end ScrollBar1-->", "<!--end ScrollBar1-->\n" + line)
+        if restored != expected:
+            fail("Edit1 without its mark does not follow ScrollBar1 at once")
+    elif restored != template:
+        fail("%s without its mark does not come back to its place" % name)
 if assemble.MARK.search(woven):
     fail("a mark is left in the page")
 # Every control with an element of its own (a paint box paints on the

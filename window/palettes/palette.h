@@ -20,14 +20,18 @@ struct Rgb {
 };
 
 enum class ColourRole {
-  kNone,         // takes its parent's colour, or the system's
-  kWindow,       // the window's own area, its margin
-  kPanel,        // the control panel and the information page
-  kCreditBand,   // the band under the chart with the credit line
-  kCurve,        // the predicted parabola
-  kChartGround,  // the ground of the chart picture, and of a new buffer
-  kText,         // the labels' text
-  kEditGround,   // the value box
+  kNone,          // takes its parent's colour, or the system's
+  kWindow,        // the window's own area, its margin
+  kPanel,         // the control panel and the information page
+  kCreditBand,    // the band under the chart with the credit line
+  kCurve,         // the predicted parabola
+  kChartGround,   // the ground of the chart picture, and of a new buffer
+  kText,          // the labels' text
+  kEditGround,    // the value box
+  kSliderTrough,  // the slider's track, between its arrows and its thumb
+  kSliderFace,    // the face of the slider's thumb and arrow buttons
+  kSliderArrow,   // the arrows' triangles on that face
+  kZeroLine,      // the residual view's zero line, on the chart's ground
 };
 
 struct ColourEntry {
@@ -36,7 +40,7 @@ struct ColourEntry {
   Rgb colour;
 };
 
-inline constexpr std::size_t kRoleCount = 7;
+inline constexpr std::size_t kRoleCount = 11;
 
 struct Palette {
   std::string_view name;  // the colour profile's name, as the presets write it

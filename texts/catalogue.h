@@ -1,5 +1,5 @@
 // The program's texts, one catalogue per language: each a file
-// assets/texts/<language>.json of keys and UTF-8 texts, compiled in at build
+// texts/catalogues/<language>.json of keys and UTF-8 texts, compiled in at build
 // time. German is the program's own language and has every text.
 //
 // Standard C++ only.

@@ -2,7 +2,8 @@
 // dark greys wash out to one pale area in a lit room. Light grounds with
 // nearly black text keep their contrast, and the curve is a darker blue
 // drawn two pixels wide, so it stays a line from the back of the room. The
-// chart is a picture and is shown as it is.
+// chart is a picture and is shown as it is. tests/assets/contrast_test.cpp
+// holds the ratios the roles must keep against each other.
 #pragma once
 
 #include "palette.h"
@@ -19,6 +20,12 @@ inline constexpr Palette kProjectorPalette = {
         {ColourRole::kChartGround, "chart-ground", {255, 255, 255}},
         {ColourRole::kText, "text", {17, 17, 17}},
         {ColourRole::kEditGround, "edit-ground", {255, 255, 255}},
+        // A dark thumb and dark arrow buttons on a white track: the whole
+        // face stands out, not just its one-pixel edge, with white triangles.
+        {ColourRole::kSliderTrough, "slider-trough", {255, 255, 255}},
+        {ColourRole::kSliderFace, "slider-face", {68, 68, 68}},
+        {ColourRole::kSliderArrow, "slider-arrow", {255, 255, 255}},
+        {ColourRole::kZeroLine, "zero-line", {102, 102, 102}},
     }},
     2,
 };

@@ -9,7 +9,10 @@
 # also have the German catalogue's keys, no others, and in each text the
 # German text's %1..%9: German is the program's own language (catalogue.h's
 # kDefaultLanguage), which the others translate and fall back to.
-# Usage: cmake -DTEXTS_DIR=<folder> -DOUTPUT=<file> -P catalogue_entries.cmake
+# With LEAVE_OUT (a key prefix such as "teacher\\."), the texts of those keys
+# are checked alike but left out of OUTPUT.
+# Usage: cmake -DTEXTS_DIR=<folder> -DOUTPUT=<file> [-DLEAVE_OUT=<prefix>]
+#        -P catalogue_entries.cmake
 cmake_minimum_required(VERSION 3.25)
 
 set(reference de)
@@ -51,7 +54,7 @@ if(NOT EXISTS "${TEXTS_DIR}/${reference}.json")
                       "of the program's own language, which every other one is checked against")
 endif()
 
-set(entries "// Made from assets/texts/*.json; do not edit.\n")
+set(entries "// Made from texts/catalogues/*.json; do not edit.\n")
 set(languages "")
 foreach(catalogue IN LISTS catalogues)
   get_filename_component(language "${catalogue}" NAME_WE)
@@ -123,7 +126,10 @@ foreach(catalogue IN LISTS catalogues)
     if(text MATCHES "\\)gw\"")
       complain("${catalogue}: the text of ${key} holds the sequence )gw\"")
     endif()
-    string(APPEND entries "{\"${language}\", \"${key}\", R\"gw(${text})gw\"},\n")
+    # Every key is checked; those of LEAVE_OUT's prefix are not compiled in.
+    if(NOT LEAVE_OUT OR NOT key MATCHES "^${LEAVE_OUT}")
+      string(APPEND entries "{\"${language}\", \"${key}\", R\"gw(${text})gw\"},\n")
+    endif()
     list(APPEND keys_${language} "${key}")
     string(REGEX MATCHALL "%[1-9]" places "${text}")
     list(REMOVE_DUPLICATES places)

@@ -11,7 +11,7 @@ struct Entry {
   std::string_view text;
 };
 
-// Made at configure time from assets/texts/*.json.
+// Made at configure time from texts/catalogues/*.json.
 constexpr Entry kEntries[] = {
 #include "catalogue_entries.inc"
 };

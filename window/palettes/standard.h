@@ -16,6 +16,12 @@ inline constexpr Palette kStandardPalette = {
         {ColourRole::kChartGround, "chart-ground", {255, 255, 255}},
         {ColourRole::kText, "text", {255, 255, 255}},
         {ColourRole::kEditGround, "edit-ground", {255, 255, 255}},
+        // The page's classic scroll bar; the window's slider in this profile
+        // keeps the colours of the desktop's style.
+        {ColourRole::kSliderTrough, "slider-trough", {224, 224, 224}},
+        {ColourRole::kSliderFace, "slider-face", {212, 208, 200}},
+        {ColourRole::kSliderArrow, "slider-arrow", {0, 0, 0}},
+        {ColourRole::kZeroLine, "zero-line", {85, 85, 85}},
     }},
     1,
 };
