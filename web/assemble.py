@@ -21,6 +21,7 @@ as the page has its information page and chart description already).
 """
 import argparse
 import base64
+import gzip
 import hashlib
 import html.parser
 import io
@@ -470,6 +471,14 @@ def main():
         with open(os.path.join(args.site, name), "rb") as f:
             return "data:%s;base64,%s" % (mime, base64.b64encode(f.read()).decode("ascii"))
 
+    # The module packed: gzip takes it to about a third, and the page
+    # unpacks it with the browser's own DecompressionStream. Packed with no
+    # name and no time, so that the same module gives the same bytes.
+    def packed_data(name):
+        with open(os.path.join(args.site, name), "rb") as f:
+            packed = gzip.compress(f.read(), compresslevel=9, mtime=0)
+        return "data:application/gzip;base64,%s" % base64.b64encode(packed).decode("ascii")
+
     single = index
     single = single.replace('<link rel="stylesheet" href="style.css">', "<style>\n%s</style>" % style)
     single = single.replace('<link rel="manifest" href="manifest.webmanifest">\n', "")
@@ -480,7 +489,7 @@ def main():
     inline_files = ('<script type="application/json" id="inline-files">%s</script>\n'
                     % json.dumps(csv, separators=(",", ":")))
     inline = ('<script>window.gwInline = {module: "%s", chart: "%s"};</script>\n'
-              % (data(MODULE, "application/wasm"), data("chart.png", "image/png")))
+              % (packed_data(MODULE), data("chart.png", "image/png")))
     single = single.replace('<script src="texts.js"></script>',
                             inline_files + "<script>\n%s</script>" % texts)
     single = single.replace('<script src="platform.js"></script>',

@@ -671,6 +671,10 @@
     const response = await fetch(window.gwInline ? window.gwInline[name] : name === 'module'
       ? 'gravitationswellen.wasm' : 'chart.png');
     if (!response.ok) throw new Error(`${name}: ${response.status}`);
+    // The single file carries its module gzipped (assemble.py), a third of
+    // its size; a server compresses the folder's as it sends it.
+    if (window.gwInline && name === 'module')
+      return new Response(response.body.pipeThrough(new DecompressionStream('gzip')));
     return response;
   }
 
