@@ -3,7 +3,8 @@
 the controls and texts the page generator writes from the window description
 and the catalogues, and the pictures the native reference tool hands over:
   the folder (--site): index.html, texts.js (the page's language),
-  app.js, platform.js (the learning platform's status), style.css, the module, the pictures as PNG, the
+  app.js (the window's scripts, web/page/app.js and the modules it imports,
+  bundled by esbuild into one script), platform.js (the learning platform's status), style.css, the module, the pictures as PNG, the
   measured points as CSV (--points, for a spreadsheet, one file per language,
   which the page links by its catalogue's points.file), the service worker
   and the web-app manifest;
@@ -257,6 +258,29 @@ def link_files(index, tables, files):
                         % (first[mark.group(1)], first[mark.group(1)], mark.group(0)), index)
 
 
+def bundle(esbuild, entry):
+    """The ES module `entry` and every module it imports as one classic
+    script: run where app.js always ran, before the first paint, and with
+    no module fetched after the page; the single file inlines it as any
+    other script."""
+    return subprocess.run(
+        [esbuild, os.path.basename(entry), "--bundle", "--format=iife", "--charset=utf8", "--legal-comments=none",
+         "--log-level=warning", "--banner:js=// Bundled from web/page/app.js and its modules.\n"
+         "'use strict';"],
+        cwd=os.path.dirname(entry), check=True, capture_output=True, text=True).stdout
+
+
+def module_sources(page):
+    """The texts of app.js and its modules, as written: the keys they name."""
+    names = ["app.js"] + sorted(os.path.join("modules", name)
+                                for name in os.listdir(os.path.join(page, "modules")))
+    sources = []
+    for name in names:
+        with open(os.path.join(page, name), encoding="utf-8") as f:
+            sources.append(f.read())
+    return sources
+
+
 def run_tool(tool, *command):
     """What the page generator writes for `command`; its failure stops the build."""
     return subprocess.run([tool, *command], check=True, capture_output=True, text=True).stdout
@@ -382,6 +406,7 @@ def main():
     ap.add_argument("--picture-tool", required=True,
                     help="the reference tool, which writes the program's pictures as PNG")
     ap.add_argument("--wasm", required=True)
+    ap.add_argument("--esbuild", default="esbuild", help="the bundler of app.js's modules")
     ap.add_argument("--site", required=True)
     ap.add_argument("--single", required=True)
     ap.add_argument("--app-icon", required=True, help="the icon at 256 x 256, for the manifest")
@@ -423,12 +448,13 @@ def main():
                              % (name, mark))
     index = index.replace("<!--WINDOW_DATA-->", '<script type="application/json" id="gw-window">'
                           '%s</script>' % tool("page-window-json").strip())
-    script, platform, style = page("app.js"), page("platform.js"), page("style.css")
+    script = bundle(args.esbuild, os.path.join(args.page, "app.js"))
+    platform, style = page("platform.js"), page("style.css")
     texts = page("texts.js")
     after_app = {name: page(name) for name in AFTER_APP}
     manifest = page("manifest.webmanifest")
     tables = page_texts(args.tool, sorted(set(
-        page_keys(index, [script, texts, *after_app.values()]) + [key for key in MANIFEST_KEY.findall(manifest)
+        page_keys(index, [*module_sources(args.page), texts, *after_app.values()]) + [key for key in MANIFEST_KEY.findall(manifest)
                                              if key != "lang"])))
     # The page is written in German, the first language: its table has the
     # information page and the chart's description in German too.

@@ -1,0 +1,74 @@
+// The numbers behind the fit (the preset fit=on): the deviation under the
+// slider and the residual view.
+import { $, form } from './elements.js';
+import {
+  fit, fitFrame, kChartBottom, kFitView, kMargin, kStackedFitTop, panelFit, ratio, screenRatio,
+  wholeSize
+} from './fit.js';
+import { gw, session, text } from './module.js';
+
+// --- The numbers behind the fit -------------------------------------------
+
+// Shown with the preset fit=on, which the page's start puts on the root
+// element (data-fit); otherwise none of it is drawn or in the
+// accessibility tree. The residual view's canvas, like the chart's, is
+// composed at the device pixels of its fitted size; its corner lies on a
+// whole CSS pixel that is a whole device pixel, at or before the view's
+// first device pixel, and the few pixels more show the window's grey.
+const fitView = $('Image3');
+const fitContext = fitView.getContext('2d', { alpha: false, willReadFrequently: true });
+const fitParts = [...document.querySelectorAll('.fit-display')];
+export let fitShown = false;
+
+function wholeStart(device, screen) {
+  for (let css = Math.floor(device / screen + 1e-9); css > device / screen - 64; --css) {
+    const exact = css * screen;
+    if (Math.abs(exact - Math.round(exact)) < 1e-6) return { css, device: Math.round(exact) };
+  }
+  return { css: device / screen, device };
+}
+
+// Under a portrait chart the view follows the panel, below it at the
+// panel's fit, on a canvas whose corner is the view's own.
+export function drawFit() {
+  if (!fitShown || !gw) return;
+  const screen = screenRatio();
+  const stacked = form.classList.contains('stacked');
+  const at = stacked ? { x: 0, y: 0 } : { x: kFitView.left, y: kFitView.top };
+  const viewRatio = stacked ? Math.round(screen * panelFit * 1e6) / 1e6 : ratio;
+  const corner = (css, edge) => stacked ? Math.round(css * screen)
+    : gw.gw_first_device_pixel(edge, viewRatio);
+  const left = wholeStart(corner(kMargin * fit, at.x), screen);
+  const top = wholeStart(corner(kChartBottom * fit + kStackedFitTop * panelFit, at.y), screen);
+  const origin = stacked ? { x: left.device, y: top.device } : { x: 0, y: 0 };
+  const right = origin.x + gw.gw_first_device_pixel(at.x + kFitView.width, viewRatio);
+  const bottom = origin.y + gw.gw_first_device_pixel(at.y + kFitView.height, viewRatio);
+  const width = wholeSize(right - left.device, screen);
+  const height = wholeSize(bottom - top.device, screen);
+  gw.gw_fit(viewRatio, at.x, at.y, left.device - origin.x, top.device - origin.y,
+            width.device, height.device);
+  if (fitView.width !== width.device) fitView.width = width.device;
+  if (fitView.height !== height.device) fitView.height = height.device;
+  fitView.style.left = left.css + 'px';
+  fitView.style.top = top.css + 'px';
+  fitView.style.width = width.css + 'px';
+  fitView.style.height = height.css + 'px';
+  const pixels = new Uint8ClampedArray(gw.memory.buffer, gw.gw_fit_device(),
+                                       width.device * height.device * 4);
+  fitContext.putImageData(new ImageData(pixels, width.device, height.device), 0, 0);
+  $('Label6').textContent = text(gw.gw_fit_value());
+  $('residual-description').textContent = text(gw.gw_fit_description());
+}
+
+// Follows the root element's data-fit; a test may set it and call this
+// again (window.gwFitDisplay).
+export function showFit() {
+  fitShown = document.documentElement.dataset.fit === 'on';
+  if (session) session.gw_show_fit(fitShown ? 1 : 0);
+  for (const part of fitParts) part.hidden = !fitShown;
+  fitFrame();
+  drawFit();
+}
+window.gwFitDisplay = showFit;
+new MutationObserver(showFit).observe(document.documentElement,
+                                      { attributes: true, attributeFilter: ['data-fit'] });
