@@ -428,6 +428,7 @@
   }
   function ScrollBar1Change() {
     if (gw) PlotParabola();
+    showCheck();
     document.dispatchEvent(new Event('gw-slider-moved'));  // for platform.js
   }
 
@@ -513,12 +514,76 @@
   bar.addEventListener('pointercancel', release);
   bar.addEventListener('lostpointercapture', release);
 
+  // --- The answer, hidden and checked ---------------------------------------
+
+  // With the preset answer=hidden (data-answer on the root element) the
+  // literature value and the printed prediction stay hidden until the
+  // student presses "Prüfen"; "Nochmal" hides them again. What is to be
+  // seen is the module's session's: the page shows it. The chart's two
+  // pictures are the module's to draw on; the page hands it the one in force.
+  const chartPixels = { full: null, open: null };
+  let shownChart = 'full';
+  const answerHidden = () => root.dataset.answer === 'hidden';
+  function putChart(exports, which) {
+    const pixels = chartPixels[which];
+    const start = exports.gw_chart();  // may grow the memory: its buffer is read after
+    new Uint8Array(exports.memory.buffer, start, pixels.length).set(pixels);
+    shownChart = which;
+  }
+  // The check's result as the session words it: the lines on the screen,
+  // the same in words for a screen reader (the result is a live region).
+  function showCheck() {
+    if (!gw || !answerHidden()) return;
+    const lines = [];
+    for (let i = 0, n = gw.gw_check_line_count(); i < n; ++i) lines.push(text(gw.gw_check_line(i)));
+    const shown = lines.join('\n\n'), spoken = text(gw.gw_check_spoken());
+    const result = $('Label8');
+    const [seen, heard] = result.children;
+    if (seen.textContent !== shown) seen.textContent = shown;
+    if (heard.textContent !== spoken) heard.textContent = spoken;
+  }
+  function showAnswer() {
+    if (!gw || !answerHidden()) return;
+    const shown = gw.gw_answer_shown() === 1, checked = gw.gw_checked() === 1;
+    $('Label2').hidden = !shown;
+    $('chart-description').textContent = text(gw.gw_chart_description());
+    const focused = document.activeElement;
+    const check = $('Button5'), again = $('Button6');
+    const hadFocus = focused === check || focused === again;
+    check.hidden = checked;
+    again.hidden = !checked;
+    if (hadFocus) (checked ? again : check).focus({ preventScroll: true });
+    showCheck();
+    $('Label8').hidden = !checked;
+    const wanted = shown ? 'full' : 'open';
+    if (wanted !== shownChart) {
+      putChart(gw, wanted);
+      gw.gw_start(ratio);
+      layOut();
+      if (form.classList.contains('chart-view')) PlotParabola();
+    }
+  }
+  function Button5Click() {
+    if (!gw) return;
+    gw.gw_check();
+    showAnswer();
+  }
+  function Button6Click() {
+    if (!gw) return;
+    gw.gw_try_again();
+    showPosition();
+    showAnswer();
+    if (form.classList.contains('chart-view')) PlotParabola();
+  }
+  $('Button5').addEventListener('click', Button5Click);
+  $('Button6').addEventListener('click', Button6Click);
+
   // --- Buttons -------------------------------------------------------------
 
   // One view at a time: the one not shown is inert, so neither Tab nor a
   // screen reader reaches what the information page covers.
   const chartView = ['ChartHeading', 'Image1', 'chart-description', 'Label3', 'Panel1', 'Label7',
-                     'Image3', 'residual-description'].map($);
+                     'Image3', 'residual-description', 'Label8'].map($);
   const infoView = $('Panel2');
   function showChartView(shown) {
     form.classList.toggle('chart-view', shown);
@@ -564,7 +629,11 @@
     $('end-screen').hidden = true;
     form.hidden = false;
     showChartView(false);
-    if (session) session.gw_restart();
+    if (session) {
+      // "Neu starten" hides a checked answer again, as at the start.
+      if (session.gw_checked()) session.gw_try_again();
+      session.gw_restart();
+    }
     showPosition();
     // Empty until the chart is shown, as at the start.
     edit.value = '';
@@ -572,6 +641,7 @@
     if (gw) {
       updateTexts();
       drawFit();
+      showAnswer();
     }
     form.focus({ preventScroll: true });
     showStartView();
@@ -595,6 +665,7 @@
     const value = updateTexts();
     if (edit.value !== '' && edit.value !== value) edit.value = value;
     drawFit();
+    showAnswer();
   });
 
   // --- Presets ---------------------------------------------------------------
@@ -639,6 +710,11 @@
     // Absent is the default: the palette and the fit display follow these.
     if (text(exports.gw_preset_profile(), exports) === 'projector') root.dataset.profile = 'projector';
     if (text(exports.gw_preset_fit(), exports) === 'on') root.dataset.fit = 'on';
+    if (text(exports.gw_preset_answer(), exports) === 'hidden') {
+      root.dataset.answer = 'hidden';
+      $('Button5').hidden = false;
+      $('Label2').hidden = true;
+    }
     // The fit display's one switch is the root element's data-fit.
     exports.gw_show_fit(root.dataset.fit === 'on' ? 1 : 0);
     if (exports.gw_preset_position() >= 0) showPosition();
@@ -662,8 +738,9 @@
   // --- Start-up --------------------------------------------------------------
 
   async function bytesOf(name) {
-    const response = await fetch(window.gwInline ? window.gwInline[name] : name === 'module'
-      ? 'gravitationswellen.wasm' : 'chart.png');
+    const files = { module: 'gravitationswellen.wasm', chart: 'chart.png',
+                    'chart-open-patch': 'chart-open-patch.png' };
+    const response = await fetch(window.gwInline ? window.gwInline[name] : files[name]);
     if (!response.ok) throw new Error(`${name}: ${response.status}`);
     return response;
   }
@@ -675,15 +752,18 @@
   async function start() {
     const [module, chartResponse] = await Promise.all([bytesOf('module'), bytesOf('chart')]);
     const { instance } = await WebAssembly.instantiate(await module.arrayBuffer(), {});
-    // The chart's own bytes, untouched by any colour management.
-    const bitmap = await createImageBitmap(await chartResponse.blob(),
-      { colorSpaceConversion: 'none', premultiplyAlpha: 'none' });
-    const scratch = document.createElement('canvas');
-    scratch.width = bitmap.width;
-    scratch.height = bitmap.height;
-    const scratchContext = scratch.getContext('2d', { willReadFrequently: true });
-    scratchContext.drawImage(bitmap, 0, 0);
-    const chart = scratchContext.getImageData(0, 0, bitmap.width, bitmap.height).data;
+    // A chart picture's own bytes, untouched by any colour management.
+    async function pixelsOf(response) {
+      const bitmap = await createImageBitmap(await response.blob(),
+        { colorSpaceConversion: 'none', premultiplyAlpha: 'none' });
+      const scratch = document.createElement('canvas');
+      scratch.width = bitmap.width;
+      scratch.height = bitmap.height;
+      const scratchContext = scratch.getContext('2d', { willReadFrequently: true });
+      scratchContext.drawImage(bitmap, 0, 0);
+      return scratchContext.getImageData(0, 0, bitmap.width, bitmap.height).data;
+    }
+    chartPixels.full = await pixelsOf(chartResponse);
     await nextTask();
 
     const exports = instance.exports;
@@ -693,8 +773,21 @@
     // applied), without them once the chart is laid out (below).
     if (presetQuery) sendSeparator(exports);
     readPresets(exports);
-    const chartStart = exports.gw_chart();  // may grow the memory: its buffer is read after
-    new Uint8Array(exports.memory.buffer, chartStart, chart.length).set(chart);
+    // The chart without its printed prediction, only where the answer is
+    // hidden: the chart with the open chart's pixels where the two differ
+    // (the patch is transparent elsewhere).
+    if (answerHidden()) {
+      const patch = await pixelsOf(await bytesOf('chart-open-patch'));
+      const open = chartPixels.full.slice();
+      for (let i = 0; i < patch.length; i += 4) {
+        if (patch[i + 3] === 0) continue;
+        open[i] = patch[i];
+        open[i + 1] = patch[i + 1];
+        open[i + 2] = patch[i + 2];
+      }
+      chartPixels.open = open;
+    }
+    putChart(exports, answerHidden() ? 'open' : 'full');
     fitFrame();
     // The canvas's size at its ratio first, which costs nothing before the
     // start; then the start lays the chart out once, at that size, in the
@@ -719,6 +812,7 @@
     if (!presetQuery) sendSeparator(gw);
     updateTexts();  // the slider's real texts from the start
     layOut();
+    showAnswer();
     watchRatio();
     if (presetQuery) startAsPreset();
     warmCanvas().then(() => {
