@@ -222,7 +222,8 @@ void TForm1::ShowAnswer() {
   CreateAnswerControls();
   const bool shown = session_.answer_shown();
   Label2->setVisible(shown);
-  const QImage chart(QString::fromLatin1(shown ? assets::kChartPicture : assets::kOpenChartPicture));
+  const QImage chart(
+      QString::fromLatin1(shown ? assets::kChartPicture : assets::kOpenChartPicture));
   Image1->SetPicture(chart);
   Image1->setAccessibleDescription(QString::fromStdString(session_.chart_description()));
   ChartBuffer->CopyChart(Image1->picture());
@@ -420,7 +421,8 @@ void TForm1::ShowProfile() {
   set(Panel1, QPalette::Window, colour(wd::Find("Panel1").background));
   set(Panel2, QPalette::Window, colour(wd::Find("Panel2").background));
   set(Label3, QPalette::Window, colour(wd::Find("Label3").background));
-  for (QLabel* label : {Label1, Label2, Label3, Label4, Label5, Label6, Label7, Label8, PresetNotes})
+  for (QLabel* label :
+       {Label1, Label2, Label3, Label4, Label5, Label6, Label7, Label8, PresetNotes})
     if (label != nullptr) set(label, QPalette::WindowText, colour(wd::ColourRole::kText));
   set(Edit1, QPalette::Base, colour(wd::Find("Edit1").background));
   // The standard window keeps its style's classic slider; elsewhere the

@@ -54,8 +54,8 @@ Result Check(std::string_view language, int position, const model::FitDeviation&
   Result result;
   result.lines = Lines({language, separator, false}, position, fit, best, point_count);
   std::string spoken;
-  for (const std::string& line : Lines({language, separator, true}, position, fit, best,
-                                       point_count)) {
+  for (const std::string& line :
+       Lines({language, separator, true}, position, fit, best, point_count)) {
     if (!spoken.empty()) spoken += ' ';
     spoken += line;
   }

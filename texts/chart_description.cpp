@@ -6,7 +6,8 @@
 namespace chart_description {
 
 std::string ChartDescription(std::string_view language, bool prediction_shown) {
-  return catalogue::Text(language, prediction_shown ? "chart.description" : "chart.description_open",
+  return catalogue::Text(language,
+                         prediction_shown ? "chart.description" : "chart.description_open",
                          {std::to_string(chart_geometry::kFirstTickYear),
                           std::to_string(chart_geometry::kLastTickYear),
                           std::to_string(chart_geometry::kShiftAxisSeconds),

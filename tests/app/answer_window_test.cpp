@@ -23,8 +23,8 @@ const QRect kResidualView(704, 235, 313, 161);
 // The open chart with the curve of `position` as the screen must show it:
 // the picture without the prediction and the curve's pixels by the pen's rule.
 QImage ExpectedOpenChartView(int position) {
-  QImage picture = QImage(QString::fromLatin1(assets::kOpenChartPicture))
-                       .convertToFormat(QImage::Format_RGB32);
+  QImage picture =
+      QImage(QString::fromLatin1(assets::kOpenChartPicture)).convertToFormat(QImage::Format_RGB32);
   for (const auto& [x, y] : overlay_test::ExpectedCurve(position))
     if (x < picture.width() && y < picture.height()) picture.setPixel(x, y, 0xff0000ffu);
   return picture;
@@ -96,13 +96,14 @@ TEST_P(AnswerWindowTest, HiddenThenCheckedThenHiddenAgain) {
   ExpectChart(ExpectedChartView(2436), "checked");
   ASSERT_TRUE(form_->Label8->isVisible());
   const QString result = form_->Label8->text();
-  for (const char* part : {"Eingestellter Betrag von dP/dt: 2,436E-12 s/s", "0,09 s",
-                           "der Betrag 2,436E-12 s/s", "dP/dt = -2,423E-12 s/s",
-                           "Weisberg & Huang 2016", "-2,40263E-12 s/s"})
+  for (const char* part :
+       {"Eingestellter Betrag von dP/dt: 2,436E-12 s/s", "0,09 s", "der Betrag 2,436E-12 s/s",
+        "dP/dt = -2,423E-12 s/s", "Weisberg & Huang 2016", "-2,40263E-12 s/s"})
     EXPECT_TRUE(result.contains(QString::fromUtf8(part))) << part << "\n" << result.toStdString();
   EXPECT_EQ(form_->Label8->accessibleName(), QStringLiteral("Ergebnis der Prüfung"));
   const QString spoken = form_->Label8->accessibleDescription();
-  EXPECT_TRUE(spoken.contains(QStringLiteral("minus 2,423 mal 10 hoch minus 12 Sekunden pro Sekunde")))
+  EXPECT_TRUE(
+      spoken.contains(QStringLiteral("minus 2,423 mal 10 hoch minus 12 Sekunden pro Sekunde")))
       << spoken.toStdString();
   EXPECT_FALSE(spoken.contains(QStringLiteral("E-12"))) << spoken.toStdString();
   EXPECT_TRUE(form_->Image1->accessibleDescription().contains(

@@ -63,8 +63,7 @@ TEST(AnswerCheck, StudentsDeviationAsTheSeparateReckoning) {
       text[text.find('.')] = ',';
       return line.find(text) != std::string::npos;
     };
-    EXPECT_TRUE(has(c.rms) || has(c.rms - 0.01) || has(c.rms + 0.01))
-        << c.position << ": " << line;
+    EXPECT_TRUE(has(c.rms) || has(c.rms - 0.01) || has(c.rms + 0.01)) << c.position << ": " << line;
   }
 }
 
@@ -80,16 +79,18 @@ TEST(AnswerCheck, TheResultsWordsInEachLanguage) {
       {"de",
        ",",
        {"Betrag von dP/dt: 2E-12 s/s", "den 29 Messpunkten der Betrag 2,436E-12 s/s",
-        "beobachtete Wert: dP/dt = -2,423E-12 s/s", "Relativitätstheorie (Weisberg & Huang 2016): "
-                                                    "dP/dt = -2,40263E-12 s/s"},
+        "beobachtete Wert: dP/dt = -2,423E-12 s/s",
+        "Relativitätstheorie (Weisberg & Huang 2016): "
+        "dP/dt = -2,40263E-12 s/s"},
        {"2 mal 10 hoch minus 12 Sekunden pro Sekunde", "0,09 Sekunden",
         "minus 2,423 mal 10 hoch minus 12 Sekunden pro Sekunde",
         "minus 2,40263 mal 10 hoch minus 12 Sekunden pro Sekunde"}},
       {"en",
        ".",
        {"Size of dP/dt set: 2E-12 s/s", "fits the 29 measured points best: 2.436E-12 s/s",
-        "the observed one: dP/dt = -2.423E-12 s/s", "general relativity (Weisberg & Huang 2016): "
-                                                    "dP/dt = -2.40263E-12 s/s"},
+        "the observed one: dP/dt = -2.423E-12 s/s",
+        "general relativity (Weisberg & Huang 2016): "
+        "dP/dt = -2.40263E-12 s/s"},
        {"2 times 10 to the minus 12 seconds per second", "0.09 seconds",
         "minus 2.423 times 10 to the minus 12 seconds per second",
         "minus 2.40263 times 10 to the minus 12 seconds per second"}},

@@ -173,8 +173,7 @@ template <typename Visit>
 void EachPageControl(Visit visit) {
   for (const Control& control : window_description::kControls) visit(control, Shown::kAlways);
   for (const Control& control : window_description::kFitControls) visit(control, Shown::kFit);
-  for (const Control& control : window_description::kAnswerControls)
-    visit(control, Shown::kAnswer);
+  for (const Control& control : window_description::kAnswerControls) visit(control, Shown::kAnswer);
   for (const Control& control : window_description::kPageOnlyControls)
     visit(control, Shown::kAlways);
 }

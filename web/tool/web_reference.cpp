@@ -275,7 +275,8 @@ int main(int argc, char** argv) {
   const int result = page::RunPageCommand(argc, argv);
   if (result >= 0) return result;
   std::cerr << "usage: web_reference points | device RATIO POSITION [standard|projector] | "
-               "residuals RATIO POSITION [X Y] | png chart|chart-open|chart-open-patch|info|icon FILE | page-native | "
+               "residuals RATIO POSITION [X Y] | png chart|chart-open|chart-open-patch|info|icon "
+               "FILE | page-native | "
             << page::kPageUsage << "\n";
   return 2;
 }
