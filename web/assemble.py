@@ -21,6 +21,7 @@ as the page has its information page and chart description already).
 """
 import argparse
 import base64
+import gzip
 import hashlib
 import html.parser
 import io
@@ -40,6 +41,9 @@ APP_ICON = "icon-256.png"
 WORKER_POINTS = "messpunkte.csv"
 # The manifest's other icons, drawn by the asset generator beside APP_ICON.
 WEB_ICONS = ["icon-192.png", "icon-512.png", "icon-maskable-512.png"]
+# The page's scripts after app.js, each taken as it is: into the folder
+# beside it, and inline in the single file.
+AFTER_APP = ["aids.js", "updates.js"]
 
 # The page's faces: family, style, weight, file of fonts-liberation (the
 # files the desktop's pictures are drawn from, and what its window's texts
@@ -65,6 +69,13 @@ NUMBER_LETTERS = "0123456789+-E" + ".,\u066b"
 # Liberation has no Arabic decimal separator; it is set as the face's comma,
 # the Latin mark it stands for, rather than in whatever face a system has.
 BORROWED = {"\u066b": ","}
+# Letters with a dot above that Liberation lacks, made in the faces from the
+# letter and the dot (U+02D9) they already have: Ṫ, the quantity of the
+# exercise, set as one letter, so that every engine draws its dot where the
+# face puts it (WebKit sets a MathML accent a line above the letter).
+DOTTED = {"\u1e6a": "T"}
+# The dot's distance above the letter's top, in em.
+DOT_GAP = 0.12
 # Printable ASCII: a preset the page quotes back as unusable, and a
 # browser's error message, may hold any of it.
 ASCII = "".join(chr(c) for c in range(0x20, 0x7f))
@@ -111,6 +122,45 @@ def unicode_range(codes):
     return ", ".join("U+%X" % a if a == b else "U+%X-%X" % (a, b) for a, b in runs)
 
 
+def add_dotted(font):
+    """Each letter of DOTTED the face lacks, as a composite of its letter and
+    the face's dot above: the dot centred over the letter's top (the top
+    of an italic letter lies to the right of its foot) at DOT_GAP above it.
+    Only a TrueType face with both glyphs takes them."""
+    from fontTools.ttLib.tables import _g_l_y_f
+    cmap = font.getBestCmap()
+    if "glyf" not in font or 0x2d9 not in cmap:
+        return
+    glyf, hmtx = font["glyf"], font["hmtx"]
+    dot = glyf[cmap[0x2d9]]
+    dot_middle = (dot.xMin + dot.xMax) / 2
+    gap = DOT_GAP * font["head"].unitsPerEm
+    for code, letter in DOTTED.items():
+        if ord(code) in cmap or ord(letter) not in cmap:
+            continue
+        base = glyf[cmap[ord(letter)]]
+        points = base.getCoordinates(glyf)[0]
+        top = [x for x, y in points if y >= base.yMax - 0.1 * font["head"].unitsPerEm]
+        name = "uni%04X" % ord(code)
+        glyph = _g_l_y_f.Glyph()
+        glyph.numberOfContours = -1
+        glyph.components = []
+        for part, dx, dy in ((cmap[ord(letter)], 0, 0),
+                             (cmap[0x2d9], round((min(top) + max(top)) / 2 - dot_middle),
+                              round(base.yMax + gap - dot.yMin))):
+            component = _g_l_y_f.GlyphComponent()
+            component.glyphName, component.x, component.y = part, dx, dy
+            component.flags = 0x200 if part == cmap[ord(letter)] else 0  # the letter's metrics
+            glyph.components.append(component)
+        glyf[name] = glyph
+        font.setGlyphOrder(font.getGlyphOrder() + [name])
+        hmtx[name] = hmtx[cmap[ord(letter)]]
+        glyph.recalcBounds(glyf)
+        for table in font["cmap"].tables:
+            if table.isUnicode():
+                table.cmap[ord(code)] = name
+
+
 def page_fonts(font_dir, info_html, catalogues):
     """@font-face rules with the faces as WOFF2 data, each cut down to the
     characters it sets: the sans to the catalogues' texts, the information
@@ -133,6 +183,8 @@ def page_fonts(font_dir, info_html, catalogues):
         options.hinting = False  # the picture is drawn from the bare outlines too
         options.name_IDs = [0, 1, 2, 13, 14]  # copyright and licence stay with the face
         font = subset.load_font(os.path.join(font_dir, file), options)
+        if family == "GW Serif":
+            add_dotted(font)
         for table in font["cmap"].tables:
             if table.isUnicode():
                 for code, like in BORROWED.items():
@@ -373,9 +425,10 @@ def main():
                           '%s</script>' % tool("page-window-json").strip())
     script, platform, style = page("app.js"), page("platform.js"), page("style.css")
     texts = page("texts.js")
+    after_app = {name: page(name) for name in AFTER_APP}
     manifest = page("manifest.webmanifest")
     tables = page_texts(args.tool, sorted(set(
-        page_keys(index, [script, texts]) + [key for key in MANIFEST_KEY.findall(manifest)
+        page_keys(index, [script, texts, *after_app.values()]) + [key for key in MANIFEST_KEY.findall(manifest)
                                              if key != "lang"])))
     # The page is written in German, the first language: its table has the
     # information page and the chart's description in German too.
@@ -393,7 +446,7 @@ def main():
     # after their contents, so a new build brings a new worker, which fetches
     # every file anew into a new cache.
     files = {"index.html": index, "texts.js": texts, "app.js": script, "platform.js": platform,
-             "style.css": style, **manifests(manifest, tables)}
+             "style.css": style, **after_app, **manifests(manifest, tables)}
     digest = hashlib.sha256()
     for name in sorted(files):
         digest.update(files[name].encode("utf-8"))
@@ -418,6 +471,14 @@ def main():
         with open(os.path.join(args.site, name), "rb") as f:
             return "data:%s;base64,%s" % (mime, base64.b64encode(f.read()).decode("ascii"))
 
+    # The module packed: gzip takes it to about a third, and the page
+    # unpacks it with the browser's own DecompressionStream. Packed with no
+    # name and no time, so that the same module gives the same bytes.
+    def packed_data(name):
+        with open(os.path.join(args.site, name), "rb") as f:
+            packed = gzip.compress(f.read(), compresslevel=9, mtime=0)
+        return "data:application/gzip;base64,%s" % base64.b64encode(packed).decode("ascii")
+
     single = index
     single = single.replace('<link rel="stylesheet" href="style.css">', "<style>\n%s</style>" % style)
     single = single.replace('<link rel="manifest" href="manifest.webmanifest">\n', "")
@@ -428,7 +489,7 @@ def main():
     inline_files = ('<script type="application/json" id="inline-files">%s</script>\n'
                     % json.dumps(csv, separators=(",", ":")))
     inline = ('<script>window.gwInline = {module: "%s", chart: "%s", "chart-open-patch": "%s"};'
-              '</script>\n' % (data(MODULE, "application/wasm"), data("chart.png", "image/png"),
+              '</script>\n' % (packed_data(MODULE), data("chart.png", "image/png"),
                                data("chart-open-patch.png", "image/png")))
     single = single.replace('<script src="texts.js"></script>',
                             inline_files + "<script>\n%s</script>" % texts)
@@ -436,12 +497,14 @@ def main():
                             "<script>\n%s</script>" % platform)
     single = single.replace('<script src="app.js"></script>',
                             inline + "<script>\n%s</script>" % script)
+    for name, text in after_app.items():
+        single = single.replace('<script src="%s"></script>' % name, "<script>\n%s</script>" % text)
     # The teacher's page lies only in the folder.
     single, unlinked = re.subn(r'\n *<a id="TeacherLink"[^>]*>[^<]*</a>', "", single)
     if unlinked != 1:
         raise SystemExit("assemble.py: index.html needs the link to the teacher's page once")
     for leftover in ['href="style.css"', 'src="app.js"', 'src="platform.js"', 'src="texts.js"'] + [
-            'href="%s"' % name for name in points]:
+            'src="%s"' % name for name in AFTER_APP] + ['href="%s"' % name for name in points]:
         if leftover in single:
             raise SystemExit("assemble.py: %s is still referenced in the single file" % leftover)
     with open(args.single, "w", encoding="utf-8") as f:

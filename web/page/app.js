@@ -191,7 +191,7 @@
     // page flows at its own size instead.
     const flow = stacked || width < kFormWidth * kMinFit;
     placeNotes(flow && !form.classList.contains('chart-view'));
-    const height = (root.clientHeight || kFormHeight) - notesHeight();
+    const height = (root.clientHeight || kFormHeight) - notesHeight() - errorHeight();
     root.style.overflow = overflow;
     let infoFit;
     if (stacked) {
@@ -243,6 +243,12 @@
     const style = getComputedStyle(notes);
     return Math.ceil(notes.getBoundingClientRect().height + parseFloat(style.marginTop) +
                      parseFloat(style.marginBottom));
+  }
+
+  // A failed start's message stands above the window, in a place of its own.
+  function errorHeight() {
+    const box = $('start-error');
+    return box.hidden ? 0 : Math.ceil(box.getBoundingClientRect().height);
   }
 
   // The canvas at the device pixels of its fitted size: the ratio handed to
@@ -742,6 +748,10 @@
                     'chart-open-patch': 'chart-open-patch.png' };
     const response = await fetch(window.gwInline ? window.gwInline[name] : files[name]);
     if (!response.ok) throw new Error(`${name}: ${response.status}`);
+    // The single file carries its module gzipped (assemble.py), a third of
+    // its size; a server compresses the folder's as it sends it.
+    if (window.gwInline && name === 'module')
+      return new Response(response.body.pipeThrough(new DecompressionStream('gzip')));
     return response;
   }
 
@@ -862,7 +872,14 @@
     $('start-error-cause').textContent = cause;
     $('start-error-help').textContent = help;
     $('start-error-detail').textContent = text('page.start_error.detail', String(error));
+    $('start-error-button').textContent = text('page.start_error.button_reason');
     $('start-error').hidden = false;
+    // The way to the chart leads nowhere now: it says so, and why, and stays
+    // in the tab order, so that a screen reader finds it and its reason.
+    const button = $('Button4');
+    button.setAttribute('aria-disabled', 'true');
+    button.setAttribute('aria-describedby', 'start-error-button start-error-cause');
+    refit();
   }
 
   // The module starts once the information page is on the screen (a frame,
@@ -907,10 +924,9 @@
   const worker = !window.gwInline && location.protocol.startsWith('http') &&
     window.origin !== 'null' && 'serviceWorker' in navigator;
   if (worker) navigator.serviceWorker.register('sw.js').catch((error) => console.error(error));
-  // Only a returning visit asks: on the first, the worker has just fetched
-  // every file.
+  // Every file of this visit is read now: updates.js may ask the worker for
+  // what changed, and let a new build's worker take over.
   function refreshFiles() {
-    if (worker && navigator.serviceWorker.controller)
-      navigator.serviceWorker.controller.postMessage('refresh');
+    if (worker) document.dispatchEvent(new Event('gw-files-read'));
   }
 })();

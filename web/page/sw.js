@@ -6,8 +6,10 @@
 // names its caches after its own scope and touches no other.
 const kPrefix = 'gravitationswellen ' + self.registration.scope + ' ';
 const kCache = kPrefix + '@VERSION@';
-const kFiles = ['./', 'index.html', 'texts.js', 'app.js', 'platform.js', 'style.css', 'manifest.webmanifest',
-                'gravitationswellen.wasm', 'chart.png', 'chart-open-patch.png', 'icon.png', 'icon-256.png',
+const kFiles = ['./', 'index.html', 'texts.js', 'app.js', 'platform.js', 'aids.js', 'updates.js',
+                'style.css', 'manifest.webmanifest',
+                'gravitationswellen.wasm', 'chart.png', 'chart-open-patch.png', 'icon.png',
+                'icon-256.png',
                 'icon-192.png', 'icon-512.png', 'icon-maskable-512.png',
                 'messpunkte.csv'];
 
@@ -16,33 +18,53 @@ const kFiles = ['./', 'index.html', 'texts.js', 'app.js', 'platform.js', 'style.
 // otherwise hand back the copy the browser already had. `no-cache` asks the
 // server every time; an unchanged file costs a 304, not its bytes. Only when
 // every file came does the cache take them, so that a visit after a
-// half-finished fetch does not get the files of two builds.
+// half-finished fetch does not get the files of two builds. Says whether
+// any file differs from the copy the cache had; a copy the cache has lost
+// (WebKit drops them now and then) is taken again, and is no new version.
 async function fetchAll(mode) {
   const responses = await Promise.all(kFiles.map(async (name) => {
     const response = await fetch(new Request(name, { cache: mode }));
     if (!response.ok) throw new Error(`${name}: ${response.status}`);
     return [name, response];
   }));
-  const kept = await Promise.all(responses.map(async ([name, response]) =>
-    [name, await unexpiring(response)]));
   const cache = await caches.open(kCache);
+  const kept = await Promise.all(responses.map(async ([name, response]) => {
+    const bytes = await response.arrayBuffer();
+    const old = await cache.match(name);
+    const same = old === undefined ? null : sameBytes(bytes, await old.arrayBuffer());
+    return [name, unexpiring(response, bytes), same];
+  }));
+  if (kept.every(([, , same]) => same === true)) return false;
   await Promise.all(kept.map(([name, response]) => cache.put(name, response)));
+  return kept.some(([, , same]) => same === false);
+}
+
+function sameBytes(a, b) {
+  if (a.byteLength !== b.byteLength) return false;
+  const x = new Uint8Array(a), y = new Uint8Array(b);
+  for (let i = 0; i < x.length; ++i) if (x[i] !== y[i]) return false;
+  return true;
 }
 
 // The copy this worker keeps says `no-cache`: the server's max-age or
 // Last-Modified would otherwise let the browser reuse a file it already
 // holds in memory for a later visit in the same tab, past the worker and its
 // newer copy. Asking the worker costs nothing.
-async function unexpiring(response) {
+function unexpiring(response, bytes) {
   const headers = new Headers(response.headers);
   headers.set('Cache-Control', 'no-cache');
   headers.delete('Expires');
-  return new Response(await response.arrayBuffer(),
-                      { status: response.status, statusText: response.statusText, headers });
+  return new Response(bytes, { status: response.status, statusText: response.statusText, headers });
 }
 
+// The first worker takes the page at once. A new build's worker waits until
+// a page of the old one has read all its files and tells it to take over
+// ('activate'): a page that is still loading would otherwise get the rest
+// of its files from the new build.
 self.addEventListener('install', (event) => {
-  event.waitUntil(fetchAll('reload').then(() => self.skipWaiting()));
+  event.waitUntil(fetchAll('reload').then(() => {
+    if (!self.registration.active) return self.skipWaiting();
+  }));
 });
 
 // Its own old caches go; so does the one cache of the origin that earlier
@@ -57,15 +79,21 @@ self.addEventListener('activate', (event) => {
 });
 
 // The page asks once it has started, so the files of this visit are all
-// read: what changed on the server is there from the next visit on. Without
-// the network the old files stay.
+// read: what changed on the server is there from the next reload on, and
+// the page is told so ('updated'). Without the network the old files stay.
 let refreshing = null;
 self.addEventListener('message', (event) => {
+  if (event.data === 'activate') {
+    event.waitUntil(self.skipWaiting());
+    return;
+  }
   if (event.data !== 'refresh') return;
   if (!refreshing) {
-    refreshing = fetchAll('no-cache').catch(() => {}).finally(() => { refreshing = null; });
+    refreshing = fetchAll('no-cache').catch(() => false).finally(() => { refreshing = null; });
   }
-  event.waitUntil(refreshing);
+  event.waitUntil(refreshing.then((changed) => {
+    if (changed && event.source) event.source.postMessage('updated');
+  }));
 });
 
 // The cache first; what it lacks comes from the network.

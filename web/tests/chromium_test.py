@@ -34,7 +34,11 @@
   (fit_display_check);
 - the answer hidden, checked and hidden again (answer_check);
 - the SCORM package under scorm-again as the learning platform (scorm_check).
-- updates under three cache settings, a second copy under another path, the
+- what the page adds to the window (page_aids_check): focus rings in both
+  profiles, the keyboard help, full screen, the residual view's scale, the
+  source line and "Neu starten" on a phone, a copy without soft hyphens;
+- updates under three cache settings, the notice of a new version and its
+  button, a second copy under another path, the
   single file over http, a failed start's message, axe-core on both views
   (site_serving.py);
 - every text the page shows in the page's own faces, as Chromium says it
@@ -56,6 +60,7 @@ import answer_check  # noqa: E402
 import fit_display_check  # noqa: E402
 import fonts_check  # noqa: E402
 import language_check  # noqa: E402
+import page_aids_check  # noqa: E402
 import page_check  # noqa: E402
 import profile_check  # noqa: E402
 import scorm_check  # noqa: E402
@@ -208,8 +213,12 @@ def check_view_in_tree(driver, view):
               % (sorted(buttons), len(sliders)))
     else:
         check(headings == ["Diagramm"], "chart view: its heading alone (%s)" % headings)
-        check(buttons == {"Info", "Ende"} and len(sliders) == 1,
-              "chart view: Info, Ende and the slider (%s, %d sliders)"
+        # The window's two buttons, and the page's own: the keyboard help,
+        # full screen (headless Chromium allows it).
+        check(buttons == {"Info", "Ende", "Tastaturhilfe (Taste ?)", "Vollbild"} and
+              len(sliders) == 1,
+              "chart view: Info, Ende, the keyboard help, full screen and the slider (%s, %d "
+              "sliders)"
               % (sorted(buttons), len(sliders)))
         if sliders:
             node = driver.execute_cdp_cmd("DOM.describeNode",
@@ -452,6 +461,30 @@ try:
     end_and_restart(driver, "with presets", chart=True, at=2000)
     compare(driver, 1, 2000, "Neu starten with presets")
 
+    # What the page adds to the window: focus rings, the keyboard help, full
+    # screen, the residual view's scale; on a phone the source line and
+    # "Neu starten"; a copy of the information page.
+    page_aids_check.check_focus_rings(driver, server.url, open_page, check, Keys, "Chromium")
+    for language in ("de", "en"):
+        page_aids_check.check_key_help(driver, server.url + "?lang=" + language, open_page, check,
+                                       Keys, language, "Chromium")
+        page_aids_check.check_fit_scale(driver, server.url + "?lang=" + language, open_page,
+                                        check, language, "Chromium")
+    page_aids_check.check_fullscreen(driver, server.url, SITE, open_page, check, "Chromium")
+    page_aids_check.check_phone(driver, server.url, set_frame, open_page, check)
+    set_frame(390, 844, 3, True)
+    page_aids_check.check_fit_scale(driver, server.url, open_page, check, "de", "Chromium, phone")
+    set_ratio(driver, 1)
+    page_aids_check.check_copy(driver, server.url, open_page, check, Keys)
+    # The dot of Ṫ just above its letter, at ratios 1 and 2 and on the phone.
+    for width, height, ratio, mobile in ((1025, 705, 1, False), (1025, 705, 2, False),
+                                         (390, 844, 3, True)):
+        set_frame(width, height, ratio, mobile)
+        page_aids_check.check_dot_over_letter(driver, server.url, open_page,
+                                              lambda: screen(driver), ratio, check,
+                                              "Chromium at %s x %s, %s" % (width, height, ratio))
+    set_ratio(driver, 1)
+
     # The SCORM package, with a learning platform's runtime around it.
     scorm_check.run(driver, check, PACKAGE, page_check.Server)
 
@@ -483,6 +516,7 @@ try:
 
     # The folder as real servers hand it out, and axe-core on both views.
     site_serving.check_updates(driver, SITE, check)
+    site_serving.check_update_notice(driver, SITE, check)
     site_serving.check_second_copy(driver, SITE, check, compare)
     site_serving.check_single_over_http(driver, SINGLE, check)
     site_serving.check_failed_starts(driver, SITE, check)

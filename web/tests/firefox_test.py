@@ -24,6 +24,7 @@ import bidi  # noqa: E402
 import fit_check  # noqa: E402
 import fonts_check  # noqa: E402
 import language_check  # noqa: E402
+import page_aids_check  # noqa: E402
 import page_check  # noqa: E402
 import site_serving  # noqa: E402
 
@@ -80,6 +81,10 @@ driver = bidi.Firefox("de-DE")
 try:
     for ratio in (1, 1.5, 2):
         driver.set_viewport(1025, 705, ratio)
+        if ratio != 1.5:
+            page_aids_check.check_dot_over_letter(driver, server.url, open_page,
+                                                  lambda: screen(driver), ratio, check,
+                                                  "Firefox at %s" % ratio)
         open_page(driver, server.url)
         chart_view(driver)
         page_check.walk_the_slider(driver, ratio, compare, press, position, check, Keys)
@@ -113,6 +118,12 @@ try:
 
     site_serving.check_axe(driver, SITE, check)
     site_serving.check_failed_starts(driver, SITE, check)
+
+    # What the page adds to the window (page_aids_check).
+    page_aids_check.check_focus_rings(driver, server.url, open_page, check, Keys, "Firefox")
+    page_aids_check.check_key_help(driver, server.url, open_page, check, Keys, "de", "Firefox")
+    page_aids_check.check_fit_scale(driver, server.url, open_page, check, "de", "Firefox")
+    page_aids_check.check_fullscreen(driver, server.url, SITE, open_page, check, "Firefox")
 
     open_page(driver, SINGLE_URL)
     chart_view(driver)

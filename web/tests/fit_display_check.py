@@ -74,7 +74,7 @@ def check_fit_display(driver, url, set_ratio, screen, tool, check, press, keys, 
         hidden = driver.execute_script(
             "return [...document.querySelectorAll('.fit-display')].map((e) => e.offsetParent === "
             "null && e.getClientRects().length === 0)")
-        check(len(hidden) == 5 and all(hidden),
+        check(len(hidden) == 6 and all(hidden),
               "fit off at %s: its %d parts are not laid out" % (ratio, len(hidden)))
         width, height, shot = screen()
         # The free column under the panel, device pixels 704.5 to 1016.5 x 212.5 to 690.5.

@@ -181,6 +181,79 @@ def check_updates(driver, site, check):
             server.stop()
 
 
+def notice(driver, seconds=10):
+    """The update notice's text and button, once shown (None after
+    `seconds`)."""
+    return driver.execute_async_script("""
+        const [seconds, done] = arguments;
+        const deadline = Date.now() + seconds * 1000;
+        (function poll() {
+          const box = document.getElementById('update-notice');
+          const button = document.getElementById('update-load');
+          if (button && box.getBoundingClientRect().height > 0)
+            return done([box.getAttribute('role'), box.querySelector('p').textContent,
+                         button.textContent]);
+          if (Date.now() > deadline) return done(null);
+          setTimeout(poll, 50);
+        })();""", seconds)
+
+
+def versions(driver):
+    """The version of each script the page runs: A, or B where its file
+    carries the marker."""
+    return driver.execute_script("return [window.gwVersion || 'A', window.gwAidsVersion || 'A']")
+
+
+AIDS_MARKER = b"\nwindow.gwAidsVersion = 'B';\n"
+
+
+def check_update_notice(driver, site, check):
+    """Version A, a visit, then version B on the server: the next visit
+    says in German that a new version is there, with a button; the button
+    reloads into B, every file of it. Once with the worker's file as it was
+    (a file changed by hand), once with a new build's worker; each also by
+    the browser's own reload after the notice."""
+    files = under("/", read_folder(site))
+    texts = json.load(open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..",
+                                        "texts", "catalogues", "de.json"), encoding="utf-8"))
+    wanted = ["status", texts["page.update.text"], texts["page.update.load"]]
+    for build in ("a file changed", "a new build"):
+        for how in ("button", "reload"):
+            server = SiteServer(files, "etag")
+            try:
+                url = server.origin + "/"
+                check(visit(driver, url) == "true" and wait_controlled(driver) and
+                      notice(driver, 1) is None,
+                      "%s, %s: the first visit starts A under the worker, with no notice"
+                      % (build, how))
+                server.change("/app.js", files["/app.js"] + MARKER)
+                server.change("/aids.js", files["/aids.js"] + AIDS_MARKER)
+                if build == "a new build":
+                    server.change("/sw.js", files["/sw.js"].replace(
+                        b"const kCache = kPrefix + '", b"const kCache = kPrefix + 'B-"))
+                state = visit(driver, url)
+                said = notice(driver)
+                before = versions(driver)
+                check(state == "true" and before == ["A", "A"] and said == wanted,
+                      "%s, %s: the next visit runs A whole and says B is there (%s, %s, %s)"
+                      % (build, how, state, before, said))
+                if how == "button":
+                    driver.find_element("id", "update-load").click()
+                    time.sleep(0.5)
+                    deadline = time.monotonic() + 10
+                    while (driver.execute_script("return document.documentElement.dataset.ready")
+                           != "true" and time.monotonic() < deadline):
+                        time.sleep(0.05)
+                else:
+                    visit(driver, url)
+                after = versions(driver)
+                check(after == ["B", "B"] and notice(driver, 1) is None,
+                      "%s, %s: then the page runs B, every file of it, and says nothing more (%s)"
+                      % (build, how, after))
+            finally:
+                server.stop()
+
+
 def cache_names(driver):
     return driver.execute_async_script(
         "const done = arguments[0]; caches.keys().then(done, () => done(null));")
@@ -258,6 +331,28 @@ def message(driver):
         return [box.getAttribute('role'), box.innerText];""")
 
 
+def message_place(driver):
+    """Where a failed start's message lies against the information page's
+    heading and first paragraph, and what "zum Programm" says: whether it is
+    marked unavailable, the texts it is described by, and whether it looks
+    it (its text greyed, not the enabled black)."""
+    return driver.execute_script("""
+        const box = document.getElementById('start-error').getBoundingClientRect();
+        const overlaps = (e) => { const r = e.getBoundingClientRect();
+          return r.bottom > box.top && r.top < box.bottom && r.right > box.left &&
+                 r.left < box.right; };
+        const heading = document.getElementById('info-heading');
+        const first = document.querySelector('#info-text .columns > p');
+        const button = document.getElementById('Button4');
+        const described = (button.getAttribute('aria-describedby') || '').split(/\\s+/)
+          .filter(Boolean).map((id) => document.getElementById(id))
+          .map((e) => e ? e.textContent : null);
+        return {over: overlaps(heading) || overlaps(first),
+                disabled: button.getAttribute('aria-disabled'), described,
+                colour: getComputedStyle(button).color,
+                focusable: button.tabIndex >= 0 && !button.disabled};""")
+
+
 def check_failed_starts(driver, site, check):
     """A Content-Security-Policy without 'wasm-unsafe-eval', and a sandboxed
     frame without allow-same-origin: the page says so, in German, with what
@@ -290,14 +385,23 @@ def check_failed_starts(driver, site, check):
                 state = driver.execute_script("return document.documentElement.dataset.ready")
                 time.sleep(0.02)
             said = message(driver)
+            place = message_place(driver)
             if advice:
                 check(state == "failed" and said is not None and said[0] == "alert" and
                       "Das Programm konnte nicht starten" in said[1] and advice in said[1],
                       "%s: the page says what went wrong and what to do (%s, %r)"
                       % (what, state, said))
+                described = [t for t in place["described"] if t]
+                check(not place["over"] and place["disabled"] == "true" and place["focusable"] and
+                      any("zum Programm" in t for t in described) and
+                      any(t in said[1] for t in described) and
+                      place["colour"] not in ("rgb(0, 0, 0)", "rgba(0, 0, 0, 1)"),
+                      "%s: the message lies over neither heading nor first paragraph, and "
+                      "zum Programm is marked and greyed unavailable, saying why (%s)"
+                      % (what, place))
             else:
-                check(state == "true" and said is None,
-                      "%s: the page starts and says nothing (%s)" % (what, state))
+                check(state == "true" and said is None and place["disabled"] is None,
+                      "%s: the page starts and says nothing (%s, %s)" % (what, state, place))
         finally:
             driver.switch_to.default_content()
             server.stop()

@@ -30,6 +30,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import fit_check  # noqa: E402
 import fonts_check  # noqa: E402
 import language_check  # noqa: E402
+import page_aids_check  # noqa: E402
 import page_check  # noqa: E402
 
 from selenium import webdriver  # noqa: E402
@@ -140,6 +141,11 @@ try:
         try:
             open_page(driver, server.url)
             fit_window(driver, 1025, 705)  # the window's own size: a fit of 1
+            # The dot of Ṫ just above its letter, at each of WebKit's ratios.
+            page_aids_check.check_dot_over_letter(
+                driver, server.url, open_page,
+                lambda: page_check.read_png(driver.get_screenshot_as_png()), scale, check,
+                "WebKit at %d" % scale)
             open_page(driver, server.url)
             if scale == 1:
                 page_check.check_info_page(driver, TOOL, check)
@@ -165,6 +171,19 @@ try:
                 page_check.check_value_box(driver, press, check, Keys)
                 open_page(driver, server.url)
                 page_check.check_views_and_focus(driver, check, Keys)
+                # The keyboard help, the residual view's scale, full screen
+                # (shown here, entered in the other engines: WebKit's driver
+                # does not press a zoomed button). The focus rings are
+                # Chromium's and Firefox's to check: under Xvfb without a
+                # window manager the browser's window is not always the
+                # active one (document.hasFocus() is false in this first
+                # one), and WebKit matches no :focus in an inactive window.
+                page_aids_check.check_key_help(driver, server.url, open_page, check, Keys, "de",
+                                               "WebKit")
+                page_aids_check.check_fit_scale(driver, server.url, open_page, check, "de",
+                                                "WebKit")
+                page_aids_check.check_fullscreen(driver, server.url, SITE, open_page, check,
+                                                 "WebKit", can_enter=False)
                 page_check.check_presets(driver, server.url, open_page, compare, check,
                                          everywhere_only=True)
                 check_language(driver, server.url + "?lang=en", "en")

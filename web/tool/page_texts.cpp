@@ -51,7 +51,10 @@ std::string MathMl(const info_text::Math& math) {
     case Kind::Italic:
       return Token(math.symbol, true);
     case Kind::Dotted:
-      // U+02D9, the dot above, as an accent over the letter.
+      // Ṫ as one letter (U+1E6A, which the page's serif is given by
+      // assemble.py): WebKit sets a MathML accent a line above its letter.
+      // Any other letter: U+02D9, the dot above, as an accent over it.
+      if (math.symbol == "T") return Token("\u1e6a", true);
       return "<mover accent=\"true\">" + Token(math.symbol, true) + "<mo>\u02d9</mo></mover>";
     case Kind::Op:
       return "<mo>" + Escaped(math.symbol) + "</mo>";
