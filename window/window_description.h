@@ -339,16 +339,17 @@ consteval const Control& FindFit(std::string_view name) {
 
 // The check of a value, made only when the teacher hides the answer (the
 // preset answer=hidden); in creation order, after the fit display's.
-// "Prüfen" stands in Panel1 beside "Info" and "Ende", and "Nochmal" in its
-// place once the value is checked (one of them at a time). The result
+// "Prüfen" stands in Panel1 under the value box, beside the fit display's
+// deviation (the page's own tools lie beside "Info" and "Ende"), and
+// "Nochmal" in its place once the value is checked (one of them at a time). The result
 // stands in the window's free column beside the chart, under the residual
-// view's place, down to the chart's foot: the window keeps its size, and
+// view and the page's scale under it, down to the chart's foot: the window keeps its size, and
 // the result never covers the fit display. Its words are the session's.
 inline constexpr std::array kAnswerControls = {
     Control{.name = "Button5",
             .kind = Kind::kButton,
             .parent = "Panel1",
-            .rect = {206, 24, 75, 25},
+            .rect = {232, 170, 73, 25},
             .font = {13, true},
             .background = ColourRole::kNone,
             .tab_order = 4,
@@ -358,7 +359,7 @@ inline constexpr std::array kAnswerControls = {
     Control{.name = "Button6",
             .kind = Kind::kButton,
             .parent = "Panel1",
-            .rect = {206, 24, 75, 25},
+            .rect = {232, 170, 73, 25},
             .font = {13, true},
             .background = ColourRole::kNone,
             .tab_order = 4,
@@ -368,7 +369,7 @@ inline constexpr std::array kAnswerControls = {
     Control{.name = "Label8",
             .kind = Kind::kLabel,
             .parent = kForm,
-            .rect = {704, 404, 313, 282},
+            .rect = {704, 428, 313, 258},
             .font = {13, false},
             .background = ColourRole::kWindow,
             .tab_order = -1,
@@ -387,13 +388,17 @@ consteval const Control& FindAnswer(std::string_view name) {
 // The result lies beside the chart, clear of the residual view, inside the
 // chart's height; the buttons inside Panel1, clear of its other buttons.
 static_assert(FindAnswer("Label8").rect.top >=
-                  FindFit("Image3").rect.top + FindFit("Image3").rect.height + 8 &&
+                  FindFit("Image3").rect.top + FindFit("Image3").rect.height + 32 &&
               FindAnswer("Label8").rect.top + FindAnswer("Label8").rect.height <=
                   Find("Image1").rect.top + Find("Image1").rect.height);
-static_assert(FindAnswer("Button5").rect.left >=
-                  Find("Button3").rect.left + Find("Button3").rect.width + 8 &&
+static_assert(FindAnswer("Button5").rect.top >=
+                  Find("Edit1").rect.top + Find("Edit1").rect.height + 4 &&
+              FindAnswer("Button5").rect.left >=
+                  FindFit("Label6").rect.left + FindFit("Label6").rect.width + 4 &&
               FindAnswer("Button5").rect.left + FindAnswer("Button5").rect.width <=
-                  Find("Panel1").rect.width);
+                  Find("Panel1").rect.width &&
+              FindAnswer("Button5").rect.top + FindAnswer("Button5").rect.height <=
+                  Find("Panel1").rect.height);
 
 // The list above names the records' controls, in their order, by their kinds.
 consteval bool SameNamesAndKinds() {
