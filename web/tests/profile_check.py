@@ -47,6 +47,46 @@ def check_palette(driver, check, palette, what):
           % (what, palette["--colour-profile"], json.dumps(wrong)))
 
 
+def luminance(rgb):
+    """WCAG's relative luminance of an sRGB colour."""
+    def channel(value):
+        value /= 255
+        return value / 12.92 if value <= 0.03928 else ((value + 0.055) / 1.055) ** 2.4
+    red, green, blue = rgb
+    return 0.2126 * channel(red) + 0.7152 * channel(green) + 0.0722 * channel(blue)
+
+
+def contrast(a, b):
+    light, dark = sorted((luminance(a), luminance(b)), reverse=True)
+    return (light + 0.05) / (dark + 0.05)
+
+
+SLIDER_PARTS = """
+    const box = (selector) => {
+      const r = document.querySelector(selector).getBoundingClientRect();
+      return [r.left, r.top, r.width, r.height];
+    };
+    return {ratio: window.devicePixelRatio, thumb: box('#ScrollBar1Picture .thumb'),
+            arrow: box('#ScrollBar1Picture .left'), bar: box('#ScrollBar1Picture')};"""
+
+
+def slider_on_screen(driver):
+    """The drawn slider's thumb, arrow face and trough as the screen shows
+    them: one pixel each, read from a screenshot."""
+    import io
+    from PIL import Image
+    parts = driver.execute_script(SLIDER_PARTS)
+    shot = Image.open(io.BytesIO(driver.get_screenshot_as_png())).convert("RGB")
+    ratio = parts["ratio"]
+    def pixel(x, y):
+        return shot.getpixel((int(x * ratio), int(y * ratio)))
+    thumb, arrow, bar = parts["thumb"], parts["arrow"], parts["bar"]
+    # The thumb's face a few pixels inside its edge, the arrow's beside its
+    # triangle, the trough between the thumb and the right arrow.
+    return (pixel(thumb[0] + thumb[2] / 2, thumb[1] + 3), pixel(arrow[0] + 2, arrow[1] + 2),
+            pixel(bar[0] + bar[2] - arrow[2] - 4, bar[1] + bar[3] / 2))
+
+
 def run(driver, url, tool, open_page, set_ratio, compare, chart_view, press, position, screen,
         check, keys):
     found = palettes(tool)
@@ -64,6 +104,12 @@ def run(driver, url, tool, open_page, set_ratio, compare, chart_view, press, pos
     press(driver, keys.HOME)
     press(driver, keys.PAGE_UP, 142)
     check(position(driver) == 2423, "projector: Home and 142 x Page Up reach 2423")
+    # From the back of a room the slider stands out by its whole face.
+    thumb, arrow, trough = slider_on_screen(driver)
+    for part, colour in (("thumb", thumb), ("arrow", arrow)):
+        check(contrast(colour, trough) >= 3,
+              "projector: the slider's %s on the screen, %s on the trough's %s, %.2f : 1 "
+              "(at least 3)" % (part, colour, trough, contrast(colour, trough)))
     for ratio in PROJECTOR_RATIOS:
         set_ratio(driver, ratio)
         compare(driver, ratio, 2423, "projector profile", "projector")
