@@ -45,6 +45,7 @@ QString HelpText() {
       {QStringLiteral("--lang ") + Text("man.language"), "man.option.lang"},
       {QStringLiteral("--profile standard|projector"), "man.option.profile"},
       {QStringLiteral("--fit on|off"), "man.option.fit"},
+      {QStringLiteral("--answer shown|hidden"), "man.option.answer"},
       {QStringLiteral("--help"), "man.option.help"},
       {QStringLiteral("--version"), "man.option.version"},
   };

@@ -56,6 +56,8 @@ void DescribeControls(TForm1& form) { Describe(form, wd::kControls); }
 
 void DescribeFitControls(TForm1& form) { Describe(form, wd::kFitControls); }
 
+void DescribeAnswerControls(TForm1& form) { Describe(form, wd::kAnswerControls); }
+
 void DescribeSlider(TForm1& form) {
   form.ScrollBar1->setAccessibleDescription(SliderDescription(form));
 }

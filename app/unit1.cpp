@@ -1,5 +1,6 @@
 #include "unit1.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QEvent>
 #include <QLabel>
@@ -189,6 +190,77 @@ void TForm1::CreateFitControls() {
   UpdateSliderText();
 }
 
+void TForm1::CreateAnswerControls() {
+  if (Label8 != nullptr) return;
+  Button5 = MakeButton(Panel1, wd::FindAnswer("Button5"));
+  Button6 = MakeButton(Panel1, wd::FindAnswer("Button6"));
+  // Several lines, wrapped in the column; its text is the session's.
+  const wd::Control& result = wd::FindAnswer("Label8");
+  Label8 = new QLabel(client());
+  Place(Label8, result);
+  Label8->setFont(SansSerif(result.font));
+  Label8->setTextFormat(Qt::PlainText);
+  Label8->setWordWrap(true);
+  Label8->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  Label8->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  QPalette palette = Label8->palette();
+  palette.setColor(QPalette::WindowText, PaletteColour(wd::ColourRole::kText, session_.profile()));
+  Label8->setPalette(palette);
+  DescribeAnswerControls(*this);
+  // After the value box, where the student has just read the value.
+  setTabOrder(Edit1, Button5);
+  setTabOrder(Button5, Button6);
+  // Beside the chart, so the information page covers it as it covers the chart.
+  Label8->stackUnder(Panel2);
+  TrackExtentOf(Label8);
+  connect(Button5, &QPushButton::clicked, this, &TForm1::Button5Click);
+  connect(Button6, &QPushButton::clicked, this, &TForm1::Button6Click);
+}
+
+void TForm1::ShowAnswer() {
+  if (!session_.answer_hidden()) return;
+  CreateAnswerControls();
+  const bool shown = session_.answer_shown();
+  Label2->setVisible(shown);
+  const QImage chart(
+      QString::fromLatin1(shown ? assets::kChartPicture : assets::kOpenChartPicture));
+  Image1->SetPicture(chart);
+  Image1->setAccessibleDescription(QString::fromStdString(session_.chart_description()));
+  ChartBuffer->CopyChart(Image1->picture());
+  if (PaintBox1->shown_picture() != nullptr) {
+    PaintBox1->SetPicture(nullptr);
+    PlotParabola();
+  }
+  const bool checked = session_.checked();
+  const bool had_focus = Button5->hasFocus() || Button6->hasFocus();
+  Button5->setVisible(!checked);
+  Button6->setVisible(checked);
+  if (had_focus) (checked ? Button6 : Button5)->setFocus(Qt::OtherFocusReason);
+  UpdateAnswerResult();
+  Label8->setVisible(checked);
+  if (checked) {
+    // Said at once, as the page's live region says it.
+    QAccessibleEvent said(Label8, QAccessible::Alert);
+    QAccessible::updateAccessibility(&said);
+  }
+}
+
+void TForm1::UpdateAnswerResult() {
+  if (Label8 == nullptr) return;
+  const std::vector<std::string>& lines = session_.check_lines();
+  QStringList shown;
+  for (const std::string& line : lines) shown << QString::fromStdString(line);
+  // A blank line between the parts, which a glance tells apart.
+  const QString text = shown.join(QStringLiteral("\n\n"));
+  if (Label8->text() == text) return;
+  Label8->setText(text);
+  Label8->setAccessibleDescription(QString::fromStdString(session_.check_spoken()));
+}
+
+void TForm1::Button5Click() { session_.Check(); }
+
+void TForm1::Button6Click() { session_.TryAgain(); }
+
 void TForm1::UpdateFitControls() {
   if (Image3 == nullptr) return;
   const QString number = QString::fromStdString(session_.fit_number());
@@ -291,6 +363,7 @@ void TForm1::SessionChanged(unsigned changes) {
   }
   if ((changes & session::kFit) && session_.fit_shown()) CreateFitControls();
   if (changes & session::kProfile) ShowProfile();
+  if (changes & (session::kStart | session::kAnswer)) ShowAnswer();
   if (changes & session::kSeparator) {
     // Every number on the screen and in the screen reader's texts at once in
     // the new separator: the literature value beside the value box, the value
@@ -298,6 +371,11 @@ void TForm1::SessionChanged(unsigned changes) {
     SetLabelText(Label2, wd::Find("Label2"), QString::fromStdString(session_.literature_label()));
     if (!Edit1->text().isEmpty()) Edit1->setText(QString::fromStdString(session_.value_text()));
     ScrollBar1->setAccessibleDescription(QString::fromStdString(session_.slider_description()));
+  }
+  if (changes & (session::kPosition | session::kStart)) {
+    // "Nochmal" puts the slider back, unheard, as a start does.
+    const QSignalBlocker quiet(ScrollBar1);
+    ScrollBar1->setValue(session_.position());
   }
   if (changes & session::kPosition)
     PlotParabola();
@@ -343,7 +421,8 @@ void TForm1::ShowProfile() {
   set(Panel1, QPalette::Window, colour(wd::Find("Panel1").background));
   set(Panel2, QPalette::Window, colour(wd::Find("Panel2").background));
   set(Label3, QPalette::Window, colour(wd::Find("Label3").background));
-  for (QLabel* label : {Label1, Label2, Label3, Label4, Label5, Label6, Label7, PresetNotes})
+  for (QLabel* label :
+       {Label1, Label2, Label3, Label4, Label5, Label6, Label7, Label8, PresetNotes})
     if (label != nullptr) set(label, QPalette::WindowText, colour(wd::ColourRole::kText));
   set(Edit1, QPalette::Base, colour(wd::Find("Edit1").background));
   // The standard window keeps its style's classic slider; elsewhere the
@@ -374,6 +453,7 @@ void TForm1::showEvent(QShowEvent* event) {
 void TForm1::UpdateSliderText() {
   ScrollBar1->SetSpokenText(QString::fromStdString(session_.slider_spoken_text()));
   UpdateFitControls();
+  UpdateAnswerResult();
 }
 
 void TForm1::ReadSeparatorAgain() {

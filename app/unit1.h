@@ -41,11 +41,13 @@ class TForm1 : public ClientScrollArea {
   // The controls, one for each of the window description's, named as there
   // and of its kind's class (control_kinds.h). The numbers behind the fit
   // are made only when a preset switches them on (otherwise null): the
-  // deviation in Panel1, the residual view under it.
+  // deviation in Panel1, the residual view under it. The check's buttons
+  // and result likewise, only when a preset hides the answer.
 #define GW_CONTROL_MEMBER(name, kind) Widget<window_description::Kind::kind>* name = nullptr;
   // clang-format off
   GW_WINDOW_CONTROLS(GW_CONTROL_MEMBER)
   GW_FIT_CONTROLS(GW_CONTROL_MEMBER)
+  GW_ANSWER_CONTROLS(GW_CONTROL_MEMBER)
   // clang-format on
 #undef GW_CONTROL_MEMBER
   // The presets that could not be used, said in the window too (a start
@@ -79,6 +81,9 @@ class TForm1 : public ClientScrollArea {
   void Button2Click();
   void Button3Click();
   void ScrollBar1Change();
+  // "Prüfen" and "Nochmal", with the answer hidden.
+  void Button5Click();
+  void Button6Click();
 
  protected:
   void changeEvent(QEvent* event) override;
@@ -93,6 +98,13 @@ class TForm1 : public ClientScrollArea {
   void CreateFitControls();
   // The deviation's number and the residual view, as the session has them.
   void UpdateFitControls();
+  void CreateAnswerControls();
+  // What the answer preset hides or the check shows, as the session has it:
+  // the literature value, the chart with or without its printed curve, the
+  // check's buttons and result.
+  void ShowAnswer();
+  // The check's result in Label8, as the session words it now.
+  void UpdateAnswerResult();
   void ConnectEvents();
   // The palette of the session's profile on every control.
   void ShowProfile();

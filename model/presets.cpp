@@ -210,7 +210,8 @@ Presets ParsePresets(const std::vector<std::pair<std::string, std::string>>& giv
     const std::string& name = pair.first;
     const std::string& value = pair.second;
     const auto leave_out = [&](PresetFault fault) { ignored.push_back({name, value, fault}); };
-    if (name != "lang" && name != "view" && name != "value" && name != "profile" && name != "fit") {
+    if (name != "lang" && name != "view" && name != "value" && name != "profile" && name != "fit" &&
+        name != "answer") {
       leave_out(PresetFault::kUnknownName);
     } else if (value.empty()) {
       leave_out(PresetFault::kMissingValue);
@@ -238,6 +239,13 @@ Presets ParsePresets(const std::vector<std::pair<std::string, std::string>>& giv
         presets.fit = true;
       else if (value == "off")
         presets.fit = false;
+      else
+        leave_out(PresetFault::kBadValue);
+    } else if (name == "answer") {
+      if (value == "shown")
+        presets.answer = Answer::kShown;
+      else if (value == "hidden")
+        presets.answer = Answer::kHidden;
       else
         leave_out(PresetFault::kBadValue);
     } else {

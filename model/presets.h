@@ -20,12 +20,17 @@ enum class StartView { kInformation, kChart };
 // projector.
 enum class ColourProfile { kStandard, kProjector };
 
+// Whether the literature value and the printed prediction stand on the
+// chart from the start, or stay hidden until the student checks a value.
+enum class Answer { kShown, kHidden };
+
 struct Presets {
   std::optional<std::string> language;  // as given, e.g. "en" or "en-GB"
   std::optional<StartView> view;
   std::optional<int> position;  // the slider's start position
   std::optional<ColourProfile> profile;
   std::optional<bool> fit;  // whether the numbers behind the fit are shown
+  std::optional<Answer> answer;
 };
 
 // Why a preset was left out.

@@ -23,6 +23,10 @@ constexpr std::string_view ProfileName(model::ColourProfile profile) {
 
 constexpr std::string_view FitName(bool shown) { return shown ? "on" : "off"; }
 
+constexpr std::string_view AnswerName(model::Answer answer) {
+  return answer == model::Answer::kHidden ? "hidden" : "shown";
+}
+
 // The profile of `name`; none for a name no profile has.
 constexpr std::optional<model::ColourProfile> ProfileNamed(std::string_view name) {
   for (const model::ColourProfile profile :

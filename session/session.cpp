@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "catalogue.h"
+#include "chart_description.h"
 #include "chart_points.h"
 #include "curve_model.h"
 #include "fit_display.h"
@@ -99,11 +100,29 @@ void Session::ApplyStart(const Start& start, const std::vector<std::string>& use
   unknown_language_.reset();
   if (choice.preset_unknown) unknown_language_ = start_.presets.language;
   start_position_ = position_ = start_.presets.position.value_or(model::kMinPosition);
+  checked_ = false;
   if (start_.presets.profile) profile_ = *start_.presets.profile;
   if (start_.presets.fit) fit_shown_ = *start_.presets.fit;
   WorkOut(kStart | kLanguage);
   Tell(kStart | kLanguage | (start_.presets.profile ? kProfile : 0u) |
        (start_.presets.fit ? kFit : 0u));
+}
+
+void Session::Check() {
+  if (!answer_hidden() || checked_) return;
+  if (!best_) best_ = answer_check::BestPosition(measured_);
+  checked_ = true;
+  WorkOut(kAnswer);
+  Tell(kAnswer);
+}
+
+void Session::TryAgain() {
+  if (!answer_hidden() || !checked_) return;
+  checked_ = false;
+  const bool moved = position_ != start_position_;
+  position_ = start_position_;
+  WorkOut(kAnswer | (moved ? kPosition : 0u));
+  Tell(kAnswer | (moved ? kPosition : 0u));
 }
 
 void Session::WorkOut(unsigned changes) {
@@ -113,6 +132,8 @@ void Session::WorkOut(unsigned changes) {
     slider_description_ = number_texts::SliderDescription(language_, separator_);
     notes_ = PresetNotes(language_, start_.ignored, unknown_language_, separator_);
   }
+  if (words || (changes & kAnswer))
+    chart_description_ = chart_description::ChartDescription(language_, answer_shown());
   const double pdot = model::Pdot(position_);
   const int count = int(measured_.size());
   if (changes & (kPosition | kStart)) fit_ = model::Deviation(position_, measured_);
@@ -120,6 +141,10 @@ void Session::WorkOut(unsigned changes) {
   spoken_value_ = spoken_sentences::Value(language_, pdot, separator_);
   spoken_deviation_ = spoken_sentences::Deviation(language_, fit_, count, separator_);
   slider_spoken_text_ = spoken_sentences::SliderText(language_, spoken_value_, spoken_deviation_);
+  if (checked_)
+    check_ = answer_check::Check(language_, position_, fit_, *best_, count, separator_);
+  else
+    check_ = {};
 
   if (!fit_shown_) {
     fit_number_.clear();

@@ -15,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+#include "answer_check.h"
 #include "fit_deviation.h"
 #include "presets.h"
 
@@ -28,6 +29,7 @@ enum Change : unsigned {
   kLanguage = 1u << 3,   // every word in its texts
   kProfile = 1u << 4,    // the palette the views draw in
   kFit = 1u << 5,        // the fit display switched on or off
+  kAnswer = 1u << 6,     // a hidden answer checked, or hidden again
 };
 
 // A teacher's start, read from the command line or the page's address.
@@ -63,6 +65,12 @@ class Session {
   // slider at the preset position (told as a start, not a move), and the
   // profile and fit display where the presets name them.
   void ApplyStart(const Start& start, const std::vector<std::string>& user_languages);
+  // With the answer hidden: "Prüfen" checks the slider's value against the
+  // measured points and shows what was hidden; "Nochmal" hides it again
+  // and puts the slider back to its start. Each is told as kAnswer (and a
+  // move, when the slider moved); with the answer shown they do nothing.
+  void Check();
+  void TryAgain();
 
   // --- The state -----------------------------------------------------------
 
@@ -73,6 +81,14 @@ class Session {
   model::ColourProfile profile() const { return profile_; }
   bool fit_shown() const { return fit_shown_; }
   const model::Presets& presets() const { return start_.presets; }
+  // The teacher hid the literature value and the printed prediction.
+  bool answer_hidden() const { return start_.presets.answer == model::Answer::kHidden; }
+  // The student has checked a value since the answer was last hidden.
+  bool checked() const { return checked_; }
+  // Whether the literature value and the printed prediction (its curve and
+  // label on the chart) are to be seen: always, unless the answer is hidden
+  // and not checked.
+  bool answer_shown() const { return !answer_hidden() || checked_; }
 
   // --- What follows from it ----------------------------------------------
 
@@ -89,6 +105,12 @@ class Session {
   // The literature value's label beside the value box, whole.
   const std::string& literature_label() const { return literature_label_; }
   const model::FitDeviation& fit() const { return fit_; }
+  // What the chart shows, in words: with or without the printed prediction.
+  const std::string& chart_description() const { return chart_description_; }
+  // The check's result, one line each, and the same as a screen reader
+  // says it; empty until checked. It follows the slider while it stands.
+  const std::vector<std::string>& check_lines() const { return check_.lines; }
+  const std::string& check_spoken() const { return check_.spoken; }
   // The preset notes, one line each, in the language and the separator.
   const std::vector<std::string>& notes() const { return notes_; }
 
@@ -111,6 +133,7 @@ class Session {
   std::string separator_;
   model::ColourProfile profile_ = model::ColourProfile::kStandard;
   bool fit_shown_ = false;
+  bool checked_ = false;
   Start start_;
   std::optional<std::string> unknown_language_;  // a preset language without a catalogue
   std::vector<std::string> user_languages_;
@@ -124,6 +147,9 @@ class Session {
   std::string literature_label_;
   model::FitDeviation fit_;
   std::vector<std::string> notes_;
+  std::string chart_description_;
+  std::optional<answer_check::BestFit> best_;  // worked out at the first check
+  answer_check::Result check_;
   std::string fit_number_;
   std::string fit_spoken_;
   std::vector<double> residuals_;

@@ -5,8 +5,9 @@
 
 namespace chart_description {
 
-std::string ChartDescription(std::string_view language) {
-  return catalogue::Text(language, "chart.description",
+std::string ChartDescription(std::string_view language, bool prediction_shown) {
+  return catalogue::Text(language,
+                         prediction_shown ? "chart.description" : "chart.description_open",
                          {std::to_string(chart_geometry::kFirstTickYear),
                           std::to_string(chart_geometry::kLastTickYear),
                           std::to_string(chart_geometry::kShiftAxisSeconds),

@@ -11,7 +11,10 @@
 namespace chart_description {
 
 // The axes and their ranges, the measured points and the two curves, in
-// `language`'s words, with the numbers taken from the chart's geometry.
-std::string ChartDescription(std::string_view language = catalogue::kDefaultLanguage);
+// `language`'s words, with the numbers taken from the chart's geometry; the
+// printed curve left out where the chart is drawn without it (the answer
+// hidden).
+std::string ChartDescription(std::string_view language = catalogue::kDefaultLanguage,
+                             bool prediction_shown = true);
 
 }  // namespace chart_description

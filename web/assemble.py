@@ -34,7 +34,7 @@ import subprocess
 
 from fontTools import subset
 
-PICTURES = {"chart": "chart.png", "icon": "icon.png"}
+PICTURES = {"chart": "chart.png", "chart-open-patch": "chart-open-patch.png", "icon": "icon.png"}
 MODULE = "gravitationswellen.wasm"
 APP_ICON = "icon-256.png"
 # The name the service worker's file list gives the measured points; the
@@ -514,8 +514,9 @@ def main():
         single = single.replace('href="%s"' % name, 'href="%s"' % address)
     inline_files = ('<script type="application/json" id="inline-files">%s</script>\n'
                     % json.dumps(csv, separators=(",", ":")))
-    inline = ('<script>window.gwInline = {module: "%s", chart: "%s"};</script>\n'
-              % (packed_data(MODULE), data("chart.png", "image/png")))
+    inline = ('<script>window.gwInline = {module: "%s", chart: "%s", "chart-open-patch": "%s"};'
+              '</script>\n' % (packed_data(MODULE), data("chart.png", "image/png"),
+                               data("chart-open-patch.png", "image/png")))
     single = single.replace('<script src="texts.js"></script>',
                             inline_files + "<script>\n%s</script>" % texts)
     single = single.replace('<script src="platform.js"></script>',

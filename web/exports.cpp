@@ -153,7 +153,7 @@ GW_EXPORT(gw_set_language) int gw_set_language() {
 }
 // Each preset by name, "" where none was given: the view ("info",
 // "chart"), the profile ("standard", "projector"), the fit display ("on",
-// "off").
+// "off"), the answer ("shown", "hidden").
 GW_EXPORT(gw_preset_view) const char* gw_preset_view() {
   const auto& view = Session().presets().view;
   return view ? session::ViewName(*view).data() : "";
@@ -165,6 +165,10 @@ GW_EXPORT(gw_preset_profile) const char* gw_preset_profile() {
 GW_EXPORT(gw_preset_fit) const char* gw_preset_fit() {
   const auto& fit = Session().presets().fit;
   return fit ? session::FitName(*fit).data() : "";
+}
+GW_EXPORT(gw_preset_answer) const char* gw_preset_answer() {
+  const auto& answer = Session().presets().answer;
+  return answer ? session::AnswerName(*answer).data() : "";
 }
 // The slider's start position, -1 where none was given.
 GW_EXPORT(gw_preset_position) int gw_preset_position() {
@@ -198,6 +202,31 @@ GW_EXPORT(gw_fit_description) const char* gw_fit_description() {
 // overlay/device_picture.h), where the page places the view's canvas.
 GW_EXPORT(gw_first_device_pixel) int gw_first_device_pixel(int edge, double ratio) {
   return overlay::FirstDevicePixelAt(edge, ratio);
+}
+
+// With the answer hidden: "Prüfen" (gw_check) and "Nochmal" (gw_try_again,
+// which puts the slider back to its start); with it shown they do nothing.
+GW_EXPORT(gw_check) void gw_check() { Session().Check(); }
+GW_EXPORT(gw_try_again) void gw_try_again() { Session().TryAgain(); }
+// Whether the literature value and the printed prediction are to be seen
+// (1) or not (0), and whether a value is checked.
+GW_EXPORT(gw_answer_shown) int gw_answer_shown() { return Session().answer_shown() ? 1 : 0; }
+GW_EXPORT(gw_checked) int gw_checked() { return Session().checked() ? 1 : 0; }
+// The check's result: its lines (how many, and line `which` from 0), and
+// the same in words for a screen reader; empty until checked.
+GW_EXPORT(gw_check_line_count) int gw_check_line_count() {
+  return int(Session().check_lines().size());
+}
+GW_EXPORT(gw_check_line) const char* gw_check_line(int which) {
+  const std::vector<std::string>& lines = Session().check_lines();
+  return which >= 0 && std::size_t(which) < lines.size() ? lines[std::size_t(which)].c_str() : "";
+}
+GW_EXPORT(gw_check_spoken) const char* gw_check_spoken() {
+  return Session().check_spoken().c_str();
+}
+// What the chart shows now, in words: with or without the printed prediction.
+GW_EXPORT(gw_chart_description) const char* gw_chart_description() {
+  return Session().chart_description().c_str();
 }
 
 web::ChartView& web::Chart() { return View(); }

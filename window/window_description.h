@@ -119,6 +119,10 @@ struct Control {
   X(Label6, kLabel)        \
   X(Label7, kLabel)        \
   X(Image3, kPicture)
+#define GW_ANSWER_CONTROLS(X) \
+  X(Button5, kButton)         \
+  X(Button6, kButton)         \
+  X(Label8, kLabel)
 // clang-format on
 
 // In creation order: later controls lie above earlier ones. The chart
@@ -333,6 +337,69 @@ consteval const Control& FindFit(std::string_view name) {
   return kFitControls[i];
 }
 
+// The check of a value, made only when the teacher hides the answer (the
+// preset answer=hidden); in creation order, after the fit display's.
+// "Prüfen" stands in Panel1 under the value box, beside the fit display's
+// deviation (the page's own tools lie beside "Info" and "Ende"), and
+// "Nochmal" in its place once the value is checked (one of them at a time). The result
+// stands in the window's free column beside the chart, under the residual
+// view and the page's scale under it, down to the chart's foot: the window keeps its size, and
+// the result never covers the fit display. Its words are the session's.
+inline constexpr std::array kAnswerControls = {
+    Control{.name = "Button5",
+            .kind = Kind::kButton,
+            .parent = "Panel1",
+            .rect = {232, 170, 73, 25},
+            .font = {13, true},
+            .background = ColourRole::kNone,
+            .tab_order = 4,
+            .text = "Button5.caption",
+            .description = "Button5.description",
+            .page = {.titled = true}},
+    Control{.name = "Button6",
+            .kind = Kind::kButton,
+            .parent = "Panel1",
+            .rect = {232, 170, 73, 25},
+            .font = {13, true},
+            .background = ColourRole::kNone,
+            .tab_order = 4,
+            .text = "Button6.caption",
+            .description = "Button6.description",
+            .page = {.titled = true}},
+    Control{.name = "Label8",
+            .kind = Kind::kLabel,
+            .parent = kForm,
+            .rect = {704, 428, 313, 258},
+            .font = {13, false},
+            .background = ColourRole::kWindow,
+            .tab_order = -1,
+            .text = "",
+            .accessible_name = "Label8.name",
+            .description = kWritten,
+            .page = {.attributes = "role=\"status\"", .labelled = true}},
+};
+
+consteval const Control& FindAnswer(std::string_view name) {
+  std::size_t i = 0;
+  while (kAnswerControls[i].name != name) ++i;
+  return kAnswerControls[i];
+}
+
+// The result lies beside the chart, clear of the residual view, inside the
+// chart's height; the buttons inside Panel1, clear of its other buttons.
+static_assert(FindAnswer("Label8").rect.top >=
+                  FindFit("Image3").rect.top + FindFit("Image3").rect.height + 32 &&
+              FindAnswer("Label8").rect.top + FindAnswer("Label8").rect.height <=
+                  Find("Image1").rect.top + Find("Image1").rect.height);
+static_assert(FindAnswer("Button5").rect.top >=
+                  Find("Edit1").rect.top + Find("Edit1").rect.height + 4 &&
+              FindAnswer("Button5").rect.left >=
+                  FindFit("Label6").rect.left + FindFit("Label6").rect.width + 4 &&
+              FindAnswer("Button5").rect.left + FindAnswer("Button5").rect.width <=
+                  Find("Panel1").rect.width &&
+              FindAnswer("Button5").rect.top + FindAnswer("Button5").rect.height <=
+                  Find("Panel1").rect.height);
+
 // The list above names the records' controls, in their order, by their kinds.
 consteval bool SameNamesAndKinds() {
   struct Entry {
@@ -342,8 +409,14 @@ consteval bool SameNamesAndKinds() {
 #define GW_ENTRY(name, kind) Entry{#name, Kind::kind},
   constexpr Entry window[] = {GW_WINDOW_CONTROLS(GW_ENTRY)};
   constexpr Entry fit[] = {GW_FIT_CONTROLS(GW_ENTRY)};
+  constexpr Entry answer[] = {GW_ANSWER_CONTROLS(GW_ENTRY)};
 #undef GW_ENTRY
-  if (std::size(window) != kControls.size() || std::size(fit) != kFitControls.size()) return false;
+  if (std::size(window) != kControls.size() || std::size(fit) != kFitControls.size() ||
+      std::size(answer) != kAnswerControls.size())
+    return false;
+  for (std::size_t i = 0; i < kAnswerControls.size(); ++i)
+    if (answer[i].name != kAnswerControls[i].name || answer[i].kind != kAnswerControls[i].kind)
+      return false;
   for (std::size_t i = 0; i < kControls.size(); ++i)
     if (window[i].name != kControls[i].name || window[i].kind != kControls[i].kind) return false;
   for (std::size_t i = 0; i < kFitControls.size(); ++i)
@@ -351,7 +424,7 @@ consteval bool SameNamesAndKinds() {
   return true;
 }
 static_assert(SameNamesAndKinds(),
-              "GW_WINDOW_CONTROLS or GW_FIT_CONTROLS differs from the records");
+              "GW_WINDOW_CONTROLS, GW_FIT_CONTROLS or GW_ANSWER_CONTROLS differs from the records");
 
 // What only the page has: the measured points for a spreadsheet, a link on
 // the information page's bottom line, after its button; its file is the

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <string>
 
 namespace {
@@ -131,6 +133,37 @@ TEST(PresetsTest, NothingGivenKeepsEveryDefault) {
   EXPECT_EQ(model::ParsePresets({{"profile", "standard"}}, ignored).profile,
             model::ColourProfile::kStandard);
   EXPECT_EQ(model::ParsePresets({{"fit", "off"}}, ignored).fit, false);
+}
+
+TEST(PresetsTest, Answer) {
+  struct Case {
+    const char* value;
+    std::optional<model::Answer> answer;
+    std::optional<PresetFault> fault;
+  };
+  const Case cases[] = {
+      {"hidden", model::Answer::kHidden, std::nullopt},
+      {"shown", model::Answer::kShown, std::nullopt},
+      {"Hidden", std::nullopt, PresetFault::kBadValue},
+      {"hide", std::nullopt, PresetFault::kBadValue},
+      {"on", std::nullopt, PresetFault::kBadValue},
+      {"", std::nullopt, PresetFault::kMissingValue},
+  };
+  for (const Case& c : cases) {
+    std::vector<model::IgnoredPreset> ignored;
+    const model::Presets presets = model::ParsePresets({{"answer", c.value}}, ignored);
+    EXPECT_EQ(presets.answer, c.answer) << c.value;
+    ASSERT_EQ(ignored.size(), c.fault ? 1u : 0u) << c.value;
+    if (c.fault) {
+      EXPECT_EQ(ignored[0].fault, *c.fault) << c.value;
+      EXPECT_EQ(ignored[0].name, "answer");
+    }
+  }
+  // A later one wins; without it, no answer preset at all.
+  std::vector<model::IgnoredPreset> ignored;
+  EXPECT_EQ(model::ParsePresets({{"answer", "hidden"}, {"answer", "shown"}}, ignored).answer,
+            model::Answer::kShown);
+  EXPECT_FALSE(model::ParsePresets({{"fit", "on"}}, ignored).answer.has_value());
 }
 
 // What a note quotes of a name or value: readable, whole and short.

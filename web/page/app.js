@@ -4,6 +4,7 @@
 // jobs are modules of their own beside this one (modules/); the
 // build bundles them into one script, app.js, in the folder and inline in
 // the single file.
+import { answerHidden, chartPixels, putChart, showAnswer } from './modules/answer.js';
 import { $, context, form, times } from './modules/elements.js';
 import {
   fit, fitFrame, laidRatio, layOut, refit, screenRatio, setLaidRatio, watchRatio, wholeSize
@@ -19,8 +20,9 @@ import { refreshFiles } from './modules/worker.js';
 // --- Start-up --------------------------------------------------------------
 
 async function bytesOf(name) {
-  const response = await fetch(window.gwInline ? window.gwInline[name] : name === 'module'
-    ? 'gravitationswellen.wasm' : 'chart.png');
+  const files = { module: 'gravitationswellen.wasm', chart: 'chart.png',
+                  'chart-open-patch': 'chart-open-patch.png' };
+  const response = await fetch(window.gwInline ? window.gwInline[name] : files[name]);
   if (!response.ok) throw new Error(`${name}: ${response.status}`);
   // The single file carries its module gzipped (assemble.py), a third of
   // its size; a server compresses the folder's as it sends it.
@@ -36,15 +38,18 @@ const nextTask = () => new Promise((resolve) => setTimeout(resolve, 0));
 async function start() {
   const [module, chartResponse] = await Promise.all([bytesOf('module'), bytesOf('chart')]);
   const { instance } = await WebAssembly.instantiate(await module.arrayBuffer(), {});
-  // The chart's own bytes, untouched by any colour management.
-  const bitmap = await createImageBitmap(await chartResponse.blob(),
-    { colorSpaceConversion: 'none', premultiplyAlpha: 'none' });
-  const scratch = document.createElement('canvas');
-  scratch.width = bitmap.width;
-  scratch.height = bitmap.height;
-  const scratchContext = scratch.getContext('2d', { willReadFrequently: true });
-  scratchContext.drawImage(bitmap, 0, 0);
-  const chart = scratchContext.getImageData(0, 0, bitmap.width, bitmap.height).data;
+  // A chart picture's own bytes, untouched by any colour management.
+  async function pixelsOf(response) {
+    const bitmap = await createImageBitmap(await response.blob(),
+      { colorSpaceConversion: 'none', premultiplyAlpha: 'none' });
+    const scratch = document.createElement('canvas');
+    scratch.width = bitmap.width;
+    scratch.height = bitmap.height;
+    const scratchContext = scratch.getContext('2d', { willReadFrequently: true });
+    scratchContext.drawImage(bitmap, 0, 0);
+    return scratchContext.getImageData(0, 0, bitmap.width, bitmap.height).data;
+  }
+  chartPixels.full = await pixelsOf(chartResponse);
   await nextTask();
 
   const exports = instance.exports;
@@ -54,8 +59,21 @@ async function start() {
   // applied), without them once the chart is laid out (below).
   if (presetQuery) sendSeparator(exports);
   readPresets(exports);
-  const chartStart = exports.gw_chart();  // may grow the memory: its buffer is read after
-  new Uint8Array(exports.memory.buffer, chartStart, chart.length).set(chart);
+  // The chart without its printed prediction, only where the answer is
+  // hidden: the chart with the open chart's pixels where the two differ
+  // (the patch is transparent elsewhere).
+  if (answerHidden()) {
+    const patch = await pixelsOf(await bytesOf('chart-open-patch'));
+    const open = chartPixels.full.slice();
+    for (let i = 0; i < patch.length; i += 4) {
+      if (patch[i + 3] === 0) continue;
+      open[i] = patch[i];
+      open[i + 1] = patch[i + 1];
+      open[i + 2] = patch[i + 2];
+    }
+    chartPixels.open = open;
+  }
+  putChart(exports, answerHidden() ? 'open' : 'full');
   fitFrame();
   // The canvas's size at its ratio first, which costs nothing before the
   // start; then the start lays the chart out once, at that size, in the
@@ -77,6 +95,7 @@ async function start() {
   if (!presetQuery) sendSeparator(gw);
   updateTexts();  // the slider's real texts from the start
   layOut();
+  showAnswer();
   watchRatio();
   if (presetQuery) startAsPreset();
   warmCanvas().then(() => {

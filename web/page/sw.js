@@ -8,7 +8,8 @@ const kPrefix = 'gravitationswellen ' + self.registration.scope + ' ';
 const kCache = kPrefix + '@VERSION@';
 const kFiles = ['./', 'index.html', 'texts.js', 'app.js', 'platform.js', 'aids.js', 'updates.js',
                 'style.css', 'manifest.webmanifest',
-                'gravitationswellen.wasm', 'chart.png', 'icon.png', 'icon-256.png',
+                'gravitationswellen.wasm', 'chart.png', 'chart-open-patch.png', 'icon.png',
+                'icon-256.png',
                 'icon-192.png', 'icon-512.png', 'icon-maskable-512.png',
                 'messpunkte.csv'];
 

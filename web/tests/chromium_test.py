@@ -32,6 +32,7 @@
 - the fit display (fit=on) off and on at ratios 1, 1.1, 1.3 and 2: its
   residual view against the desktop's device pixels, its number, the tree
   (fit_display_check);
+- the answer hidden, checked and hidden again (answer_check);
 - the SCORM package under scorm-again as the learning platform (scorm_check).
 - what the page adds to the window (page_aids_check): focus rings in both
   profiles, the keyboard help, full screen, the residual view's scale, the
@@ -55,6 +56,7 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import fit_check  # noqa: E402
+import answer_check  # noqa: E402
 import fit_display_check  # noqa: E402
 import fonts_check  # noqa: E402
 import language_check  # noqa: E402
@@ -304,6 +306,12 @@ try:
     # The numbers behind the fit, off and on, at four ratios and on a phone.
     fit_display_check.check_fit_display(driver, server.url, set_ratio, lambda: screen(driver),
                                         TOOL, check, press, Keys, ax_shown, chart_view, set_frame)
+    # The answer hidden, checked and hidden again, in the folder and the single file.
+    answer_check.check_answer(driver, server.url, "file://" + os.path.abspath(SINGLE), TOOL,
+                              os.path.join(SITE, "measured-points.csv"), check,
+                              lambda address: open_page(driver, address), lambda: screen(driver),
+                              lambda ratio, at, what: compare(driver, ratio, at, what),
+                              lambda: ax_names(driver), set_ratio)
     set_ratio(driver, 1)
     open_page(driver, server.url)
     fit_check.check_text_spacing(driver, check, "Chromium")

@@ -53,6 +53,7 @@ using window_description::Kind;
 consteval bool PageTextsHaveKeys() {
   for (const auto& controls : {std::span<const Control>(window_description::kControls),
                                std::span<const Control>(window_description::kFitControls),
+                               std::span<const Control>(window_description::kAnswerControls),
                                std::span<const Control>(window_description::kPageOnlyControls)})
     for (const Control& control : controls) {
       if (control.page.labelled && control.accessible_name.empty()) return false;
@@ -117,14 +118,22 @@ struct Markup {
   std::string open, close;
 };
 
-Markup ControlMarkup(const Control& control, bool fit) {
+// Controls the page hides until a preset asks for them: the fit display's,
+// and the check's with the answer hidden.
+enum class Shown { kAlways, kFit, kAnswer };
+
+Markup ControlMarkup(const Control& control, Shown shown) {
+  const bool until_preset = shown != Shown::kAlways;
   const window_description::PageElement& element = control.page;
   const std::string tag = Tag(control);
   if (tag.empty()) return {};
   std::string classes = control.kind == Kind::kLabel   ? "label"
                         : control.kind == Kind::kPanel ? "panel"
                                                        : "";
-  if (fit) classes += classes.empty() ? "fit-display" : " fit-display";
+  if (until_preset) {
+    const char* part = shown == Shown::kFit ? "fit-display" : "answer-check";
+    classes += classes.empty() ? std::string(part) : " " + std::string(part);
+  }
   std::string attributes = " id=\"" + std::string(control.name) + "\"";
   if (!classes.empty()) attributes += " class=\"" + classes + "\"";
   if (control.kind == Kind::kButton) attributes += " type=\"button\"";
@@ -135,7 +144,7 @@ Markup ControlMarkup(const Control& control, bool fit) {
                   std::to_string(window_description::kSliderSmallChange) + "\" value=\"" +
                   std::to_string(model::kMinPosition) + "\"";
   if (!element.attributes.empty()) attributes += " " + std::string(element.attributes);
-  if (fit) attributes += " hidden";
+  if (until_preset) attributes += " hidden";
   attributes +=
       TextAttribute("aria-label", "label", element.labelled ? control.accessible_name : "");
   attributes += TextAttribute("title", "title", element.titled ? control.description : "");
@@ -158,19 +167,22 @@ Markup ControlMarkup(const Control& control, bool fit) {
 }
 
 // Each control of the description, in creation order: the fit display's
-// controls after the window's, marked as such, and the page's own last.
+// and the check's controls after the window's, marked as such, and the
+// page's own last.
 template <typename Visit>
 void EachPageControl(Visit visit) {
-  for (const Control& control : window_description::kControls) visit(control, false);
-  for (const Control& control : window_description::kFitControls) visit(control, true);
-  for (const Control& control : window_description::kPageOnlyControls) visit(control, false);
+  for (const Control& control : window_description::kControls) visit(control, Shown::kAlways);
+  for (const Control& control : window_description::kFitControls) visit(control, Shown::kFit);
+  for (const Control& control : window_description::kAnswerControls) visit(control, Shown::kAnswer);
+  for (const Control& control : window_description::kPageOnlyControls)
+    visit(control, Shown::kAlways);
 }
 
 int PageControls() {
   std::cout << "[";
   bool first = true;
-  EachPageControl([&](const Control& control, bool fit) {
-    const Markup markup = ControlMarkup(control, fit);
+  EachPageControl([&](const Control& control, Shown shown) {
+    const Markup markup = ControlMarkup(control, shown);
     std::cout << (first ? "" : ",\n ") << "{\"name\": " << Json(std::string(control.name))
               << ", \"parent\": " << Json(std::string(control.parent))
               << ", \"open\": " << Json(markup.open) << ", \"close\": " << Json(markup.close)
@@ -252,7 +264,7 @@ int PageGeometryCss() {
             << "; --chart-view-height: " << Px(s.chart_view_height)
             << "; --panel-frame: " << Px(kPanelFrame)
             << "; --stacked-fit-caption-top: " << Px(s.stacked_fit_caption_top) << "; }\n";
-  EachPageControl([](const Control& control, bool) { std::cout << ControlRule(control); });
+  EachPageControl([](const Control& control, Shown) { std::cout << ControlRule(control); });
   // The notes on presets under the window, at the description's distance
   // from its foot and from its left (and as far from its right).
   const window_description::Rect& notes = window_description::kPresetNotes;

@@ -165,11 +165,48 @@ double Ratio(const char* text) {
   return read.ec == std::errc() && read.ptr == end ? ratio : 0;
 }
 
+// The chart without its printed prediction as what differs from the chart:
+// the open chart's grey where the two differ, transparent elsewhere, in a
+// palette of those greys. Laid over the chart, it gives the open chart; a
+// few kilobytes, where a second whole picture would not fit the single
+// file's budget.
+int OpenChartPatch(const char* file) {
+  const QImage chart =
+      QImage(QString::fromLatin1(assets::kChartPicture)).convertToFormat(QImage::Format_Grayscale8);
+  const QImage open = QImage(QString::fromLatin1(assets::kOpenChartPicture))
+                          .convertToFormat(QImage::Format_Grayscale8);
+  if (chart.isNull() || chart.size() != open.size()) return 1;
+  QImage patch(chart.size(), QImage::Format_Indexed8);
+  QList<QRgb> table = {qRgba(0, 0, 0, 0)};
+  int index_of[256] = {};
+  for (int y = 0; y < chart.height(); ++y) {
+    const uchar* full = chart.constScanLine(y);
+    const uchar* bare = open.constScanLine(y);
+    uchar* out = patch.scanLine(y);
+    for (int x = 0; x < chart.width(); ++x) {
+      if (full[x] == bare[x]) {
+        out[x] = 0;
+        continue;
+      }
+      if (index_of[bare[x]] == 0) {
+        index_of[bare[x]] = int(table.size());
+        table.append(qRgb(bare[x], bare[x], bare[x]));
+      }
+      out[x] = uchar(index_of[bare[x]]);
+    }
+  }
+  if (table.size() > 256) return 1;
+  patch.setColorTable(table);
+  return patch.save(file, "PNG", 0) ? 0 : 1;
+}
+
 int Png(const std::string& name, const char* file) {
-  const char* path = name == "chart"  ? assets::kChartPicture
-                     : name == "info" ? assets::kInfoPicture
-                     : name == "icon" ? assets::kIcon
-                                      : nullptr;
+  if (name == "chart-open-patch") return OpenChartPatch(file);
+  const char* path = name == "chart"        ? assets::kChartPicture
+                     : name == "chart-open" ? assets::kOpenChartPicture
+                     : name == "info"       ? assets::kInfoPicture
+                     : name == "icon"       ? assets::kIcon
+                                            : nullptr;
   if (path == nullptr) return 2;
   const QImage picture(QString::fromLatin1(path));
   if (picture.isNull()) return 1;
@@ -238,7 +275,8 @@ int main(int argc, char** argv) {
   const int result = page::RunPageCommand(argc, argv);
   if (result >= 0) return result;
   std::cerr << "usage: web_reference points | device RATIO POSITION [standard|projector] | "
-               "residuals RATIO POSITION [X Y] | png chart|info|icon FILE | page-native | "
+               "residuals RATIO POSITION [X Y] | png chart|chart-open|chart-open-patch|info|icon "
+               "FILE | page-native | "
             << page::kPageUsage << "\n";
   return 2;
 }

@@ -1,6 +1,7 @@
 // A teacher's presets in the page's address, the notes on those left out,
 // and the page's language.
 import { $, edit } from './elements.js';
+import { showAnswer } from './answer.js';
 import { drawFit } from './fit_display.js';
 import {
   gw, sendSeparator, showLabel, text, updateTexts, useSession, utf8Encoder, writeInput
@@ -50,6 +51,11 @@ export function readPresets(exports) {
   // Absent is the default: the palette and the fit display follow these.
   if (text(exports.gw_preset_profile(), exports) === 'projector') root.dataset.profile = 'projector';
   if (text(exports.gw_preset_fit(), exports) === 'on') root.dataset.fit = 'on';
+  if (text(exports.gw_preset_answer(), exports) === 'hidden') {
+    root.dataset.answer = 'hidden';
+    $('Button5').hidden = false;
+    $('Label2').hidden = true;
+  }
   // The fit display's one switch is the root element's data-fit.
   exports.gw_show_fit(root.dataset.fit === 'on' ? 1 : 0);
   if (exports.gw_preset_position() >= 0) showPosition();
@@ -85,4 +91,5 @@ window.addEventListener('languagechange', () => {
   const value = updateTexts();
   if (edit.value !== '' && edit.value !== value) edit.value = value;
   drawFit();
+  showAnswer();
 });

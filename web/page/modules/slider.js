@@ -3,6 +3,7 @@
 import { bar, slider, thumb } from './elements.js';
 import { kArrow } from './fit.js';
 import { gw, position } from './module.js';
+import { showCheck } from './answer.js';
 import { PlotParabola } from './views.js';
 
 // The slider's range and steps come from the module once it has started;
@@ -36,6 +37,7 @@ function setPosition(next) {
 }
 function ScrollBar1Change() {
   if (gw) PlotParabola();
+  showCheck();
   document.dispatchEvent(new Event('gw-slider-moved'));  // for platform.js
 }
 

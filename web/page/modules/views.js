@@ -2,6 +2,7 @@
 // and its redraw, the end screen and "Neu starten".
 import { $, edit, form, times } from './elements.js';
 import { notes, refit } from './fit.js';
+import { showAnswer } from './answer.js';
 import { drawFit } from './fit_display.js';
 import { gw, put, session, updateTexts } from './module.js';
 import { showStartView } from './presets.js';
@@ -36,7 +37,7 @@ export function PlotParabola() {
 // One view at a time: the one not shown is inert, so neither Tab nor a
 // screen reader reaches what the information page covers.
 const chartView = ['ChartHeading', 'Image1', 'chart-description', 'Label3', 'Panel1', 'Label7',
-                   'Image3', 'residual-description'].map($);
+                   'Image3', 'residual-description', 'Label8'].map($);
 const infoView = $('Panel2');
 export function showChartView(shown) {
   form.classList.toggle('chart-view', shown);
@@ -81,7 +82,11 @@ function restart() {
   $('end-screen').hidden = true;
   form.hidden = false;
   showChartView(false);
-  if (session) session.gw_restart();
+  if (session) {
+    // "Neu starten" hides a checked answer again, as at the start.
+    if (session.gw_checked()) session.gw_try_again();
+    session.gw_restart();
+  }
   showPosition();
   // Empty until the chart is shown, as at the start.
   edit.value = '';
@@ -89,6 +94,7 @@ function restart() {
   if (gw) {
     updateTexts();
     drawFit();
+    showAnswer();
   }
   form.focus({ preventScroll: true });
   showStartView();
