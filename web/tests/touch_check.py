@@ -6,9 +6,10 @@ protocol), on a phone, a narrow phone, an iframe and a laptop:
   scrolling, in German and in English;
 - a tap 10 px beside an arrow's middle, on each side, moves the slider one
   step; a drag of the thumb, taken 10 px beside its middle, moves it on.
-Used by chromium_test.py; on its own:
+On its own:
     touch_check.py SITE_FOLDER
-serves the folder and runs the checks in a Chromium of its own.
+serves the folder and runs the checks in a Chromium of its own (ctest's
+web_touch).
 """
 import os
 import sys
