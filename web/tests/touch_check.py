@@ -5,11 +5,14 @@ protocol), on a phone, a narrow phone, an iframe and a laptop:
 - "zum Programm" is on the first screen of the information page, without
   scrolling, in German and in English;
 - a tap 10 px beside an arrow's middle, on each side, moves the slider one
-  step; a drag of the thumb, taken 10 px beside its middle, moves it on.
+  step; a drag of the thumb, taken 10 px beside its middle, moves it on;
+- with the answer hidden, "Prüfen" takes a touch beside its middle, and its
+  result lies within the frame's width, clear of the panel and of the
+  chart's source line.
 On its own:
     touch_check.py SITE_FOLDER
 serves the folder and runs the checks in a Chromium of its own (ctest's
-web_touch).
+web_touch); main(checks) runs other checks so (zoom_check.py).
 """
 import os
 import sys
@@ -19,6 +22,7 @@ import time
 FRAMES = [
     ("phone 390 x 844", 390, 844, 3, True),
     ("narrow phone 320 x 700", 320, 700, 2, True),
+    ("phone on its side 844 x 390", 844, 390, 3, True),
     ("iframe 800 x 600", 800, 600, 1, False),
     ("laptop 1366 x 768", 1366, 768, 1, False),
 ]
@@ -131,12 +135,41 @@ def check_frame(driver, url, set_frame, open_page, check, frame, width, height, 
               % (frame, dx, dy, before, position(driver)))
 
 
+def overlap(a, b):
+    return a[0] < b[2] - 0.5 and b[0] < a[2] - 0.5 and a[1] < b[3] - 0.5 and b[1] < a[3] - 0.5
+
+
+def check_answer(driver, url, open_page, check, frame):
+    open_page(driver, url + "?view=chart&answer=hidden")
+    driver.execute_script("document.getElementById('Button5').scrollIntoView({block: 'center'})")
+    check_targets(driver, check, frame + ", answer hidden", ["#Button5"])
+    x, y, _, _ = middle(driver, "#Button5")
+    tap(driver, x + 8, y + 8)
+    time.sleep(0.3)
+    place = driver.execute_script("""
+        const box = (id) => {
+          const b = document.getElementById(id).getBoundingClientRect();
+          return [b.left, b.top + scrollY, b.right, b.bottom + scrollY];
+        };
+        const root = document.documentElement;
+        return {shown: !document.getElementById('Label8').hidden, result: box('Label8'),
+                panel: box('Panel1'), source: box('Label3'), width: root.clientWidth,
+                scroll: root.scrollWidth};""")
+    result = place["result"]
+    check(place["shown"] and result[2] > result[0] and result[0] >= 0
+          and result[2] <= place["width"] + 0.5 and place["scroll"] <= place["width"]
+          and not overlap(result, place["panel"]) and not overlap(result, place["source"]),
+          "%s: a tap on \"Prüfen\" shows its result within the frame's width, clear of the "
+          "panel and the source line %s" % (frame, place))
+
+
 def run(driver, url, set_frame, open_page, check):
     for frame in FRAMES:
         check_frame(driver, url, set_frame, open_page, check, *frame)
+        check_answer(driver, url, open_page, check, frame[0])
 
 
-def main():
+def main(checks=None):
     import functools
     import http.server
     import tempfile
@@ -178,8 +211,8 @@ def main():
             time.sleep(0.05)
 
     try:
-        run(driver, "http://127.0.0.1:%d/index.html" % server.server_address[1], set_frame,
-            open_page, check)
+        (checks or run)(driver, "http://127.0.0.1:%d/index.html" % server.server_address[1],
+                        set_frame, open_page, check)
     finally:
         driver.quit()
         server.shutdown()
