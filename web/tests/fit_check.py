@@ -18,7 +18,7 @@ import page_check
 # give there (fit_frames.json, which the Firefox test reads too).
 with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "fit_frames.json")) as f:
     FRAMES = json.load(f)["frames"]
-PHONE = [frame for frame in FRAMES if frame[6]][0]
+PHONE = [frame for frame in FRAMES if frame[6] is True][0]
 
 
 def expected_fit(width, height):
@@ -113,7 +113,9 @@ def check_frames(driver, url, set_frame, shoot, reference, check, press, keys, s
         page_check.open_page(driver, url, check, 20)
         # The chart at the fit the engine lays the controls out at.
         fit = round(chart_ratio / screen, 2)
-        if stacked:
+        if stacked == "side":
+            applied = engine_fit(driver, fit, height / 705, 0.45)
+        elif stacked:
             applied = engine_fit(driver, fit, width / 707, 0.45)
         else:
             applied = engine_fit(driver, fit, min(width / 1025, height / 705), 0.6)
@@ -123,6 +125,7 @@ def check_frames(driver, url, set_frame, shoot, reference, check, press, keys, s
         info = driver.execute_script(GEOMETRY)
         # On a phone the page flows down at its own size: zum Programm lies
         # further down, within the frame's width.
+        # So it does on a phone on its side.
         reach = [info["frame"][0], info["scroll"][1]] if stacked else info["frame"]
         check(info["scroll"][0] <= info["frame"][0] and inside(info["button4"], reach),
               "%s: the information page fits the width, zum Programm inside the frame %s"
@@ -130,7 +133,18 @@ def check_frames(driver, url, set_frame, shoot, reference, check, press, keys, s
         driver.execute_script("document.getElementById('Button4').click()")
         chart = driver.execute_script(GEOMETRY)
         fits = chart["scroll"][0] <= chart["frame"][0]
-        if stacked:
+        if stacked == "side":
+            # The panel beside the chart's picture, all of it on the screen,
+            # its texts (13 px in the window's panel of 313) at 12 CSS px
+            # or more.
+            beside = chart["panel"][0] >= chart["canvas"][2] - 1
+            readable = chart["panel"][2] - chart["panel"][0] >= 313 * 12 / 13
+            together = inside(chart["panel"], chart["frame"]) and inside(chart["canvas"],
+                                                                          chart["frame"])
+            check(fits and beside and readable and together,
+                  "%s: the chart view fits the frame, the panel beside the chart with text of "
+                  "12 px or more, chart and panel on the screen together %s" % (name, chart))
+        elif stacked:
             # The panel below the chart's picture, and the slider on the
             # screen with the whole chart.
             below = chart["panel"][1] >= 686 * chart_ratio / screen - 1

@@ -64,5 +64,13 @@ function Button6Click() {
   showAnswer();
   if (form.classList.contains('chart-view')) PlotParabola();
 }
+// Under a portrait chart the result lies below the column, and the chart's
+// source line below the result: the result's height, whatever changes it
+// (shown or hidden, its text, the fit).
+function placeCheck() {
+  const result = $('Label8');
+  form.style.setProperty('--check-height', result.hidden ? '0px' : result.offsetHeight + 'px');
+}
+new ResizeObserver(placeCheck).observe($('Label8'));
 $('Button5').addEventListener('click', Button5Click);
 $('Button6').addEventListener('click', Button6Click);

@@ -7,7 +7,10 @@ import { gw, put } from './module.js';
 
 export let ratio = 1;         // device pixels per window pixel the chart is composed at
 export let fit = 1;           // CSS pixels per window pixel: the view fitted to its frame
-export let panelFit = 1;      // the same for ScrollBar1's panel below a portrait chart
+export let panelFit = 1;      // the same for ScrollBar1's panel below or beside a small chart
+// The panel's corner in CSS pixels, below a portrait chart or beside a
+// landscape one.
+export let panelX = 0, panelY = 0;
 
 // devicePixelRatio is a single-precision number (1.1 comes as
 // 1.10000002...): the ratio meant is the one with a few decimals.
@@ -44,6 +47,11 @@ export const {
 // there and the frame scrolls. The panel under a portrait chart grows to
 // the screen's width, up to a size a finger handles well.
 const kMinFit = 0.6, kMinColumnFit = 0.45, kMaxPanelFit = 1.6;
+// A landscape frame too small for the whole window (a phone on its side)
+// shows the chart fitted to its height and the panel beside it, where the
+// panel's texts (13 px in the window) come to 12 CSS pixels at least;
+// narrower, the chart view stacks as on a portrait screen.
+const kSidePanelFit = 12 / 13;
 const hundredths = (x) => Math.floor(x * 100 + 1e-6) / 100;
 
 // The zoom the engine applies for `value`. Firefox ESR 140 keeps a zoom
@@ -94,44 +102,81 @@ export function fitFrame() {
   const overflow = root.style.overflow;
   root.style.overflow = 'hidden';
   const width = root.clientWidth || kFormWidth;
-  const stacked = (root.clientHeight || kFormHeight) > width;
+  const portrait = (root.clientHeight || kFormHeight) > width;
+  const frameHeight = root.clientHeight || kFormHeight;
+  const whole = Math.min(width / kFormWidth, frameHeight / kFormHeight);
+  // Too small for the whole window: chart and panel side by side where the
+  // panel's texts stay readable, else one above the other.
+  const side = !portrait && whole < kMinFit && sideFits(width, frameHeight);
+  const stacked = portrait || (whole < kMinFit && !side);
   // Where the fitted window would be too small to read, the information
   // page flows at its own size instead.
-  const flow = stacked || width < kFormWidth * kMinFit;
+  const flow = stacked || side || width < kFormWidth * kMinFit;
   placeNotes(flow && !form.classList.contains('chart-view'));
-  const height = (root.clientHeight || kFormHeight) - notesHeight() - errorHeight();
+  const height = frameHeight - notesHeight() - errorHeight();
   root.style.overflow = overflow;
   let infoFit;
-  if (stacked) {
+  if (side) {
+    const chart = height / kChartBottom;
+    fit = fitting(Math.max(kMinColumnFit, hundredths(chart)), chart, kMinColumnFit);
+    panelX = kChartColumn * fit;
+    panelY = kMargin * fit;
+    panelFit = sidePanelFit(width, height, fit);
+    infoFit = fit;
+  } else if (stacked) {
     const column = width / kChartColumn;
     fit = fitting(Math.max(kMinColumnFit, hundredths(column)), column, kMinColumnFit);
     const panel = (width - 2 * kMargin * fit) / kPanelWidth;
     panelFit = fitting(Math.min(kMaxPanelFit, Math.max(kMinFit, hundredths(panel))), panel,
                        kMinFit);
     infoFit = fitting(hundredths(width / kFormWidth), width / kFormWidth, 0);
+    panelX = kMargin * fit;
+    panelY = kChartBottom * fit;
   } else {
     const frame = Math.min(width / kFormWidth, height / kFormHeight);
     fit = fitting(Math.max(kMinFit, hundredths(frame)), frame, kMinFit);
     panelFit = fit;
     infoFit = fit;
   }
-  form.classList.toggle('stacked', stacked);
+  // The side layout is the stacked one's, its panel placed beside the chart.
+  form.classList.toggle('stacked', stacked || side);
+  form.classList.toggle('side', side);
   form.classList.toggle('flow', flow);
   root.classList.add('fitted');
   const style = form.style;
   style.setProperty('--fit', String(fit));
   style.setProperty('--panel-fit', String(panelFit));
   style.setProperty('--info-fit', String(infoFit));
-  if (stacked) {
-    style.setProperty('--panel-left', kMargin * fit / panelFit + 'px');
-    style.setProperty('--panel-top', kChartBottom * fit / panelFit + 'px');
-    style.setProperty('--column-width', Math.max(kChartColumn * fit,
-                                                 2 * kMargin * fit + kPanelWidth * panelFit) + 'px');
+  if (stacked || side) {
+    style.setProperty('--panel-left', panelX / panelFit + 'px');
+    style.setProperty('--panel-top', panelY / panelFit + 'px');
+    style.setProperty('--column-width', side ? width + 'px'
+      : Math.max(kChartColumn * fit, 2 * kMargin * fit + kPanelWidth * panelFit) + 'px');
+    // The texts below the panel: as wide as the panel's column.
+    style.setProperty('--below-width', (side ? width - panelX - kMargin * fit
+      : Math.max(kChartColumn * fit, 2 * kMargin * fit + kPanelWidth * panelFit) -
+        2 * kMargin * fit) + 'px');
     // The fit display's view lies below the panel, when it is shown.
-    style.setProperty('--column-height', (kChartBottom + kMargin) * fit +
+    style.setProperty('--column-height', panelY + kMargin * fit +
                       (fitShown ? kStackedFitTop + kFitView.height : kPanelHeight) * panelFit +
                       'px');
+    style.setProperty('--chart-height', kChartBottom * fit + 'px');
   }
+}
+
+// Beside the chart fitted to the frame's height, the panel as wide as the
+// rest of the frame allows, up to a size a finger handles well and no
+// taller than the frame.
+function sidePanelFit(width, height, chartFit) {
+  const across = (width - (kChartColumn + kMargin) * chartFit) / kPanelWidth;
+  const down = (height - 2 * kMargin * chartFit) / kPanelHeight;
+  const most = Math.min(kMaxPanelFit, across);
+  const wanted = Math.max(kSidePanelFit, Math.min(most, down));
+  return fitting(hundredths(wanted), most, kSidePanelFit);
+}
+function sideFits(width, height) {
+  const chart = Math.max(kMinColumnFit, hundredths(height / kChartBottom));
+  return (width - (kChartColumn + kMargin) * chart) / kPanelWidth >= kSidePanelFit;
 }
 
 // The notes on presets left out: at the head of the information page where

@@ -2,8 +2,7 @@
 // slider and the residual view.
 import { $, form } from './elements.js';
 import {
-  fit, fitFrame, kChartBottom, kFitView, kMargin, kStackedFitTop, panelFit, ratio, screenRatio,
-  wholeSize
+  fitFrame, kFitView, kStackedFitTop, panelFit, panelX, panelY, ratio, screenRatio, wholeSize
 } from './fit.js';
 import { gw, session, text } from './module.js';
 
@@ -28,8 +27,9 @@ function wholeStart(device, screen) {
   return { css: device / screen, device };
 }
 
-// Under a portrait chart the view follows the panel, below it at the
-// panel's fit, on a canvas whose corner is the view's own.
+// Under a portrait chart or beside a landscape one the view follows the
+// panel, below it at the panel's fit, on a canvas whose corner is the
+// view's own.
 export function drawFit() {
   if (!fitShown || !gw) return;
   const screen = screenRatio();
@@ -38,8 +38,8 @@ export function drawFit() {
   const viewRatio = stacked ? Math.round(screen * panelFit * 1e6) / 1e6 : ratio;
   const corner = (css, edge) => stacked ? Math.round(css * screen)
     : gw.gw_first_device_pixel(edge, viewRatio);
-  const left = wholeStart(corner(kMargin * fit, at.x), screen);
-  const top = wholeStart(corner(kChartBottom * fit + kStackedFitTop * panelFit, at.y), screen);
+  const left = wholeStart(corner(panelX, at.x), screen);
+  const top = wholeStart(corner(panelY + kStackedFitTop * panelFit, at.y), screen);
   const origin = stacked ? { x: left.device, y: top.device } : { x: 0, y: 0 };
   const right = origin.x + gw.gw_first_device_pixel(at.x + kFitView.width, viewRatio);
   const bottom = origin.y + gw.gw_first_device_pixel(at.y + kFitView.height, viewRatio);

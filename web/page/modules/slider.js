@@ -91,28 +91,34 @@ function sliderX(event) {
 }
 
 let drag = null;
-bar.addEventListener('pointerdown', (event) => {
-  if (event.button !== 0) return;
-  event.preventDefault();
-  slider.focus();
-  bar.setPointerCapture(event.pointerId);
-  const x = sliderX(event);
-  const thumbLeft = thumb.offsetLeft;
-  if (event.target.closest('.thumb')) {
-    drag = { grab: x - thumbLeft };
-  } else if (event.target.closest('.left')) {
-    holdRepeating(() => setPosition(position() - kSmallChange));
-  } else if (event.target.closest('.right')) {
-    holdRepeating(() => setPosition(position() + kSmallChange));
-  } else {
-    // Towards the press, until the thumb reaches it.
-    holdRepeating(() => {
-      const left = thumb.offsetLeft;
-      if (x < left) setPosition(position() - kLargeChange);
-      else if (x >= left + thumb.offsetWidth) setPosition(position() + kLargeChange);
-    });
-  }
-});
+// Each part takes its own press, on the invisible box around it. Chromium
+// moves a touch to the nearest element that takes clicks (a click or mouse
+// listener, or the focus), by that element's own box: with a pointer
+// listener on the bar alone, a touch beside the right arrow went to the
+// value box. So each part also takes the click that ends its press, which
+// the press has already done.
+function onPress(part, action) {
+  part.addEventListener('click', (event) => event.stopPropagation());
+  part.addEventListener('pointerdown', (event) => {
+    if (event.button !== 0) return;
+    event.preventDefault();
+    event.stopPropagation();
+    slider.focus();
+    bar.setPointerCapture(event.pointerId);
+    action(sliderX(event));
+  });
+}
+onPress(thumb.querySelector('.reach'), (x) => { drag = { grab: x - thumb.offsetLeft }; });
+onPress(bar.querySelector('.left .reach'),
+        () => holdRepeating(() => setPosition(position() - kSmallChange)));
+onPress(bar.querySelector('.right .reach'),
+        () => holdRepeating(() => setPosition(position() + kSmallChange)));
+// The track: towards the press, until the thumb reaches it.
+onPress(bar, (x) => holdRepeating(() => {
+  const left = thumb.offsetLeft;
+  if (x < left) setPosition(position() - kLargeChange);
+  else if (x >= left + thumb.offsetWidth) setPosition(position() + kLargeChange);
+}));
 bar.addEventListener('pointermove', (event) => {
   if (!drag) return;
   const left = sliderX(event) - drag.grab - kArrow;
