@@ -275,11 +275,13 @@ inline constexpr std::array kControls = {
 
 // At compile time only: a name the description lacks reads past its end,
 // which stops the build.
-consteval const Control& Find(std::string_view name) {
+template <std::size_t N>
+consteval const Control& FindIn(const std::array<Control, N>& controls, std::string_view name) {
   std::size_t i = 0;
-  while (kControls[i].name != name) ++i;
-  return kControls[i];
+  while (controls[i].name != name) ++i;
+  return controls[i];
 }
+consteval const Control& Find(std::string_view name) { return FindIn(kControls, name); }
 
 // The numbers behind the fit, made only when the teacher switches them on
 // (the preset fit=on); in creation order, after every control above. The
@@ -331,11 +333,7 @@ inline constexpr std::array kFitControls = {
                      .labelled = true}},
 };
 
-consteval const Control& FindFit(std::string_view name) {
-  std::size_t i = 0;
-  while (kFitControls[i].name != name) ++i;
-  return kFitControls[i];
-}
+consteval const Control& FindFit(std::string_view name) { return FindIn(kFitControls, name); }
 
 // The check of a value, made only when the teacher hides the answer (the
 // preset answer=hidden); in creation order, after the fit display's.
@@ -379,11 +377,7 @@ inline constexpr std::array kAnswerControls = {
             .page = {.attributes = "role=\"status\"", .labelled = true}},
 };
 
-consteval const Control& FindAnswer(std::string_view name) {
-  std::size_t i = 0;
-  while (kAnswerControls[i].name != name) ++i;
-  return kAnswerControls[i];
-}
+consteval const Control& FindAnswer(std::string_view name) { return FindIn(kAnswerControls, name); }
 
 // The result lies beside the chart, clear of the residual view, inside the
 // chart's height; the buttons inside Panel1, clear of its other buttons.

@@ -51,7 +51,6 @@ import os
 import shutil
 import subprocess
 import sys
-import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -61,13 +60,12 @@ import fit_display_check  # noqa: E402
 import fonts_check  # noqa: E402
 import language_check  # noqa: E402
 import page_aids_check  # noqa: E402
+from chromium_browser import browser  # noqa: E402
 import page_check  # noqa: E402
 import profile_check  # noqa: E402
 import scorm_check  # noqa: E402
 import site_serving  # noqa: E402
 
-from selenium import webdriver  # noqa: E402
-from selenium.webdriver.chrome.service import Service  # noqa: E402
 from selenium.webdriver.common.by import By  # noqa: E402
 from selenium.webdriver.common.keys import Keys  # noqa: E402
 
@@ -77,28 +75,6 @@ PROGRAM = sys.argv[5] if len(sys.argv) > 5 else None
 reference = page_check.Reference(TOOL)
 tally = page_check.Tally()
 check = tally.check
-
-
-def browser(language, environment=None):
-    """Chromium in `language` with a fresh profile; `environment` adds to
-    its environment (FONTCONFIG_FILE, say)."""
-    profile = tempfile.mkdtemp(prefix="gw-chromium-")
-    options = webdriver.ChromeOptions()
-    options.binary_location = "/usr/bin/chromium"
-    for flag in ("--headless", "--disable-gpu", "--no-first-run", "--disable-background-networking",
-                 "--disable-component-update", "--disable-sync", "--force-color-profile=srgb",
-                 "--hide-scrollbars", "--user-data-dir=" + profile, "--lang=" + language,
-                 "--window-size=1025,705"):
-        options.add_argument(flag)
-    if os.geteuid() == 0:
-        options.add_argument("--no-sandbox")
-    options.add_experimental_option("prefs", {"intl.accept_languages": language})
-    options.set_capability("goog:loggingPrefs", {"browser": "ALL"})  # the console, for errors
-    driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver",
-                                              env=dict(os.environ, **(environment or {}))),
-                              options=options)
-    driver.set_script_timeout(30)
-    return driver, profile
 
 
 def set_ratio(driver, ratio):

@@ -31,12 +31,11 @@ import zipfile
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
+from chromium_browser import browser  # noqa: E402
 import page_check  # noqa: E402
 import scorm_check  # noqa: E402
 import site_serving  # noqa: E402
 
-from selenium import webdriver  # noqa: E402
-from selenium.webdriver.chrome.service import Service  # noqa: E402
 from selenium.webdriver.common.keys import Keys  # noqa: E402
 
 SITE, PACKAGE_TOOL = sys.argv[1:3]
@@ -53,23 +52,6 @@ with open(os.path.join(HERE, "teacher_links.json"), encoding="utf-8") as f:
 def catalogue(language):
     with open(os.path.join(CATALOGUES, language + ".json"), encoding="utf-8") as f:
         return json.load(f)
-
-
-def browser(language):
-    profile = tempfile.mkdtemp(prefix="gw-teacher-")
-    options = webdriver.ChromeOptions()
-    options.binary_location = "/usr/bin/chromium"
-    for flag in ("--headless", "--disable-gpu", "--no-first-run", "--disable-background-networking",
-                 "--disable-component-update", "--disable-sync", "--force-color-profile=srgb",
-                 "--hide-scrollbars", "--user-data-dir=" + profile, "--lang=" + language,
-                 "--window-size=1100,900"):
-        options.add_argument(flag)
-    if os.geteuid() == 0:
-        options.add_argument("--no-sandbox")
-    options.add_experimental_option("prefs", {"intl.accept_languages": language})
-    driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
-    driver.set_script_timeout(30)
-    return driver, profile
 
 
 def open_teacher(driver, url):
@@ -371,7 +353,7 @@ def main():
     folder = SHOTS or work
     os.makedirs(folder, exist_ok=True)
     server = page_check.Server(SITE)
-    driver, profile = browser("de-DE")
+    driver, profile = browser("de-DE", size=(1100, 900))
     try:
         check_links(driver, server.url, folder)
         check_package(driver, server.url, work)
