@@ -153,10 +153,11 @@ def check_key_help(driver, url, open_page, check, keys, language, where):
           "%s: the help's button names its keys and its purpose (%s)" % (where, announced))
 
 
-def check_fullscreen(driver, url, site, open_page, check, where, can_enter=True):
+def check_fullscreen(driver, url, site, open_page, check, where, can_enter=True, frames=True):
     """The button where the browser allows full screen; none in a frame
-    without allowfullscreen, one in a frame with it. Pressed, it enters full
-    screen and says so (aria-pressed); pressed again, it leaves."""
+    without allowfullscreen, one in a frame with it (where `frames`).
+    Pressed, it enters full screen and says so (aria-pressed); pressed
+    again, it leaves."""
     open_page(driver, url)
     allowed = driver.execute_script(
         "return !!(document.fullscreenEnabled || document.webkitFullscreenEnabled)")
@@ -178,6 +179,8 @@ def check_fullscreen(driver, url, site, open_page, check, where, can_enter=True)
             "document.getElementById('fullscreen-button').getAttribute('aria-pressed')]")
         check(entered == [True, "true"] and left == [False, "false"],
               "%s: the button enters full screen and leaves it (%s, %s)" % (where, entered, left))
+    if not frames:
+        return
     # Frames of a course page on a server of their own, like a platform's.
     import site_serving
     files = site_serving.under("/", site_serving.read_folder(site))

@@ -182,8 +182,12 @@ try:
                                                "WebKit")
                 page_aids_check.check_fit_scale(driver, server.url, open_page, check, "de",
                                                 "WebKit")
+                # The frames of another origin are Chromium's and Firefox's
+                # to show: WebKitGTK's web process now and then crashes on
+                # entering such a frame (seen on a fresh Debian 12 root),
+                # which would end the whole session's checks.
                 page_aids_check.check_fullscreen(driver, server.url, SITE, open_page, check,
-                                                 "WebKit", can_enter=False)
+                                                 "WebKit", can_enter=False, frames=False)
                 page_check.check_presets(driver, server.url, open_page, compare, check,
                                          everywhere_only=True)
                 check_language(driver, server.url + "?lang=en", "en")
