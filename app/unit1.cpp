@@ -313,7 +313,7 @@ void TForm1::FormCreate() {
 }
 
 void TForm1::PlotParabola() {
-  overlay::ComposeParabola(*ChartBuffer, session_.position(), separator_, session_.profile());
+  overlay::DrawParabola(*ChartBuffer, session_.position(), session_.profile());
   const QString text = QString::fromStdString(session_.value_text());
   if (Edit1->text() != text) Edit1->setText(text);
   UpdateSliderText();

@@ -6,13 +6,8 @@
 
 namespace overlay {
 
-QString ComposeParabola(ChartBuffer& buffer, int position, const QString& separator,
-                        model::ColourProfile profile) {
-  const QString text =
-      QString::fromStdString(model::ValueText(model::Pdot(position), separator.toStdString()));
-
-  // Kept between redraws, so the curve's points reuse one block of memory;
-  // the value text is a new string each time.
+void DrawParabola(ChartBuffer& buffer, int position, model::ColourProfile profile) {
+  // Kept between redraws, so the curve's points reuse one block of memory.
   static thread_local std::vector<model::CurvePoint> points;
   // Plain double gives the very points of the extended arithmetic at every
   // slider position (the model's tests walk all of them), and it is the
@@ -24,7 +19,12 @@ QString ComposeParabola(ChartBuffer& buffer, int position, const QString& separa
   buffer.SetPenColor(CurveColor(profile));
   buffer.SetPenWidth(window_description::PaletteOf(profile).curve_width);
   buffer.DrawChain(model::kStartPoint, points);
-  return text;
+}
+
+QString ComposeParabola(ChartBuffer& buffer, int position, const QString& separator,
+                        model::ColourProfile profile) {
+  DrawParabola(buffer, position, profile);
+  return QString::fromStdString(model::ValueText(model::Pdot(position), separator.toStdString()));
 }
 
 }  // namespace overlay
