@@ -57,6 +57,9 @@ struct Sizes {
   // below it.
   int margin, chart_column, chart_bottom;
   int panel_width, panel_height;
+  // ScrollBar1's panel's left edge in the window, beside the chart: where
+  // the panel stands beside a chart fitted to a landscape frame.
+  int panel_left;
   // ScrollBar1's arrows and thumb: squares as tall as the bar.
   int arrow;
   // The fit display's residual view, and how far below the panel's top it
@@ -80,6 +83,7 @@ constexpr Sizes PageSizes() {
           form.height,
           panel.width,
           panel.height,
+          panel.left,
           ControlOf("ScrollBar1").rect.height,
           view,
           view.top - panel.top,

@@ -33,6 +33,7 @@ GW_EXPORT(gw_chart_bottom) int gw_chart_bottom() { return page_layout::kSizes.ch
 GW_EXPORT(gw_margin) int gw_margin() { return page_layout::kSizes.margin; }
 GW_EXPORT(gw_panel_width) int gw_panel_width() { return page_layout::kSizes.panel_width; }
 GW_EXPORT(gw_panel_height) int gw_panel_height() { return page_layout::kSizes.panel_height; }
+GW_EXPORT(gw_panel_left) int gw_panel_left() { return page_layout::kSizes.panel_left; }
 GW_EXPORT(gw_arrow) int gw_arrow() { return page_layout::kSizes.arrow; }
 GW_EXPORT(gw_stacked_fit_top) int gw_stacked_fit_top() {
   return page_layout::kSizes.stacked_fit_top;

@@ -28,6 +28,9 @@ import page_aids_check  # noqa: E402
 import page_check  # noqa: E402
 import site_serving  # noqa: E402
 
+# The frame of the fonts' checks (below).
+FONTS_FRAME = (1025, 1000)
+
 from selenium.webdriver.common.keys import Keys  # noqa: E402
 
 SITE, SINGLE, TOOL = sys.argv[1:4]
@@ -144,7 +147,12 @@ try:
                                   lambda address: open_page(driver, address))
     # Every text in the page's own faces, here under the machine's fonts.
     driver = in_language(driver, "de-DE")
-    driver.set_viewport(1025, 705, 1)
+    # A frame that holds the window with the notes or a failed start's
+    # message above it: the information page stays the window's, and its
+    # texts outside the running text stay where the window puts them (in a
+    # flowing page they would follow the running text, whose formulas
+    # Firefox sets by the machine's math metrics).
+    driver.set_viewport(*FONTS_FRAME, 1)
     layouts = {"machine": fonts_check.check_fonts(driver, server.url, SITE, check,
                                                   "Firefox under the machine's fonts", open_page)}
 finally:
@@ -156,6 +164,7 @@ check(few.present, "the URW fonts (fonts-urw-base35) are there for a machine wit
 try:
     driver = bidi.Firefox("de-DE", environment=few.environment)
     try:
+        driver.set_viewport(*FONTS_FRAME, 1)
         layouts["few"] = fonts_check.check_fonts(driver, server.url, SITE, check,
                                                  "Firefox under the URW fonts", open_page,
                                                  liberation=False)

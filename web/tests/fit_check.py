@@ -17,13 +17,10 @@ import page_check
 # The frames, with the chart's ratio and the panel's place the fit must
 # give there (fit_frames.json, which the Firefox test reads too).
 with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "fit_frames.json")) as f:
-    FRAMES = json.load(f)["frames"]
-PHONE = [frame for frame in FRAMES if frame[6] is True][0]
-
-
-def expected_fit(width, height):
-    """The fit of a landscape frame, by the rule the table was worked out by."""
-    return max(0.6, int(min(width / 1025, height / 705) * 100 + 1e-6) / 100)
+    TABLE = json.load(f)
+FRAMES = TABLE["frames"]
+# The frames whose chart the desktop program's screen checks too.
+DESKTOP = [frame for frame in FRAMES if frame[0] in TABLE["desktop"]]
 
 
 # The zoom the engine lays out for each value: a box `value` times 6400 CSS
@@ -95,7 +92,8 @@ GEOMETRY = """
   const root = document.documentElement;
   return { frame: [root.clientWidth, root.clientHeight], scroll: [root.scrollWidth, root.scrollHeight],
            canvas: box('Image1'), panel: box('Panel1'), slider: box('ScrollBar1'),
-           edit: box('Edit1'), button4: box('Button4') };"""
+           edit: box('Edit1'), button4: box('Button4'),
+           panelZoom: parseFloat(getComputedStyle(document.getElementById('Panel1')).zoom) || 1 };"""
 
 
 def inside(rect, frame):
@@ -114,37 +112,39 @@ def check_frames(driver, url, set_frame, shoot, reference, check, press, keys, s
         # The chart at the fit the engine lays the controls out at.
         fit = round(chart_ratio / screen, 2)
         if stacked == "side":
-            applied = engine_fit(driver, fit, height / 705, 0.45)
-        elif stacked:
-            applied = engine_fit(driver, fit, width / 707, 0.45)
+            applied = engine_fit(driver, fit, min(height / 705, (width - 321) / 704), 0.45)
         else:
-            applied = engine_fit(driver, fit, min(width / 1025, height / 705), 0.6)
+            applied = engine_fit(driver, fit, width / 707, 0.45)
         if applied != fit:
             print("note %s: the engine lays out a zoom of %s as %s" % (name, fit, applied))
             chart_ratio = round(screen * applied, 6)
         info = driver.execute_script(GEOMETRY)
-        # On a phone the page flows down at its own size: zum Programm lies
-        # further down, within the frame's width.
-        # So it does on a phone on its side.
-        reach = [info["frame"][0], info["scroll"][1]] if stacked else info["frame"]
+        # In a frame smaller than the window the page flows down at its own
+        # size: zum Programm lies further down, within the frame's width.
+        flows = width < 1025 or height < 705
+        reach = [info["frame"][0], info["scroll"][1]] if flows else info["frame"]
         check(info["scroll"][0] <= info["frame"][0] and inside(info["button4"], reach),
               "%s: the information page fits the width, zum Programm inside the frame %s"
               % (name, info))
         driver.execute_script("document.getElementById('Button4').click()")
         chart = driver.execute_script(GEOMETRY)
         fits = chart["scroll"][0] <= chart["frame"][0]
+        # The panel at its own size, whatever the frame: texts keep theirs.
+        check(abs(chart["panelZoom"] - 1) < 1e-6,
+              "%s: the panel at its own size (zoom %s)" % (name, chart["panelZoom"]))
         if stacked == "side":
-            # The panel beside the chart's picture, all of it on the screen,
-            # its texts (13 px in the window's panel of 313) at 12 CSS px
-            # or more.
-            beside = chart["panel"][0] >= chart["canvas"][2] - 1
-            readable = chart["panel"][2] - chart["panel"][0] >= 313 * 12 / 13
+            # The panel beside the chart's picture (whose right edge is at
+            # 699 of the window's pixels; the panel covers its margin from
+            # 704 as in the window), reaching to the frame's right margin,
+            # all of it on the screen.
+            beside = chart["panel"][0] >= chart["canvas"][0] + 699 * applied - 1
+            wide = abs(chart["panel"][2] - (chart["frame"][0] - 8)) < 1
             together = inside(chart["panel"], chart["frame"]) and inside(chart["canvas"],
                                                                           chart["frame"])
-            check(fits and beside and readable and together,
-                  "%s: the chart view fits the frame, the panel beside the chart with text of "
-                  "12 px or more, chart and panel on the screen together %s" % (name, chart))
-        elif stacked:
+            check(fits and beside and wide and together,
+                  "%s: the chart view fits the frame, the panel beside the chart to the frame's "
+                  "margin, chart and panel on the screen together %s" % (name, chart))
+        else:
             # The panel below the chart's picture, and the slider on the
             # screen with the whole chart.
             below = chart["panel"][1] >= 686 * chart_ratio / screen - 1
@@ -152,10 +152,6 @@ def check_frames(driver, url, set_frame, shoot, reference, check, press, keys, s
             check(fits and below and together,
                   "%s: the chart view fits the width, the panel below the chart, chart and slider "
                   "on the screen together %s" % (name, chart))
-        else:
-            check(fits and inside(chart["panel"], chart["frame"]),
-                  "%s: the chart view fits the width with its panel inside the frame %s"
-                  % (name, chart))
         page_check.compare_screen(reference, check, shoot, chart_ratio, 1003,
                                   "%s, after zum Programm" % name)
         press(keys.HOME, 1)
@@ -176,10 +172,16 @@ def check_text_spacing(driver, check, engine):
 
 
 def desktop_check(driver, url, set_frame, shoot, reference, check, program, press, keys):
-    """The phone's fitted chart against the desktop program's own screen at
-    the same ratio (QT_SCALE_FACTOR): the real window's pixels, not the
-    module's composition."""
-    name, width, height, screen, mobile, chart_ratio, _ = PHONE
+    """The fitted chart of a phone, upright and on its side, a laptop and a
+    projector against the desktop program's own screen at the same ratio
+    (QT_SCALE_FACTOR): the real window's pixels, not the module's
+    composition."""
+    for frame in DESKTOP:
+        desktop_frame(driver, url, set_frame, shoot, reference, check, program, press, keys, frame)
+
+
+def desktop_frame(driver, url, set_frame, shoot, reference, check, program, press, keys, frame):
+    name, width, height, screen, mobile, chart_ratio, _ = frame
     here = os.path.dirname(os.path.abspath(__file__))
     expected_width, expected_height, _ = reference.device(chart_ratio, 1003)
     set_frame(width, height, screen, mobile)

@@ -39,8 +39,8 @@ function fail(message) {
 // but those only this test calls.
 const kTestOnly = ['gw_points', 'gw_point_count', 'gw_form_width', 'gw_form_height',
                    'gw_chart_column', 'gw_chart_bottom', 'gw_margin', 'gw_panel_width',
-                   'gw_panel_height', 'gw_arrow', 'gw_stacked_fit_top', 'gw_placed_count',
-                   'gw_placed_name', 'gw_placed_rect', 'gw_role_count', 'gw_role_name',
+                   'gw_panel_height', 'gw_panel_left', 'gw_arrow', 'gw_stacked_fit_top',
+                   'gw_placed_count', 'gw_placed_name', 'gw_placed_rect', 'gw_role_count', 'gw_role_name',
                    'gw_role_colour'];
 const exportsOf = (module) => WebAssembly.Module.exports(module).map((e) => e.name).sort();
 const testModule = new WebAssembly.Module(bytes);
@@ -289,7 +289,8 @@ const nativePage = JSON.parse(execFileSync(tool, ['page-native'], { env }).toStr
 const moduleWindow = {
   formWidth: gw.gw_form_width(), formHeight: gw.gw_form_height(),
   chartColumn: gw.gw_chart_column(), chartBottom: gw.gw_chart_bottom(), margin: gw.gw_margin(),
-  panelWidth: gw.gw_panel_width(), panelHeight: gw.gw_panel_height(), arrow: gw.gw_arrow(),
+  panelWidth: gw.gw_panel_width(), panelHeight: gw.gw_panel_height(),
+  panelLeft: gw.gw_panel_left(), arrow: gw.gw_arrow(),
 };
 const placed = {};
 for (let i = 0; i < gw.gw_placed_count(); ++i)

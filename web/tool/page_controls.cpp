@@ -280,7 +280,8 @@ int PageWindowJson() {
   std::cout << "{\"formWidth\": " << s.form_width << ", \"formHeight\": " << s.form_height
             << ", \"chartColumn\": " << s.chart_column << ", \"chartBottom\": " << s.chart_bottom
             << ", \"margin\": " << s.margin << ", \"panelWidth\": " << s.panel_width
-            << ", \"panelHeight\": " << s.panel_height << ", \"arrow\": " << s.arrow
+            << ", \"panelHeight\": " << s.panel_height << ", \"panelLeft\": " << s.panel_left
+            << ", \"arrow\": " << s.arrow
             << ", \"fitView\": {\"left\": " << v.left << ", \"top\": " << v.top
             << ", \"width\": " << v.width << ", \"height\": " << v.height
             << "}, \"stackedFitTop\": " << s.stacked_fit_top << "}\n";

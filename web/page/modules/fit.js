@@ -1,13 +1,14 @@
-// The fit: the window scaled to its frame, the portrait ('stacked') and
-// flowing ('flow') layouts, and the chart's canvas at the device pixels of
-// its fitted size.
-import { $, canvas, form, times } from './elements.js';
+// The fit: the chart fitted to its frame with the panel beside it ('side')
+// or below it ('stacked'), the information page at its own size or
+// flowing ('flow'), and the chart's canvas at the device pixels of its
+// fitted size.
+import { $, bar, canvas, form, times } from './elements.js';
 import { drawFit, fitShown } from './fit_display.js';
 import { gw, put } from './module.js';
 
 export let ratio = 1;         // device pixels per window pixel the chart is composed at
 export let fit = 1;           // CSS pixels per window pixel: the view fitted to its frame
-export let panelFit = 1;      // the same for ScrollBar1's panel below or beside a small chart
+export let panelFit = 1;      // the same for ScrollBar1's panel: its own size, not the frame's
 // The panel's corner in CSS pixels, below a portrait chart or beside a
 // landscape one.
 export let panelX = 0, panelY = 0;
@@ -34,24 +35,27 @@ export function wholeSize(device, screen) {
 // --- The fit -------------------------------------------------------------
 
 // The window's extent at one CSS pixel per pixel; the chart view's column
-// (margin, chart, margin) and ScrollBar1's panel, for a portrait screen;
-// ScrollBar1's arrows; the fit display's residual view, and its distance
-// below the panel's top under a portrait chart (in the panel's pixels).
+// (margin, chart, margin) and ScrollBar1's panel, its left edge beside the
+// chart; ScrollBar1's arrows; the fit display's residual view, and its
+// distance below the panel's top (in the panel's pixels).
 // Written into the page at build time from the window description.
 export const {
   formWidth: kFormWidth, formHeight: kFormHeight, chartColumn: kChartColumn,
   chartBottom: kChartBottom, panelWidth: kPanelWidth, panelHeight: kPanelHeight,
-  margin: kMargin, arrow: kArrow, fitView: kFitView, stackedFitTop: kStackedFitTop,
+  panelLeft: kPanelLeft, margin: kMargin, arrow: kArrow, fitView: kFitView,
+  stackedFitTop: kStackedFitTop,
 } = JSON.parse($('gw-window').textContent);
-// Below these the texts are too small to read: the view keeps its size
-// there and the frame scrolls. The panel under a portrait chart grows to
-// the screen's width, up to a size a finger handles well.
-const kMinFit = 0.6, kMinColumnFit = 0.45, kMaxPanelFit = 1.6;
-// A landscape frame too small for the whole window (a phone on its side)
-// shows the chart fitted to its height and the panel beside it, where the
-// panel's texts (13 px in the window) come to 12 CSS pixels at least;
-// narrower, the chart view stacks as on a portrait screen.
-const kSidePanelFit = 12 / 13;
+
+// The rule of the fit: texts keep their own size. The fit sizes the chart
+// alone, which is a picture composed at its device pixels; the panel, the
+// information page and every line of text stay at the window's size in
+// CSS pixels, so that the browser's zoom (the reader's) enlarges them as
+// on any page, twice at 200 %, and a frame never shrinks them. On a
+// projector a zoom of 150 % enlarges the texts and leaves the chart as it
+// was: it fills the frame's height either way. Below this fit the chart
+// would be too small to read beside the panel: it then spans the frame's
+// width, the panel below it.
+const kMinChartFit = 0.45;
 const hundredths = (x) => Math.floor(x * 100 + 1e-6) / 100;
 
 // The zoom the engine applies for `value`. Firefox ESR 140 keeps a zoom
@@ -89,12 +93,30 @@ function fitting(value, limit, least) {
   return applied;
 }
 
-// The whole window scaled to the frame's width, or to its height where
-// that is less, so a wide screen shows all of it. A portrait frame (a
-// phone) puts the panel below the chart, so that chart and slider are on
-// the screen together; the information page then fits the width alone.
-// Controls and texts are scaled by CSS zoom, and the chart is composed at
-// the device pixels of its fitted size: the canvas is not zoomed.
+// The slider's width, and the places of what stands right of its end on
+// its rows (the value box, the check's buttons), which move with its end
+// when the panel widens; the source line's size. As the style sheet gives
+// them: read before the window is laid out, as computed lengths in pixels.
+const panel = $('Panel1'), band = $('Label3');
+const pixels = (element, property) => parseFloat(getComputedStyle(element)[property]);
+const kBarWidth = pixels(bar, 'width');
+const kBarEnd = pixels(bar, 'left') + kBarWidth, kBarTop = pixels(bar, 'top');
+const kBesideBar = [...panel.children]
+  .filter((e) => e !== bar && pixels(e, 'left') >= kBarEnd && pixels(e, 'top') >= kBarTop - kArrow)
+  .map((element) => ({ element, left: pixels(element, 'left') }));
+const kBandFont = pixels(band, 'fontSize'), kBandLine = pixels(band, 'lineHeight');
+
+// A landscape frame shows the chart fitted to the frame's height, or to
+// the width the panel beside it leaves, with the panel at the window's
+// place beside it; a 1025 x 705 frame is the window itself. A portrait
+// frame (a phone), or one too narrow for both side by side (400 % zoom),
+// puts the panel below a chart as wide as the frame, so that chart and
+// slider are on the screen together. Either way the panel reaches to the
+// frame's right margin and its slider with it: a laptop's or a phone's
+// width is a longer slider. The information page is the window's at its
+// own size where the frame holds it, and flows in one column at that size
+// where it does not. The canvas is not zoomed: the chart is composed at
+// the device pixels of its fitted size.
 export function fitFrame() {
   // The frame measured without scroll bars: those of the view before the
   // fit would take their width off the frame for good.
@@ -102,81 +124,67 @@ export function fitFrame() {
   const overflow = root.style.overflow;
   root.style.overflow = 'hidden';
   const width = root.clientWidth || kFormWidth;
-  const portrait = (root.clientHeight || kFormHeight) > width;
   const frameHeight = root.clientHeight || kFormHeight;
-  const whole = Math.min(width / kFormWidth, frameHeight / kFormHeight);
-  // Too small for the whole window: chart and panel side by side where the
-  // panel's texts stay readable, else one above the other.
-  const side = !portrait && whole < kMinFit && sideFits(width, frameHeight);
-  const stacked = portrait || (whole < kMinFit && !side);
-  // Where the fitted window would be too small to read, the information
-  // page flows at its own size instead.
-  const flow = stacked || side || width < kFormWidth * kMinFit;
+  const portrait = frameHeight > width;
+  // The notes under the window take their height off the frame: where the
+  // window and they do not fit, the page flows and they go to its head.
+  placeNotes(false);
+  const below = frameHeight - notesHeight() - errorHeight();
+  const flow = width < kFormWidth || below < kFormHeight;
   placeNotes(flow && !form.classList.contains('chart-view'));
   const height = frameHeight - notesHeight() - errorHeight();
   root.style.overflow = overflow;
-  let infoFit;
+  const beside = Math.min((width - kMargin - kPanelWidth) / kPanelLeft,
+                          height / kChartBottom);
+  const side = !portrait && beside >= kMinChartFit;
   if (side) {
-    const chart = height / kChartBottom;
-    fit = fitting(Math.max(kMinColumnFit, hundredths(chart)), chart, kMinColumnFit);
-    panelX = kChartColumn * fit;
+    fit = fitting(hundredths(beside), beside, kMinChartFit);
+    panelFit = 1;
+    panelX = kPanelLeft * fit;
     panelY = kMargin * fit;
-    panelFit = sidePanelFit(width, height, fit);
-    infoFit = fit;
-  } else if (stacked) {
-    const column = width / kChartColumn;
-    fit = fitting(Math.max(kMinColumnFit, hundredths(column)), column, kMinColumnFit);
-    const panel = (width - 2 * kMargin * fit) / kPanelWidth;
-    panelFit = fitting(Math.min(kMaxPanelFit, Math.max(kMinFit, hundredths(panel))), panel,
-                       kMinFit);
-    infoFit = fitting(hundredths(width / kFormWidth), width / kFormWidth, 0);
-    panelX = kMargin * fit;
-    panelY = kChartBottom * fit;
   } else {
-    const frame = Math.min(width / kFormWidth, height / kFormHeight);
-    fit = fitting(Math.max(kMinFit, hundredths(frame)), frame, kMinFit);
-    panelFit = fit;
-    infoFit = fit;
+    const column = width / kChartColumn;
+    fit = fitting(Math.max(kMinChartFit, hundredths(column)), column, kMinChartFit);
+    // The panel at its size where the frame is wide enough, else as wide as
+    // the frame (320 CSS px at 400 % zoom leaves the window's panel a few
+    // pixels); a margin as the chart's, or what the frame leaves.
+    const room = width - kPanelWidth;
+    panelFit = room >= 0 ? 1 : fitting(hundredths(width / kPanelWidth), width / kPanelWidth, 0);
+    panelX = Math.max(0, Math.min(kMargin * fit, room / 2));
+    panelY = kChartBottom * fit;
   }
-  // The side layout is the stacked one's, its panel placed beside the chart.
-  form.classList.toggle('stacked', stacked || side);
+  // The panel's width to the frame's right margin (the window's margin, or
+  // the left one under a portrait chart), in the panel's pixels.
+  const rightMargin = side ? kMargin : panelX;
+  const extra = Math.max(0, (width - rightMargin - panelX) / panelFit - kPanelWidth);
+  panel.style.width = kPanelWidth + extra + 'px';
+  bar.style.width = kBarWidth + extra + 'px';
+  for (const { element, left } of kBesideBar) element.style.left = left + extra + 'px';
+  // The source line under the chart, at its own size, where the chart is
+  // at the window's size or larger and so has room for it; under a smaller
+  // chart it goes below the panel.
+  const bandUnder = side && fit >= 1;
+  band.style.fontSize = bandUnder ? kBandFont / fit + 'px' : '';
+  band.style.lineHeight = bandUnder ? kBandLine / fit + 'px' : '';
+  form.classList.toggle('band-under', bandUnder);
+  form.classList.toggle('stacked', !side);
   form.classList.toggle('side', side);
   form.classList.toggle('flow', flow);
   root.classList.add('fitted');
   const style = form.style;
   style.setProperty('--fit', String(fit));
   style.setProperty('--panel-fit', String(panelFit));
-  style.setProperty('--info-fit', String(infoFit));
-  if (stacked || side) {
-    style.setProperty('--panel-left', panelX / panelFit + 'px');
-    style.setProperty('--panel-top', panelY / panelFit + 'px');
-    style.setProperty('--column-width', side ? width + 'px'
-      : Math.max(kChartColumn * fit, 2 * kMargin * fit + kPanelWidth * panelFit) + 'px');
-    // The texts below the panel: as wide as the panel's column.
-    style.setProperty('--below-width', (side ? width - panelX - kMargin * fit
-      : Math.max(kChartColumn * fit, 2 * kMargin * fit + kPanelWidth * panelFit) -
-        2 * kMargin * fit) + 'px');
-    // The fit display's view lies below the panel, when it is shown.
-    style.setProperty('--column-height', panelY + kMargin * fit +
-                      (fitShown ? kStackedFitTop + kFitView.height : kPanelHeight) * panelFit +
-                      'px');
-    style.setProperty('--chart-height', kChartBottom * fit + 'px');
-  }
-}
-
-// Beside the chart fitted to the frame's height, the panel as wide as the
-// rest of the frame allows, up to a size a finger handles well and no
-// taller than the frame.
-function sidePanelFit(width, height, chartFit) {
-  const across = (width - (kChartColumn + kMargin) * chartFit) / kPanelWidth;
-  const down = (height - 2 * kMargin * chartFit) / kPanelHeight;
-  const most = Math.min(kMaxPanelFit, across);
-  const wanted = Math.max(kSidePanelFit, Math.min(most, down));
-  return fitting(hundredths(wanted), most, kSidePanelFit);
-}
-function sideFits(width, height) {
-  const chart = Math.max(kMinColumnFit, hundredths(height / kChartBottom));
-  return (width - (kChartColumn + kMargin) * chart) / kPanelWidth >= kSidePanelFit;
+  style.setProperty('--panel-left', panelX / panelFit + 'px');
+  style.setProperty('--panel-top', panelY / panelFit + 'px');
+  const columnWidth = side ? width : Math.max(kChartColumn * fit, width);
+  style.setProperty('--column-width', columnWidth + 'px');
+  // The texts below the panel: as wide as the panel.
+  style.setProperty('--below-width', (kPanelWidth + extra) * panelFit + 'px');
+  // The fit display's view lies below the panel, when it is shown.
+  style.setProperty('--column-height', panelY + kMargin * fit +
+                    (fitShown ? kStackedFitTop + kFitView.height : kPanelHeight) * panelFit +
+                    'px');
+  style.setProperty('--chart-height', kChartBottom * fit + 'px');
 }
 
 // The notes on presets left out: at the head of the information page where

@@ -2,7 +2,8 @@
 // slider and the residual view.
 import { $, form } from './elements.js';
 import {
-  fitFrame, kFitView, kStackedFitTop, panelFit, panelX, panelY, ratio, screenRatio, wholeSize
+  fit, fitFrame, kFitView, kStackedFitTop, panelFit, panelX, panelY, ratio, screenRatio,
+  wholeSize
 } from './fit.js';
 import { gw, session, text } from './module.js';
 
@@ -27,20 +28,22 @@ function wholeStart(device, screen) {
   return { css: device / screen, device };
 }
 
-// Under a portrait chart or beside a landscape one the view follows the
-// panel, below it at the panel's fit, on a canvas whose corner is the
-// view's own.
+// The view lies below the panel, at the panel's size. Where the panel is
+// at the chart's size beside it, as in the window, the view is the
+// window's: composed at the chart's ratio from the window's corner, as the
+// desktop composes it, device pixel for device pixel. Elsewhere it follows
+// the panel on a canvas whose corner is the view's own.
 export function drawFit() {
   if (!fitShown || !gw) return;
   const screen = screenRatio();
-  const stacked = form.classList.contains('stacked');
-  const at = stacked ? { x: 0, y: 0 } : { x: kFitView.left, y: kFitView.top };
-  const viewRatio = stacked ? Math.round(screen * panelFit * 1e6) / 1e6 : ratio;
-  const corner = (css, edge) => stacked ? Math.round(css * screen)
-    : gw.gw_first_device_pixel(edge, viewRatio);
+  const asWindow = form.classList.contains('side') && panelFit === fit;
+  const at = asWindow ? { x: kFitView.left, y: kFitView.top } : { x: 0, y: 0 };
+  const viewRatio = asWindow ? ratio : Math.round(screen * panelFit * 1e6) / 1e6;
+  const corner = (css, edge) => asWindow ? gw.gw_first_device_pixel(edge, viewRatio)
+    : Math.round(css * screen);
   const left = wholeStart(corner(panelX, at.x), screen);
   const top = wholeStart(corner(panelY + kStackedFitTop * panelFit, at.y), screen);
-  const origin = stacked ? { x: left.device, y: top.device } : { x: 0, y: 0 };
+  const origin = asWindow ? { x: 0, y: 0 } : { x: left.device, y: top.device };
   const right = origin.x + gw.gw_first_device_pixel(at.x + kFitView.width, viewRatio);
   const bottom = origin.y + gw.gw_first_device_pixel(at.y + kFitView.height, viewRatio);
   const width = wholeSize(right - left.device, screen);

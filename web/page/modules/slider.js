@@ -22,6 +22,8 @@ function thumbRange() { return bar.clientWidth - 2 * kArrow - thumb.offsetWidth;
 export function placeThumb() {
   thumb.style.left = kArrow + Math.round((position() - kMin) * thumbRange() / (kMax - kMin)) + 'px';
 }
+// The fit widens the bar to the frame: the thumb keeps its position.
+new ResizeObserver(placeThumb).observe(bar);
 // The session's position on the range input and the thumb.
 export function showPosition() {
   slider.value = String(position());
