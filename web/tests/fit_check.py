@@ -114,7 +114,7 @@ def check_frames(driver, url, set_frame, shoot, reference, check, press, keys, s
         if stacked == "side":
             applied = engine_fit(driver, fit, min(height / 705, (width - 321) / 704), 0.45)
         else:
-            applied = engine_fit(driver, fit, width / 707, 0.45)
+            applied = engine_fit(driver, fit, width / 707, 0.4)
         if applied != fit:
             print("note %s: the engine lays out a zoom of %s as %s" % (name, fit, applied))
             chart_ratio = round(screen * applied, 6)

@@ -169,7 +169,10 @@ def run(driver, url, set_frame, open_page, check):
         check_answer(driver, url, open_page, check, frame[0])
 
 
-def main(checks=None):
+def main(checks=None, scroll_bars=False):
+    """Runs `checks` (or this file's) in a headless Chromium, with classic
+    scroll bars where `scroll_bars` asks for them (they take their width
+    off the frame)."""
     import functools
     import http.server
     import tempfile
@@ -185,8 +188,9 @@ def main(checks=None):
     threading.Thread(target=server.serve_forever, daemon=True).start()
     options = webdriver.ChromeOptions()
     options.binary_location = "/usr/bin/chromium"
-    for flag in ("--headless", "--disable-gpu", "--no-first-run", "--hide-scrollbars",
-                 "--user-data-dir=" + tempfile.mkdtemp(prefix="gw-touch-")):
+    for flag in ("--headless", "--disable-gpu", "--no-first-run",
+                 "--user-data-dir=" + tempfile.mkdtemp(prefix="gw-touch-")) + \
+            (() if scroll_bars else ("--hide-scrollbars",)):
         options.add_argument(flag)
     if os.geteuid() == 0:
         options.add_argument("--no-sandbox")

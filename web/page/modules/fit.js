@@ -9,6 +9,9 @@ import { gw, put } from './module.js';
 export let ratio = 1;         // device pixels per window pixel the chart is composed at
 export let fit = 1;           // CSS pixels per window pixel: the view fitted to its frame
 export let panelFit = 1;      // the same for ScrollBar1's panel: its own size, not the frame's
+// The fit display's residual view below the panel: its CSS pixels per
+// window pixel, and how far its caption's further lines move it down.
+export let viewFit = 1, captionShift = 0;
 // The panel's corner in CSS pixels, below a portrait chart or beside a
 // landscape one.
 export let panelX = 0, panelY = 0;
@@ -54,8 +57,9 @@ export const {
 // projector a zoom of 150 % enlarges the texts and leaves the chart as it
 // was: it fills the frame's height either way. Below this fit the chart
 // would be too small to read beside the panel: it then spans the frame's
-// width, the panel below it.
-const kMinChartFit = 0.45;
+// width, the panel below it, down to a fit that still leaves a 320 CSS px
+// frame (400 % zoom) its scroll bar.
+const kMinChartFit = 0.45, kMinColumnFit = 0.4;
 const hundredths = (x) => Math.floor(x * 100 + 1e-6) / 100;
 
 // The zoom the engine applies for `value`. Firefox ESR 140 keeps a zoom
@@ -105,6 +109,14 @@ const kBesideBar = [...panel.children]
   .filter((e) => e !== bar && pixels(e, 'left') >= kBarEnd && pixels(e, 'top') >= kBarTop - kArrow)
   .map((element) => ({ element, left: pixels(element, 'left') }));
 const kBandFont = pixels(band, 'fontSize'), kBandLine = pixels(band, 'lineHeight');
+const caption = $('Label7'), kCaptionLine = pixels(caption, 'lineHeight');
+// The narrowest the panel may be at its own size: what stands at a fixed
+// place (the buttons' row) keeps its place, and the slider keeps its
+// arrows, its thumb and a track of their size.
+const kLeastPanel = Math.max(
+  ...[...panel.children].filter((e) => e !== bar && !kBesideBar.some((b) => b.element === e))
+    .map((e) => pixels(e, 'left') + (pixels(e, 'width') || 0)).filter(Number.isFinite),
+  kPanelWidth - (kBarWidth - 4 * kArrow)) + pixels(panel, 'borderRightWidth');
 
 // A landscape frame shows the chart fitted to the frame's height, or to
 // the width the panel beside it leaves, with the panel at the window's
@@ -133,7 +145,33 @@ export function fitFrame() {
   const flow = width < kFormWidth || below < kFormHeight;
   placeNotes(flow && !form.classList.contains('chart-view'));
   const height = frameHeight - notesHeight() - errorHeight();
+  layOutFrame(width, height, portrait, flow);
+  // A chart view taller than the frame scrolls, and a classic scroll bar
+  // takes its width off the frame: the view is laid out again without it,
+  // so that nothing reaches past the frame's width (overlay scroll bars
+  // take none; the information page flows into any width).
+  const gutter = scrollBarWidth();
+  if (gutter > 0 && form.classList.contains('chart-view') && root.scrollHeight > frameHeight + 0.5)
+    layOutFrame(width - gutter, height, portrait, flow);
   root.style.overflow = overflow;
+}
+
+// The width a classic scroll bar takes, in CSS pixels; measured once.
+let scrollBar = -1;
+function scrollBarWidth() {
+  if (scrollBar < 0) {
+    const probe = document.createElement('div');
+    probe.style.cssText = 'position: absolute; top: 0; left: 0; width: 100px; height: 50px; ' +
+      'overflow: scroll; visibility: hidden';
+    document.body.appendChild(probe);
+    scrollBar = probe.offsetWidth - probe.clientWidth;
+    probe.remove();
+  }
+  return scrollBar;
+}
+
+function layOutFrame(width, height, portrait, flow) {
+  const root = document.documentElement;
   const beside = Math.min((width - kMargin - kPanelWidth) / kPanelLeft,
                           height / kChartBottom);
   const side = !portrait && beside >= kMinChartFit;
@@ -144,19 +182,21 @@ export function fitFrame() {
     panelY = kMargin * fit;
   } else {
     const column = width / kChartColumn;
-    fit = fitting(Math.max(kMinChartFit, hundredths(column)), column, kMinChartFit);
-    // The panel at its size where the frame is wide enough, else as wide as
-    // the frame (320 CSS px at 400 % zoom leaves the window's panel a few
-    // pixels); a margin as the chart's, or what the frame leaves.
-    const room = width - kPanelWidth;
-    panelFit = room >= 0 ? 1 : fitting(hundredths(width / kPanelWidth), width / kPanelWidth, 0);
-    panelX = Math.max(0, Math.min(kMargin * fit, room / 2));
+    fit = fitting(Math.max(kMinColumnFit, hundredths(column)), column, kMinColumnFit);
+    // The panel at its own size, as wide as the frame, its slider shorter
+    // where the frame is narrower than the window's panel (320 CSS px at
+    // 400 % zoom, less a scroll bar); zoomed down only below its least
+    // width. A margin as the chart's, or what the frame leaves.
+    panelFit = width >= kLeastPanel ? 1
+      : fitting(hundredths(width / kLeastPanel), width / kLeastPanel, 0);
+    panelX = Math.max(0, Math.min(kMargin * fit, (width - kLeastPanel * panelFit) / 2));
     panelY = kChartBottom * fit;
   }
   // The panel's width to the frame's right margin (the window's margin, or
-  // the left one under a portrait chart), in the panel's pixels.
+  // the left one under a portrait chart), in the panel's pixels: wider or
+  // narrower than the window's by `extra`.
   const rightMargin = side ? kMargin : panelX;
-  const extra = Math.max(0, (width - rightMargin - panelX) / panelFit - kPanelWidth);
+  const extra = (width - rightMargin - panelX) / panelFit - kPanelWidth;
   panel.style.width = kPanelWidth + extra + 'px';
   bar.style.width = kBarWidth + extra + 'px';
   for (const { element, left } of kBesideBar) element.style.left = left + extra + 'px';
@@ -180,10 +220,14 @@ export function fitFrame() {
   style.setProperty('--column-width', columnWidth + 'px');
   // The texts below the panel: as wide as the panel.
   style.setProperty('--below-width', (kPanelWidth + extra) * panelFit + 'px');
-  // The fit display's view lies below the panel, when it is shown.
-  style.setProperty('--column-height', panelY + kMargin * fit +
-                    (fitShown ? kStackedFitTop + kFitView.height : kPanelHeight) * panelFit +
-                    'px');
+  // The fit display's view lies below the panel, when it is shown, as wide
+  // as the panel at most (a picture: it may be smaller, its caption wraps
+  // instead, and the view moves down by the caption's further lines).
+  viewFit = Math.min(panelFit, hundredths((kPanelWidth + extra) * panelFit / kFitView.width));
+  captionShift = fitShown ? Math.max(0, caption.offsetHeight - kCaptionLine) * panelFit : 0;
+  style.setProperty('--column-height', panelY + kMargin * fit + (fitShown
+    ? kStackedFitTop * panelFit + captionShift + kFitView.height * viewFit
+    : kPanelHeight * panelFit) + 'px');
   style.setProperty('--chart-height', kChartBottom * fit + 'px');
 }
 

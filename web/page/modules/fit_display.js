@@ -2,8 +2,8 @@
 // slider and the residual view.
 import { $, form } from './elements.js';
 import {
-  fit, fitFrame, kFitView, kStackedFitTop, panelFit, panelX, panelY, ratio, screenRatio,
-  wholeSize
+  captionShift, fit, fitFrame, kFitView, kStackedFitTop, panelFit, panelX, panelY, ratio,
+  screenRatio, viewFit, wholeSize
 } from './fit.js';
 import { gw, session, text } from './module.js';
 
@@ -36,13 +36,14 @@ function wholeStart(device, screen) {
 export function drawFit() {
   if (!fitShown || !gw) return;
   const screen = screenRatio();
-  const asWindow = form.classList.contains('side') && panelFit === fit;
+  const asWindow = form.classList.contains('side') && panelFit === fit && viewFit === fit &&
+    captionShift === 0;
   const at = asWindow ? { x: kFitView.left, y: kFitView.top } : { x: 0, y: 0 };
-  const viewRatio = asWindow ? ratio : Math.round(screen * panelFit * 1e6) / 1e6;
+  const viewRatio = asWindow ? ratio : Math.round(screen * viewFit * 1e6) / 1e6;
   const corner = (css, edge) => asWindow ? gw.gw_first_device_pixel(edge, viewRatio)
     : Math.round(css * screen);
   const left = wholeStart(corner(panelX, at.x), screen);
-  const top = wholeStart(corner(panelY + kStackedFitTop * panelFit, at.y), screen);
+  const top = wholeStart(corner(panelY + kStackedFitTop * panelFit + captionShift, at.y), screen);
   const origin = asWindow ? { x: 0, y: 0 } : { x: left.device, y: top.device };
   const right = origin.x + gw.gw_first_device_pixel(at.x + kFitView.width, viewRatio);
   const bottom = origin.y + gw.gw_first_device_pixel(at.y + kFitView.height, viewRatio);
