@@ -204,13 +204,15 @@ try:
         check(value == "1.003E-12", "en: the value box shows %r" % value)
         check_language(driver, "file://" + os.path.abspath(SINGLE), "en")
         check_language(driver, "file://" + os.path.abspath(SINGLE) + "?lang=de", "de")
-        # The view fitted to an 800 x 600 iframe, and WCAG text spacing (the
-        # other frames are Chromium's and Firefox's: WebKit's keys are slow).
+        # The view fitted to an 800 x 600 iframe and to a laptop (the panel
+        # beside the chart, wider than the window's), and WCAG text spacing
+        # (the other frames are Chromium's and Firefox's: WebKit's keys are
+        # slow).
         fit_check.check_frames(
             driver, server.url, lambda w, h, _ratio, _mobile: fit_window(driver, w, h),
             lambda: page_check.read_png(driver.get_screenshot_as_png()), reference, check,
             lambda key, times: press_focused(driver, key, times), Keys, steps=100,
-            frames=[f for f in fit_check.FRAMES if f[1:3] == [800, 600]])
+            frames=[f for f in fit_check.FRAMES if f[1:3] in ([800, 600], [1366, 768])])
         fit_window(driver, 1025, 705)
         open_page(driver, server.url)
         fit_check.check_text_spacing(driver, check, "WebKit")
