@@ -7,11 +7,11 @@
 const kPrefix = 'gravitationswellen ' + self.registration.scope + ' ';
 const kCache = kPrefix + '@VERSION@';
 const kFiles = ['./', 'index.html', 'texts.js', 'app.js', 'platform.js', 'aids.js', 'updates.js',
-                'style.css', 'manifest.webmanifest',
+                'style.css', 'manifest.webmanifest', 'manifest.en.webmanifest',
                 'gravitationswellen.wasm', 'chart.png', 'chart-open-patch.png', 'icon.png',
                 'icon-256.png',
                 'icon-192.png', 'icon-512.png', 'icon-maskable-512.png',
-                'messpunkte.csv'];
+                'messpunkte.csv', 'measured-points.csv'];
 
 // The files as the server has them now, never the browser's HTTP cache:
 // a server that sends only Last-Modified or an ETag, or max-age, would
@@ -96,10 +96,23 @@ self.addEventListener('message', (event) => {
   }));
 });
 
-// The cache first; what it lacks comes from the network.
+// The cache first; what it lacks comes from the network. What the list
+// leaves out, as students never need it (the teacher's page, its scripts,
+// the single file its packages are made from), is kept the first time it
+// comes, so that a teacher who opened it once has it offline too; a new
+// build's cache starts without it.
 self.addEventListener('fetch', (event) => {
   if (event.request.method !== 'GET') return;
   event.respondWith(caches.open(kCache).then((cache) =>
     cache.match(event.request, { ignoreSearch: true })
-      .then((hit) => hit || fetch(event.request))));
+      .then((hit) => hit || fetch(event.request).then((response) => keep(cache, event, response)))));
 });
+async function keep(cache, event, response) {
+  const url = new URL(event.request.url);
+  if (!response.ok || response.type !== 'basic' || !url.href.startsWith(self.registration.scope))
+    return response;
+  url.search = '';
+  const bytes = await response.clone().arrayBuffer();
+  event.waitUntil(cache.put(url.href, unexpiring(response, bytes)));
+  return response;
+}

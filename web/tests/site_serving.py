@@ -277,6 +277,9 @@ def check_second_copy(driver, site, check, compare):
         first_url, second_url = server.origin + "/kurs/physik/", server.origin + "/kurs/physik-2/"
         check(visit(driver, first_url) == "true" and wait_controlled(driver),
               "the first copy starts under its worker")
+        # A teacher opens the teacher's page once, online.
+        check(visit(driver, first_url + "teacher.html") == "true",
+              "the first copy's teacher's page starts")
         driver.execute_async_script("""
             const done = arguments[0];
             caches.open('lernplattform').then((c) => c.put('/notes', new Response('x')))
@@ -301,6 +304,16 @@ def check_second_copy(driver, site, check, compare):
     if state == "true":
         driver.find_element("id", "Button4").click()
         compare(driver, 1, 1003, "the first copy offline")
+    # Both languages' measured points, and the teacher's page once opened.
+    for name in ("messpunkte.csv", "measured-points.csv"):
+        got = driver.execute_async_script("""
+            const done = arguments[1];
+            fetch(arguments[0]).then((r) => r.text()).then((t) => done(t.split('\\n').length),
+                                                          () => done(null));""",
+                                          first_url + name)
+        check(got is not None and got > 20, "the first copy's %s offline (%s lines)" % (name, got))
+    check(visit(driver, first_url + "teacher.html") == "true",
+          "the first copy's teacher's page opens offline once it was opened")
 
 
 def check_single_over_http(driver, single, check):

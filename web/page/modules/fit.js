@@ -282,6 +282,14 @@ export function layOut() {
   times.ratio = ratio;
 }
 
+// The other view shown: notes at the head of a flowing information page
+// go under the chart, and a chart view taller than the frame leaves room
+// for a classic scroll bar. Neither on a phone without notes, where a
+// fit again would only cost the first curve a frame's time.
+export function viewChanged() {
+  if ((!notes.hidden && form.classList.contains('flow')) || scrollBarWidth() > 0) refit();
+}
+
 // A new frame size or screen ratio: the fit again, and the canvas when
 // its ratio changed.
 export function refit() {

@@ -1,7 +1,7 @@
 // The window's views and buttons: the information page, the chart view
 // and its redraw, the end screen and "Neu starten".
 import { $, edit, form, times } from './elements.js';
-import { refit } from './fit.js';
+import { viewChanged } from './fit.js';
 import { showAnswer } from './answer.js';
 import { drawFit } from './fit_display.js';
 import { gw, put, session, updateTexts } from './module.js';
@@ -43,9 +43,7 @@ export function showChartView(shown) {
   form.classList.toggle('chart-view', shown);
   for (const element of chartView) element.inert = !shown;
   infoView.inert = shown;
-  // Notes at the head of a flowing information page go under the chart,
-  // and a chart view taller than the frame leaves room for a scroll bar.
-  refit();
+  viewChanged();
 }
 // Leaving the page hides its focused button: the focus goes to the window,
 // and the first Tab reaches "Info".
