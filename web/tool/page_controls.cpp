@@ -281,9 +281,8 @@ int PageWindowJson() {
             << ", \"chartColumn\": " << s.chart_column << ", \"chartBottom\": " << s.chart_bottom
             << ", \"margin\": " << s.margin << ", \"panelWidth\": " << s.panel_width
             << ", \"panelHeight\": " << s.panel_height << ", \"panelLeft\": " << s.panel_left
-            << ", \"arrow\": " << s.arrow
-            << ", \"fitView\": {\"left\": " << v.left << ", \"top\": " << v.top
-            << ", \"width\": " << v.width << ", \"height\": " << v.height
+            << ", \"arrow\": " << s.arrow << ", \"fitView\": {\"left\": " << v.left
+            << ", \"top\": " << v.top << ", \"width\": " << v.width << ", \"height\": " << v.height
             << "}, \"stackedFitTop\": " << s.stacked_fit_top << "}\n";
   return std::cout.good() ? 0 : 1;
 }
