@@ -180,7 +180,10 @@ TEST_P(ResidualPictureTest, StemsOfOneWidthAtEveryRatio) {
   } ratios[] = {{1, true},     {1.1, true},   {1.3, true},   {1.5, true},
                 {2, true},     {1.25, false}, {1.53, false}, {1.37, false},
                 {0.87, false}, {0.6, false},  {2.37, false}, {1.0417, false}};
-  const struct { int x, y; } places[] = {{704, 235}, {0, 0}, {13, 7}};
+  struct Place {
+    int x, y;
+  };
+  const Place places[] = {{704, 235}, {0, 0}, {13, 7}};
   for (const auto& r : ratios)
     for (const auto& place : places) {
       SCOPED_TRACE(::testing::Message()
